@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainterPath>
 #include <QRegion>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -467,7 +468,11 @@ HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD 
     if (m_impl->m_hwnd)
         return m_impl->m_hwnd;
     auto* widget = new DuiWindowWidget(m_impl.get());
-    Qt::WindowFlags flags = Qt::Window;
+    CWindowImpl* owner = detail::Window_Find(hwndParent);
+    // An owned window is a dialog transient for its owner, as the platform's owned windows are: the
+    // window manager keeps it above the owner, also when the owner is clicked or raised again after
+    // another box over it closed. A plain window of its own would go behind its owner then.
+    Qt::WindowFlags flags = owner && owner->m_widget ? Qt::Dialog : Qt::Window;
     // Windows that draw their own title row have no frame.
     if (dynamic_cast<WindowImplBase*>(this) || !(dwStyle & WS_CAPTION))
         flags |= Qt::FramelessWindowHint;
@@ -478,7 +483,14 @@ HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD 
     widget->setObjectName(detail::ToQ(GetWindowClassName()));
     m_impl->m_widget = widget;
     m_impl->m_style = dwStyle;
-    m_impl->m_ownerHwnd = detail::Window_Find(hwndParent) ? hwndParent : nullptr;
+    m_impl->m_ownerHwnd = owner ? hwndParent : nullptr;
+    if (owner && owner->m_widget)
+    {
+        owner->m_widget->winId();
+        widget->winId();
+        if (QWindow* ownerWindow = owner->m_widget->windowHandle(); ownerWindow && widget->windowHandle())
+            widget->windowHandle()->setTransientParent(ownerWindow);
+    }
     m_impl->m_hwnd = detail::Window_Register(m_impl.get());
     widget->setProperty("duiHwnd", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(m_impl->m_hwnd.load())));
     const int width = cx == CW_USEDEFAULT || cx <= 0 ? 640 : cx;

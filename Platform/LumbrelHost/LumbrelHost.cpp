@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "CCustomBoostLog.h"
@@ -32,6 +33,26 @@ void LumbrelHost_Signal(int)
     [[maybe_unused]] const ssize_t written = ::write(g_lumbrelHostPipe[1], &byte, 1);
 }
 
+// Test-only: SIGUSR1 asks for a grab of every shown window.
+void LumbrelHost_GrabSignal(int)
+{
+    const char byte = 2;
+    [[maybe_unused]] const ssize_t written = ::write(g_lumbrelHostPipe[1], &byte, 1);
+}
+
+// Test-only (LUMBREL_HOST_GRAB names a folder): every shown top-level window as its widgets paint it,
+// <folder>/<window id in hex>.png, then <folder>/grab-<n>.done for the n-th grab; a desktop test
+// compares them with what the X server shows.
+void LumbrelHost_GrabWindows()
+{
+    static int grabs = 0;
+    const QString folder = QString::fromLocal8Bit(std::getenv("LUMBREL_HOST_GRAB"));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            widget->grab().save(folder + QStringLiteral("/%1.png").arg(static_cast<qulonglong>(widget->winId()), 0, 16));
+    std::ofstream(QStringLiteral("%1/grab-%2.done").arg(folder).arg(++grabs).toStdString());
+}
+
 // SIGTERM and SIGINT through a self-pipe to the UI thread, where they close the main window.
 class LumbrelHost_Signals
 {
@@ -45,12 +66,25 @@ public:
         sigemptyset(&action.sa_mask);
         ::sigaction(SIGTERM, &action, &m_oldTerm);
         ::sigaction(SIGINT, &action, &m_oldInt);
+        if (std::getenv("LUMBREL_HOST_GRAB"))
+        {
+            struct sigaction grab = {};
+            grab.sa_handler = LumbrelHost_GrabSignal;
+            sigemptyset(&grab.sa_mask);
+            ::sigaction(SIGUSR1, &grab, &m_oldUsr1);
+        }
         m_notifier = std::make_unique<QSocketNotifier>(g_lumbrelHostPipe[0], QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
             char bytes[16];
-            while (::read(g_lumbrelHostPipe[0], bytes, sizeof bytes) > 0)
-            {
-            }
+            bool grab = false;
+            bool end = false;
+            for (ssize_t got = 0; (got = ::read(g_lumbrelHostPipe[0], bytes, sizeof bytes)) > 0;)
+                for (ssize_t i = 0; i < got; ++i)
+                    (bytes[i] == 2 ? grab : end) = true;
+            if (grab)
+                LumbrelHost_GrabWindows();
+            if (!end)
+                return;
             m_received = true;
             if (m_window)
                 m_window->close();
@@ -63,6 +97,8 @@ public:
             return;
         ::sigaction(SIGTERM, &m_oldTerm, nullptr);
         ::sigaction(SIGINT, &m_oldInt, nullptr);
+        if (std::getenv("LUMBREL_HOST_GRAB"))
+            ::sigaction(SIGUSR1, &m_oldUsr1, nullptr);
         ::close(g_lumbrelHostPipe[0]);
         ::close(g_lumbrelHostPipe[1]);
         g_lumbrelHostPipe[0] = g_lumbrelHostPipe[1] = -1;
@@ -83,6 +119,7 @@ private:
     bool m_received = false;
     struct sigaction m_oldTerm = {};
     struct sigaction m_oldInt = {};
+    struct sigaction m_oldUsr1 = {};
 };
 } // namespace
 
@@ -148,7 +185,7 @@ int LumbrelHost::Run(const SLumbrelHostOptions& options)
         return 1;
     }
     // Step 4: one main window, no parent, shown.
-    std::unique_ptr<QMainWindow> window;
+    std::unique_ptr<MainWnd_Base> window;
     if (options.mainWindow)
         window = std::make_unique<Tolvar_MainWindow>();
     else
@@ -163,6 +200,12 @@ int LumbrelHost::Run(const SLumbrelHostOptions& options)
             if (!target->grab().save(file))
                 KLOG(Error) << "failure: write the screenshot " << file.toStdString();
         });
+    }
+    // Test-only: the About page over the main window, as its menu entry opens it.
+    if (std::getenv("LUMBREL_HOST_TEST_ABOUT"))
+    {
+        MainWnd_Base* base = window.get();
+        QTimer::singleShot(0, base, [base] { base->action_About_triggered(); });
     }
     signalsToUi.Window_Set(window.get());
     // Step 5: until the main window has closed.

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -32,6 +33,7 @@
 #include "Kelmarsh.h"
 #include "CTiberonClock.h"
 #include "MainFrameWnd.h"
+#include "MessageBoxUI.h"
 #include "PageWorkers.h"
 #include "StaticHelper_Win.h"
 #include "StringUtils.h"
@@ -49,6 +51,27 @@ void corvanta_OnSignal(int)
     const char byte = 1;
     const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
     (void)written;
+}
+
+// Test-only: SIGUSR1 asks for a grab of every shown window.
+void corvanta_OnGrabSignal(int)
+{
+    const char byte = 2;
+    const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+    (void)written;
+}
+
+// Test-only (CORVANTA_TEST_GRAB names a folder): every shown top-level window as its widgets paint
+// it, <folder>/<window id in hex>.png, then <folder>/grab-<n>.done for the n-th grab; a desktop test
+// compares them with what the X server shows.
+void corvanta_GrabWindows()
+{
+    static int grabs = 0;
+    const QString folder = QString::fromLocal8Bit(std::getenv("CORVANTA_TEST_GRAB"));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            widget->grab().save(folder + QStringLiteral("/%1.png").arg(static_cast<qulonglong>(widget->winId()), 0, 16));
+    std::ofstream(QStringLiteral("%1/grab-%2.done").arg(folder).arg(++grabs).toStdString());
 }
 
 // A box nobody could answer on the offscreen platform goes to standard error.
@@ -120,10 +143,14 @@ int main(int argc, char** argv)
     QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
         char bytes[16];
-        while (::read(g_signalPipe[0], bytes, sizeof(bytes)) > 0)
-        {
-        }
-        if (releasing.load() || !frame)
+        bool grab = false;
+        bool end = false;
+        for (ssize_t got = 0; (got = ::read(g_signalPipe[0], bytes, sizeof(bytes))) > 0;)
+            for (ssize_t i = 0; i < got; ++i)
+                (bytes[i] == 2 ? grab : end) = true;
+        if (grab)
+            corvanta_GrabWindows();
+        if (!end || releasing.load() || !frame)
             return;
         KLOG(Info) << "a signal asks the program to end";
         frame->Close_Confirmed();
@@ -133,6 +160,13 @@ int main(int argc, char** argv)
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    if (std::getenv("CORVANTA_TEST_GRAB"))
+    {
+        struct sigaction grab = {};
+        grab.sa_handler = &corvanta_OnGrabSignal;
+        sigemptyset(&grab.sa_mask);
+        sigaction(SIGUSR1, &grab, nullptr);
+    }
 
     DLLP_AutoRelease::BoxFunction_Set(&corvanta_Box);
     corvanta_TestSteps();
@@ -162,6 +196,14 @@ int main(int argc, char** argv)
     }
     if (frame->Create(nullptr, title.c_str(), WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT))
     {
+        // Test-only: two message boxes in turn over the main window, the second opened while the
+        // first one's modal loop runs (as a bus message's box comes over an open one).
+        if (std::getenv("CORVANTA_TEST_BOXES"))
+        {
+            const HWND owner = frame->GetHWND();
+            DuiLib::UiThread_Post([owner] { MessageBoxUI::MsgBox(owner, L"The first box", L"Tips"); });
+            DuiLib::UiThread_Post([owner] { MessageBoxUI::MsgBox(owner, L"The second box", L"Tips"); });
+        }
         frame->CenterWindow();
         frame->ShowModal();
     }

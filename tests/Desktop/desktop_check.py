@@ -1,0 +1,542 @@
+#!/usr/bin/env python3
+"""Windows of the two front ends on a real X server: Xvfb with a window manager (openbox), one
+server per case on a display it picks itself (-displayfd). What the offscreen platform cannot show
+is checked here: a window's pixels as the X server holds them (read from the root window, as a
+screen shows them) are painted and close to what its widgets paint (the program's own grab, the
+picture the offscreen platform gives), and the dialog or box that is open is the top window of the
+window manager's stacking order, also after a click on the window it belongs to. The programs take
+the grabs on SIGUSR1 (CORVANTA_TEST_GRAB, LUMBREL_HOST_GRAB) and open the boxes or the About page on
+CORVANTA_TEST_BOXES and LUMBREL_HOST_TEST_ABOUT.
+
+    desktop_check.py CASE --program PATH --machine DIR --shots DIR
+
+CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog.
+Every wait polls the server for the state it needs, up to a deadline."""
+import argparse
+import ctypes
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+DEADLINE_S = 60.0
+
+
+# --- X, through Xlib ----------------------------------------------------------------------------
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
+class XDisplay:
+    def __init__(self, name):
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x = self.x
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XGetImage.restype = ctypes.c_void_p
+        self.d = ctypes.c_void_p(x.XOpenDisplay(name.encode()))
+        if not self.d:
+            raise RuntimeError("cannot open display " + name)
+        self.root = x.XDefaultRootWindow(self.d)
+
+    def atom(self, name):
+        return self.x.XInternAtom(self.d, name.encode(), 0)
+
+    def windows_property(self, window, name):
+        """A WINDOW or CARDINAL list property (32-bit items), [] when missing."""
+        actual = ctypes.c_ulong()
+        fmt = ctypes.c_int()
+        count = ctypes.c_ulong()
+        after = ctypes.c_ulong()
+        data = ctypes.POINTER(ctypes.c_ulong)()
+        self.x.XGetWindowProperty(self.d, ctypes.c_ulong(window), ctypes.c_ulong(self.atom(name)), ctypes.c_long(0),
+                                  ctypes.c_long(1024), 0, ctypes.c_ulong(0), ctypes.byref(actual), ctypes.byref(fmt),
+                                  ctypes.byref(count), ctypes.byref(after), ctypes.byref(data))
+        if not data or fmt.value != 32:
+            return []
+        out = [data[i] for i in range(count.value)]
+        self.x.XFree(data)
+        return out
+
+    def text_property(self, window, name):
+        actual = ctypes.c_ulong()
+        fmt = ctypes.c_int()
+        count = ctypes.c_ulong()
+        after = ctypes.c_ulong()
+        data = ctypes.POINTER(ctypes.c_ubyte)()
+        self.x.XGetWindowProperty(self.d, ctypes.c_ulong(window), ctypes.c_ulong(self.atom(name)), ctypes.c_long(0),
+                                  ctypes.c_long(1024), 0, ctypes.c_ulong(0), ctypes.byref(actual), ctypes.byref(fmt),
+                                  ctypes.byref(count), ctypes.byref(after), ctypes.byref(data))
+        if not data:
+            return ""
+        text = bytes(data[i] for i in range(count.value)).decode("utf-8", "replace")
+        self.x.XFree(data)
+        return text
+
+    def stacking(self):
+        """Client windows of the window manager, bottom to top."""
+        self.x.XSync(self.d, 0)
+        return self.windows_property(self.root, "_NET_CLIENT_LIST_STACKING")
+
+    def wm_round_trip(self):
+        """Returns once the window manager has handled every event that reached it before: it
+        answers a frame-extents request for a fresh window by setting a property on it."""
+        self.x.XCreateSimpleWindow.restype = ctypes.c_ulong
+        probe = self.x.XCreateSimpleWindow(self.d, ctypes.c_ulong(self.root), 0, 0, 1, 1, 0, ctypes.c_ulong(0), ctypes.c_ulong(0))
+        event = XClientMessageEvent(type=33, send_event=1, window=probe, message_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"), format=32)
+        # SubstructureRedirect | SubstructureNotify
+        self.x.XSendEvent(self.d, ctypes.c_ulong(self.root), 0, ctypes.c_long((1 << 20) | (1 << 19)), ctypes.byref(event))
+        self.x.XSync(self.d, 0)
+        end = time.monotonic() + DEADLINE_S
+        while not self.windows_property(probe, "_NET_FRAME_EXTENTS"):
+            if time.monotonic() > end:
+                raise RuntimeError("the window manager did not answer a frame-extents request")
+            time.sleep(0.02)
+        self.x.XDestroyWindow(self.d, ctypes.c_ulong(probe))
+        self.x.XSync(self.d, 0)
+
+    def geometry(self, window):
+        """(x, y, width, height) of the window on the screen."""
+        root = ctypes.c_ulong()
+        x = ctypes.c_int()
+        y = ctypes.c_int()
+        w = ctypes.c_uint()
+        h = ctypes.c_uint()
+        border = ctypes.c_uint()
+        depth = ctypes.c_uint()
+        self.x.XGetGeometry(self.d, ctypes.c_ulong(window), ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
+                            ctypes.byref(w), ctypes.byref(h), ctypes.byref(border), ctypes.byref(depth))
+        ax = ctypes.c_int()
+        ay = ctypes.c_int()
+        child = ctypes.c_ulong()
+        self.x.XTranslateCoordinates(self.d, ctypes.c_ulong(window), ctypes.c_ulong(self.root), 0, 0,
+                                     ctypes.byref(ax), ctypes.byref(ay), ctypes.byref(child))
+        return ax.value, ay.value, w.value, h.value
+
+    def screen_shot(self, area):
+        """The screen's pixels in the area (read from the root window, as the screen shows them)."""
+        x0, y0, w, h = area
+        self.x.XSync(self.d, 0)
+        image = ctypes.c_void_p(self.x.XGetImage(self.d, ctypes.c_ulong(self.root), x0, y0, w, h,
+                                                 ctypes.c_ulong(0xFFFFFFFF), 2))
+        if not image:
+            raise RuntimeError("XGetImage failed for %r" % (area,))
+        ximage = ctypes.cast(image, ctypes.POINTER(XImage)).contents
+        if ximage.bits_per_pixel != 32:
+            raise RuntimeError("a screen of %d bits per pixel" % ximage.bits_per_pixel)
+        raw = ctypes.string_at(ximage.data, ximage.bytes_per_line * h)
+        pixels = []
+        for py in range(h):
+            row = raw[py * ximage.bytes_per_line:py * ximage.bytes_per_line + 4 * w]
+            pixels.extend(v & 0xFFFFFF for v in struct.unpack("<%dI" % w, row))
+        self.x.XFree(ctypes.c_void_p(ximage.data))
+        self.x.XFree(image)
+        return Picture(w, h, pixels)
+
+
+# --- pictures ------------------------------------------------------------------------------------
+class Picture:
+    def __init__(self, width, height, pixels):
+        self.width = width
+        self.height = height
+        self.pixels = pixels  # 0xRRGGBB, row by row
+
+    def colours(self):
+        return len(set(self.pixels))
+
+    def save_png(self, path):
+        rows = b"".join(b"\0" + b"".join(struct.pack(">I", p)[1:] for p in self.pixels[y * self.width:(y + 1) * self.width])
+                        for y in range(self.height))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
+
+
+def png_read(path):
+    """An 8-bit RGB or RGBA PNG without interlace (what the toolkit writes) as a Picture."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise RuntimeError(path + " is no PNG")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    channels = {2: 3, 6: 4}.get(colour)
+    if depth != 8 or not channels or interlace:
+        raise RuntimeError("%s: unsupported PNG (depth %d, colour type %d)" % (path, depth, colour))
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    previous = bytearray(stride)
+    pixels = []
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        previous = line
+        for x in range(width):
+            r, g, bl = line[x * channels:x * channels + 3]
+            pixels.append((r << 16) | (g << 8) | bl)
+    return Picture(width, height, pixels)
+
+
+def differing_share(a, b):
+    """The share of pixels where a channel differs by more than 48 (sizes must match)."""
+    if (a.width, a.height) != (b.width, b.height):
+        return 1.0
+    off = 0
+    for p, q in zip(a.pixels, b.pixels):
+        if max(abs(((p >> s) & 0xFF) - ((q >> s) & 0xFF)) for s in (0, 8, 16)) > 48:
+            off += 1
+    return off / max(1, len(a.pixels))
+
+
+# --- the server, the window manager and the program ------------------------------------------------
+class Desktop:
+    def __init__(self, shots, case):
+        self.procs = []
+        self.program = None
+        self.shots = shots
+        self.case = case
+        for tool in ("Xvfb", "openbox"):
+            if not shutil.which(tool):
+                raise RuntimeError(tool + " is missing (scripts/setup installs it)")
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(server)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                byte = pipe.read(1)
+                if not byte:
+                    raise RuntimeError("Xvfb did not start")
+                number += byte
+        self.name = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1",
+                        QT_AUTO_SCREEN_SCALE_FACTOR="0", QT_ENABLE_HIGHDPI_SCALING="0")
+        self.x = XDisplay(self.name)
+        self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL))
+        self.wait("the window manager", lambda: self.x.windows_property(self.x.root, "_NET_SUPPORTING_WM_CHECK"))
+
+    def start(self, argv, cwd, extra_env, grab_variable):
+        self.grabs = os.path.join(cwd, "grabs")
+        self.grab_count = 0
+        os.makedirs(self.grabs, exist_ok=True)
+        env = dict(self.env, **extra_env)
+        env[grab_variable] = self.grabs
+        # The instance locks and the single-instance memory of the programs live in these: each case
+        # has its own, so that cases and other tests of the programs run side by side.
+        for variable in ("XDG_RUNTIME_DIR", "TMPDIR"):
+            env[variable] = os.path.join(cwd, variable.lower())
+            os.makedirs(env[variable], exist_ok=True)
+        self.log = open(os.path.join(cwd, "program.log"), "wb")
+        program = subprocess.Popen(argv, cwd=cwd, env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.procs.append(program)
+        self.program = program
+        return program
+
+    def wait(self, what, done, deadline_s=DEADLINE_S):
+        end = time.monotonic() + deadline_s
+        while True:
+            result = done()
+            if result:
+                return result
+            if self.program is not None and self.program.poll() is not None:
+                raise RuntimeError("the program ended (code %s) while waiting for %s" % (self.program.returncode, what))
+            if time.monotonic() > end:
+                raise RuntimeError("timed out waiting for " + what)
+            time.sleep(0.05)
+
+    def xdotool(self, *args):
+        """Input through the X server; returns once the window manager has seen it."""
+        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True)
+        self.x.wm_round_trip()
+
+    def shot(self, window, name):
+        """The window's area on the screen, saved under the shots folder."""
+        picture = self.x.screen_shot(self.x.geometry(window))
+        os.makedirs(self.shots, exist_ok=True)
+        picture.save_png(os.path.join(self.shots, "%s_%s.png" % (self.case, name)))
+        return picture
+
+    def screen_shot(self, name):
+        """The whole screen, saved under the shots folder."""
+        os.makedirs(self.shots, exist_ok=True)
+        self.x.screen_shot((0, 0, 1920, 1080)).save_png(os.path.join(self.shots, "%s_%s_screen.png" % (self.case, name)))
+
+    def grab(self, window):
+        """The program's own grab of the window, as its widgets paint it (what the offscreen
+        platform shows of it)."""
+        self.grab_count += 1
+        self.program.send_signal(signal.SIGUSR1)
+        marker = os.path.join(self.grabs, "grab-%d.done" % self.grab_count)
+        self.wait("the program's grab of its windows", lambda: os.path.exists(marker))
+        path = os.path.join(self.grabs, "%x.png" % window)
+        if not os.path.exists(path):
+            raise RuntimeError("the program grabbed no window %s" % hex(window))
+        return png_read(path)
+
+    def matches_grab(self, window, name):
+        """Waits until the window on the screen is painted and shows what its widgets paint (a page
+        may still change while the program starts: a progress overlay, a caret)."""
+        self.painted(window, name)
+        state = {}
+
+        def same():
+            grab = self.grab(window)
+            screen = self.shot(window, name)
+            state["grab"], state["screen"] = grab, screen
+            if (grab.width, grab.height) != (screen.width, screen.height):
+                state["why"] = "%s is %dx%d on the screen, %dx%d as its widgets paint it" % (
+                    name, screen.width, screen.height, grab.width, grab.height)
+                return False
+            share = differing_share(screen, grab)
+            state["why"] = "%s on the screen differs from what its widgets paint on %.1f %% of its pixels" % (name, share * 100)
+            return share < 0.05
+        try:
+            self.wait("%s to show what its widgets paint" % name, same, 30)
+        except RuntimeError:
+            raise AssertionError(state.get("why", name + " was never grabbed"))
+        finally:
+            if "grab" in state:
+                state["grab"].save_png(os.path.join(self.shots, "%s_%s-offscreen.png" % (self.case, name)))
+
+    def painted(self, window, name, least_colours=16):
+        """Waits until the window shows more than a flat colour; its shot."""
+        holder = {}
+
+        def check():
+            holder["p"] = self.shot(window, name)
+            return holder["p"].colours() >= least_colours
+        try:
+            self.wait("%s to be painted" % name, check, 20)
+        except RuntimeError:
+            raise RuntimeError("%s is not painted: %d colour(s) on the screen" % (name, holder["p"].colours()))
+        return holder["p"]
+
+    def close(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+
+def stays_on_top(desk, window):
+    """Whether the window is (or within a while becomes) the top window; a window the window
+    manager put behind another one never does."""
+    try:
+        desk.wait("%s to be the top window" % hex(window), lambda: top_window(desk) == window, 10)
+        return True
+    except RuntimeError:
+        return False
+
+
+def top_window(desk):
+    stack = desk.x.stacking()
+    return stack[-1] if stack else None
+
+
+def expect(condition, text):
+    if not condition:
+        raise AssertionError(text)
+
+
+# --- cases ---------------------------------------------------------------------------------------
+def named(desk, name):
+    """The client windows of that title, bottom to top."""
+    return [w for w in desk.x.stacking() if desk.x.text_property(w, "WM_NAME") == name]
+
+
+def transient_for(desk, window):
+    owner = desk.x.windows_property(window, "WM_TRANSIENT_FOR")
+    return owner[0] if owner else None
+
+
+def others(desk, names):
+    """The client windows whose title is none of these, bottom to top."""
+    return [w for w in desk.x.stacking() if desk.x.text_property(w, "WM_NAME") not in names]
+
+
+def corvanta(desk, args, start, extra):
+    """Starts the main program; its main window (the one window that is no box or dialog)."""
+    desk.start([args.program], start, dict(extra, PRINTER_EMULATOR="1"), "CORVANTA_TEST_GRAB")
+    return desk.wait("the main window", lambda: (others(desk, ("MessageBox", "Open")) or [None])[0])
+
+
+def case_corvanta_main(desk, args, start):
+    main = corvanta(desk, args, start, {})
+    desk.matches_grab(main, "main")
+
+
+def case_corvanta_add_dialog(desk, args, start):
+    main = corvanta(desk, args, start, {})
+    desk.painted(main, "main")
+    x0, y0, _, _ = desk.x.geometry(main)
+    state = {"next": 0.0}
+
+    def dialog_open():
+        dialogs = named(desk, "Open")
+        if dialogs:
+            return dialogs[-1]
+        # The toolbar's Add button, the first at the main window's top left; a click while the
+        # start-up's progress overlay covers the window does nothing, so it is clicked again.
+        if time.monotonic() >= state["next"]:
+            desk.xdotool("mousemove", x0 + 55, y0 + 80, "click", "1")
+            state["next"] = time.monotonic() + 2.0
+        return None
+    dialog = desk.wait("the file dialog", dialog_open)
+    desk.matches_grab(dialog, "add-dialog")
+    expect(top_window(desk) == dialog, "the file dialog is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
+    # A click on the main window's Add button again: the dialog stays above it, and the main window
+    # takes no input meanwhile (no second dialog).
+    desk.xdotool("mousemove", x0 + 55, y0 + 80, "click", "1")
+    expect(stays_on_top(desk, dialog), "the file dialog went behind the main window after a click on it: stacking %s"
+           % [hex(w) for w in desk.x.stacking()])
+    expect(named(desk, "Open") == [dialog], "a click on the main window opened another file dialog")
+
+
+def case_corvanta_two_boxes(desk, args, start):
+    main = corvanta(desk, args, start, {"CORVANTA_TEST_BOXES": "1"})
+    # Window ids grow with creation: the first box has the lower one.
+    first, second = sorted(desk.wait("two boxes", lambda: named(desk, "MessageBox") if len(named(desk, "MessageBox")) >= 2 else None))[:2]
+    x0, y0, _, _ = desk.x.geometry(main)
+
+    def must_be_on_top(window, what):
+        if not stays_on_top(desk, window):
+            desk.screen_shot(what.replace(" ", "-"))
+            raise AssertionError("%s is not the top window: stacking %s (main %s, boxes %s %s)"
+                                 % (what, [hex(w) for w in desk.x.stacking()], hex(main), hex(first), hex(second)))
+
+    def click_main():
+        # A click on the main window's Add button, away from the boxes: the window manager raises
+        # what is clicked, and the box must stay above its owner, which takes no input meanwhile.
+        desk.xdotool("mousemove", x0 + 55, y0 + 80, "click", "1")
+        desk.x.stacking()
+        expect(not named(desk, "Open"), "the main window took the click while a box was open: a file dialog opened")
+
+    must_be_on_top(second, "the second box")
+    desk.matches_grab(second, "second-box")
+    click_main()
+    must_be_on_top(second, "the second box after a click on the main window")
+    # The window manager keeps them there since they are transient for the main window.
+    for box in (first, second):
+        expect(transient_for(desk, box) == main, "box %s is not transient for the main window %s (but for %s)"
+               % (hex(box), hex(main), transient_for(desk, box)))
+    # The operator clicks the second box's OK (centred at its foot); the first box must be seen again.
+    bx, by, bw, bh = desk.x.geometry(second)
+    desk.xdotool("mousemove", bx + bw // 2, by + bh - 22, "click", "1")
+    desk.wait("the second box to close", lambda: second not in desk.x.stacking())
+    must_be_on_top(first, "the first box after the second closed")
+    click_main()
+    must_be_on_top(first, "the first box after a click on the main window")
+    # What the operator sees where the box stands is the box, not the main window.
+    desk.matches_grab(first, "first-box-again")
+
+
+def case_lumbrel_main_dialog(desk, args, start):
+    desk.start([args.program, "--window", "app"], start, {"PRINTER_EMULATOR": "1", "LUMBREL_HOST_TEST_ABOUT": "1"},
+               "LUMBREL_HOST_GRAB")
+
+    def owned_pair():
+        # The About page is made with the main window as its parent: transient for it.
+        for window in desk.x.stacking():
+            owner = transient_for(desk, window)
+            if owner in desk.x.stacking():
+                return owner, window
+        return None
+    main, dialog = desk.wait("the main window and its About page", owned_pair)
+    desk.matches_grab(main, "main")
+    desk.matches_grab(dialog, "about-dialog")
+    expect(stays_on_top(desk, dialog), "the About page is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
+    # A click on the main window (its status bar): the page stays above it.
+    x0, y0, width, height = desk.x.geometry(main)
+    desk.xdotool("mousemove", x0 + width // 2, y0 + height - 8, "click", "1")
+    expect(stays_on_top(desk, dialog), "the About page went behind the main window after a click on it: stacking %s"
+           % [hex(w) for w in desk.x.stacking()])
+
+
+CASES = {
+    "corvanta-main": case_corvanta_main,
+    "corvanta-add-dialog": case_corvanta_add_dialog,
+    "corvanta-two-boxes": case_corvanta_two_boxes,
+    "lumbrel-main-dialog": case_lumbrel_main_dialog,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--machine", required=True, help="the machine profile to seed the start folder from")
+    parser.add_argument("--shots", required=True)
+    args = parser.parse_args()
+    start = tempfile.mkdtemp(prefix="desktop-")
+    shutil.copytree(args.machine, start, dirs_exist_ok=True)
+    # The main program leaves other running copies alone with this marker in its start folder.
+    open(os.path.join(start, "does_not_Kill_Corvanta.dat"), "w").close()
+    desk = None
+    try:
+        desk = Desktop(args.shots, args.case)
+        CASES[args.case](desk, args, start)
+        desk.screen_shot("end")
+        print("%s: passed (shots in %s)" % (args.case, args.shots))
+        return 0
+    except (AssertionError, RuntimeError) as e:
+        print("%s: FAILED: %s (shots in %s)" % (args.case, e, args.shots))
+        log = os.path.join(start, "program.log")
+        if os.path.exists(log):
+            with open(log, "rb") as f:
+                sys.stdout.write(f.read()[-3000:].decode("utf-8", "replace"))
+        return 1
+    finally:
+        if desk:
+            desk.close()
+        shutil.rmtree(start, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
