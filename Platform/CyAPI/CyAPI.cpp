@@ -10,6 +10,7 @@
 #include "CustomConditionVariable.h"
 #include "CyBackend.h"
 #include "CEmuPrinter.h"
+#include "CEmuSerialDevices.h"
 #include "EmuMotion.h"
 
 struct CCyXferContext
@@ -257,12 +258,13 @@ void Selection_Default(SSelection& s)
     {
         Selection_Apply(s, ECyBackendKind::Emulator, "PRINTER_EMULATOR=1");
         // A program run on the emulated printer prints on it: its heads take the print data as it
-        // comes and keep none of it, and its axes move as a machine's do, or a pass never reaches its
-        // end. The printer first, whose making leaves the motion off. A test that selects the emulator
-        // sets it up itself.
+        // comes and keep none of it, a head controller answers behind the head board's serial line,
+        // and its axes move as a machine's do, or a pass never reaches its end. The printer first,
+        // whose making leaves the motion off. A test that selects the emulator sets it up itself.
         CEmuPrinter& printer = CEmuPrinter::Instance();
         printer.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
         printer.BulkSink_CountOnly_Set(true);
+        printer.SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
         CEmuMotion::Instance().Enable(true);
     }
     else

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "CM_Helper.h"
+#include "CSorbanel.h"
 #include "EBrannochId.h"
 #include "WriteWave_Processor.h"
 
@@ -188,5 +189,29 @@ SRaster Sample_Raster()
                 raster.Pixel_Set(black, x, y, 1);
     }
     return raster;
+}
+} // namespace pipeline
+
+namespace pipeline
+{
+bool Sample_Write(const std::wstring& path, std::string& error)
+{
+    const SRaster raster = Sample_Raster();
+    if (!Raster_Write(raster, path, error))
+        return false;
+    // Each ink takes its complement out of white: cyan red, magenta green, yellow blue, black all.
+    const uint32_t inks[] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x00FFFFFFu};
+    std::vector<SCustomARgb> preview(size_t(raster.width) * size_t(raster.height), SCustomARgb{0xFFFFFFFFu});
+    for (size_t plane = 0; plane < raster.planes.size() && plane < std::size(inks); ++plane)
+        for (int y = 0; y < raster.height; ++y)
+            for (int x = 0; x < raster.width; ++x)
+                if (raster.Pixel(int(plane), x, y) != 0)
+                    preview[size_t(y) * size_t(raster.width) + size_t(x)].argb &= ~inks[plane];
+    if (!CSorbanel::RGBData_2_ImageFile_png(preview.data(), raster.width, raster.height, path + L".png"))
+    {
+        error = "the sample job's preview cannot be written";
+        return false;
+    }
+    return true;
 }
 } // namespace pipeline

@@ -51,4 +51,7 @@ constexpr const char* kSampleFile = "sample.prn";
 // their three two-ink mixtures and all four), each full above and half-toned below, over a black scale
 // of millimetre ticks (longer every 5 mm and 10 mm).
 SRaster Sample_Raster();
+// Writes the sample job to the path and its preview beside it (path + ".png", as the RIP writes one:
+// the inks over white); false with the reason.
+bool Sample_Write(const std::wstring& path, std::string& error);
 } // namespace pipeline

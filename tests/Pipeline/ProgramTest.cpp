@@ -122,7 +122,7 @@ TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
 } // namespace
 
 // The seeding of a start folder, as scripts/run seeds run/: once whole, the sample job of the seeded
-// machine printing identical through the command-line print; a folder that exists is left as it is,
+// machine, with its preview, printing identical through the command-line print; a folder that exists is left as it is,
 // and no half-seeded folder is left beside it.
 TEST(SeedStartFolder, SeedsAWholeFolderOnceWithASampleThatPrints)
 {
@@ -136,6 +136,7 @@ TEST(SeedStartFolder, SeedsAWholeFolderOnceWithASampleThatPrints)
     EXPECT_EQ(raster.xResolution, machine.xResolution);
     EXPECT_EQ(raster.yResolution, machine.yResolution);
     EXPECT_EQ(int(raster.planes.size()), machine.colours);
+    EXPECT_GT(std::filesystem::file_size(sample.string() + ".png"), 0u) << "the preview beside it";
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Log")) << "the seeding's own log stays out";
     const SRun print = Program_Run("--style Lo01 --verify '" + sample.string() + "'");
     EXPECT_EQ(print.code, 0) << print.output;

@@ -2,7 +2,7 @@
 //
 // Seeds a start folder for the main program and the Qt host on the emulated printer: the default USB
 // machine's settings (its boards and the head board's waveform files), the seeded machine written
-// over them, and the sample job FOLDER/sample.prn (colour bars over a scale). scripts/run seeds run/
+// over them, and the sample job FOLDER/sample.prn (colour bars over a scale) with its preview. scripts/run seeds run/
 // with it; the tests that print the sample job seed their folder with it too. The folder is built
 // beside FOLDER and renamed into place once whole, so a seeding that failed leaves no half-seeded
 // folder behind. Exit 0 when seeded; a FOLDER that exists already is left as it is (exit 1).
@@ -31,8 +31,7 @@ int Seed_Inner()
         std::cerr << "seed_start_folder: " << error << "\n";
         return 4;
     }
-    const pipeline::SRaster sample = pipeline::Sample_Raster();
-    if (!pipeline::Raster_Write(sample, (fs::current_path() / pipeline::kSampleFile).wstring(), error))
+    if (!pipeline::Sample_Write((fs::current_path() / pipeline::kSampleFile).wstring(), error))
     {
         std::cerr << "seed_start_folder: the sample job: " << error << "\n";
         return 4;
