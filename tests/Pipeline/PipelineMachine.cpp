@@ -21,6 +21,7 @@
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
+#include "CSerialize_InkStripe.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrintWay.h"
@@ -143,6 +144,14 @@ bool Machine_Write(const SMachine& m, std::string& error)
     set(GC_Helper::ColorGroup().ItemInfo_list_Set(groups, true), "colour groups");
     set(GC_Helper::LocalUnit().ItemInfo_list_Set(locals, true), "local units");
     set(GC_Helper::MapId().vecUnitId_vs_MapId_Set(mapIds, true), "map ids");
+    if (m.whole)
+    {
+        // The ink stripe beside a unit's band takes the slot of the unit's colour in its group.
+        std::vector<SInkStripe_UnitColor> slots;
+        for (const SLocalUnitInfo& local : locals)
+            slots.push_back({local.unitId, local.localIndex / m.UnitsPerColour()});
+        set(GC_Helper::InkStripe().UnitColor_list_Set(slots, true), "ink stripe slots");
+    }
     set(GC_Helper::MapId().CommonInfo_Set({0, 0}, true), "map common");
 
     // The file's colour layout and the one print way that holds every group.
@@ -191,7 +200,7 @@ bool Machine_Write(const SMachine& m, std::string& error)
     SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
     x.xLimitPos_mm = SMachine::kXLimit_mm;
     x.xMinOriginPos_mm = 0.0f;
-    if (m.motion)
+    if (m.whole)
     {
         x.xAccDis_mm = SMachine::kXAccDis_mm;
         x.Origin_mm = SMachine::kXOrigin_mm;
@@ -232,7 +241,7 @@ bool Machine_Write(const SMachine& m, std::string& error)
         set(GC_Helper::SensorConfig().MotorSensorParam_list_Set(sensors, true), "Y sensors");
     }
 
-    if (m.motion)
+    if (m.whole)
     {
         const std::pair<EMotorParamType, EMotorId> moves[] = {
             {EMotorParamType::X_Origin, EMotorId::X},         {EMotorParamType::X_Clean, EMotorId::X},

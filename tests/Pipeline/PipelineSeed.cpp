@@ -40,7 +40,7 @@ SMachine Seed_Machine()
     // A flatbed style through the USB face of the emulated default machine.
     machine.style = EPrinterStyle::Lo01;
     machine.kind = 11;
-    machine.motion = true;
+    machine.whole = true;
     return Print_Machine(machine);
 }
 
