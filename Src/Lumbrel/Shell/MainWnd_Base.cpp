@@ -79,6 +79,17 @@ bool MainWnd_Base_FirstByteSet(const QByteArray& payload)
     return !payload.isEmpty() && payload.at(0) != 0;
 }
 
+// A USB machine the stack has not linked yet starts as if its board had just been plugged in: the
+// stack arms the machine's start-up sequence and waits for the front end's word once its main window
+// exists. A board already linked (by an earlier window) is left as it is.
+void MainWnd_Base_UsbArrival_AtStart()
+{
+    if (Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork || DLM_Helper::GetUsbLinkStatus())
+        return;
+    if (!CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0))
+        KLOG(Error) << "failure: the board's arrival is not posted";
+}
+
 std::wstring MainWnd_Base_Texts(std::initializer_list<int32_t> ids)
 {
     return LumbrelText::Join(ids).toStdWString();
@@ -122,16 +133,6 @@ void MainWnd_Base_ConnectByName(const QObject* sender, const char* signal, const
     if (receiver->metaObject()->indexOfMethod(methodName) < 0)
         return;
     QObject::connect(sender, signal, receiver, method);
-}
-// A USB machine the stack has not linked yet starts as if its board had just been plugged in: the
-// stack arms the machine's start-up sequence and waits for the front end's word once its main window
-// exists. A board already linked (by an earlier window) is left as it is.
-void MainWnd_Base_UsbArrival_AtStart()
-{
-    if (Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork || DLM_Helper::GetUsbLinkStatus())
-        return;
-    if (!CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0))
-        KLOG(Error) << "failure: the board's arrival is not posted";
 }
 } // namespace
 
