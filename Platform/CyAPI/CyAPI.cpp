@@ -9,6 +9,9 @@
 #include "CTiberonClock.h"
 #include "CustomConditionVariable.h"
 #include "CyBackend.h"
+#include "CEmuPrinter.h"
+#include "CEmuSerialDevices.h"
+#include "EmuMotion.h"
 
 struct CCyXferContext
 {
@@ -252,7 +255,18 @@ void Selection_Default(SSelection& s)
         return;
     const char* env = std::getenv("PRINTER_EMULATOR");
     if (env != nullptr && std::strcmp(env, "1") == 0)
+    {
         Selection_Apply(s, ECyBackendKind::Emulator, "PRINTER_EMULATOR=1");
+        // A program run on the emulated printer prints on it: its heads take the print data as it
+        // comes and keep none of it, a head controller answers behind the head board's serial line,
+        // and its axes move as a machine's do, or a pass never reaches its end. The printer first,
+        // whose making leaves the motion off. A test that selects the emulator sets it up itself.
+        CEmuPrinter& printer = CEmuPrinter::Instance();
+        printer.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
+        printer.BulkSink_CountOnly_Set(true);
+        printer.SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
+        CEmuMotion::Instance().Enable(true);
+    }
     else
         Selection_Apply(s, ECyBackendKind::Libusb, "default");
 }

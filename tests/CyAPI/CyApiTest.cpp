@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <libusb.h>
 
 #include "CEmuPrinter.h"
@@ -6,6 +8,7 @@
 #include "CustomConditionVariable.h"
 #include "CyAPI.h"
 #include "CyLibusbMapping.h"
+#include "EmuMotion.h"
 
 namespace
 {
@@ -158,4 +161,16 @@ TEST_F(CyEmulatedTest, SelectionIsLoggedAndKept)
     CyBackend_Select(ECyBackendKind::Libusb);
     EXPECT_EQ(CyBackend_Kind(), ECyBackendKind::Libusb);
     CyBackend_Select(ECyBackendKind::Emulator);
+}
+
+// A program started with PRINTER_EMULATOR=1, no backend chosen by the caller, prints on the emulated
+// printer: its axes move and its heads read the print data as it comes.
+TEST(CyEnvironment, TheEmulatorTheEnvironmentChoosesMovesAndReadsItsPrintData)
+{
+    ::setenv("PRINTER_EMULATOR", "1", 1);
+    EXPECT_EQ(CyBackend_Kind(), ECyBackendKind::Emulator);
+    EXPECT_TRUE(CEmuMotion::Instance().IsEnabled());
+    CEmuPrinter::Instance().PrintRing_Preset(4096, 0);
+    EXPECT_EQ(CEmuPrinter::Instance().PrintRing_Read_Get(), 4096u);
+    ::unsetenv("PRINTER_EMULATOR");
 }

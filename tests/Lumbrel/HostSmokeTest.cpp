@@ -1,5 +1,6 @@
 // lumbrel_host end to end: the emulated printer, the offscreen platform, a start folder seeded from
-// the usb3-default machine; SIGTERM once the window is up ends it with the stack released.
+// the usb3-default machine; the machine starts once the window is up, and SIGTERM then ends it with
+// the stack released.
 #include <gtest/gtest.h>
 
 #include <boost/process/child.hpp>
@@ -61,6 +62,13 @@ TEST(LumbrelHostSmoke, RunsOnTheEmulatedPrinterAndEndsOnSigterm)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(host.running()) << "ended early with " << host.exit_code();
     ASSERT_TRUE(fs::exists(shot)) << "no window within 90 s";
+    // The window's word that the board is there starts the machine: its start-up runs to the waveform
+    // write.
+    const std::string written = "waveform write ended with 100";
+    while (HostSmoke_LogText(folder).find(written) == std::string::npos && host.running() &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_NE(HostSmoke_LogText(folder).find(written), std::string::npos) << "the machine never started";
     ::kill(host.id(), SIGTERM);
     host.wait();
     EXPECT_EQ(host.exit_code(), 0);

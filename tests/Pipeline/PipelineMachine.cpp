@@ -21,6 +21,8 @@
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
+#include "CSerialize_InkStripe.h"
+#include "CSerialize_MotorParam.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrintWay.h"
 #include "CSerialize_Resolution.h"
@@ -30,6 +32,7 @@
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "RipFileFormats.h"
+#include "SMotorParam.h"
 #include "Serialize_LocalUnit.h"
 #include "Serialize_MapId.h"
 #include "Tessaline.h"
@@ -141,6 +144,14 @@ bool Machine_Write(const SMachine& m, std::string& error)
     set(GC_Helper::ColorGroup().ItemInfo_list_Set(groups, true), "colour groups");
     set(GC_Helper::LocalUnit().ItemInfo_list_Set(locals, true), "local units");
     set(GC_Helper::MapId().vecUnitId_vs_MapId_Set(mapIds, true), "map ids");
+    if (m.whole)
+    {
+        // The ink stripe beside a unit's band takes the slot of the unit's colour in its group.
+        std::vector<SInkStripe_UnitColor> slots;
+        for (const SLocalUnitInfo& local : locals)
+            slots.push_back({local.unitId, local.localIndex / m.UnitsPerColour()});
+        set(GC_Helper::InkStripe().UnitColor_list_Set(slots, true), "ink stripe slots");
+    }
     set(GC_Helper::MapId().CommonInfo_Set({0, 0}, true), "map common");
 
     // The file's colour layout and the one print way that holds every group.
@@ -189,6 +200,11 @@ bool Machine_Write(const SMachine& m, std::string& error)
     SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
     x.xLimitPos_mm = SMachine::kXLimit_mm;
     x.xMinOriginPos_mm = 0.0f;
+    if (m.whole)
+    {
+        x.xAccDis_mm = SMachine::kXAccDis_mm;
+        x.Origin_mm = SMachine::kXOrigin_mm;
+    }
     set(GC_Helper::AxisParam().AxisCommon_x_Set(x, true), "X travel");
     SAxisCommon_Y travel = GC_Helper::AxisParam().AxisCommon_y();
     travel.yLimitPos_mm = SMachine::kYLimit_mm;
@@ -223,6 +239,22 @@ bool Machine_Write(const SMachine& m, std::string& error)
             sensors[i].Key = SSensorParam_Key(static_cast<EBoardType>(1), 0, SMachine::kYSensorBit + int32_t(i));
         }
         set(GC_Helper::SensorConfig().MotorSensorParam_list_Set(sensors, true), "Y sensors");
+    }
+
+    if (m.whole)
+    {
+        const std::pair<EMotorParamType, EMotorId> moves[] = {
+            {EMotorParamType::X_Origin, EMotorId::X},         {EMotorParamType::X_Clean, EMotorId::X},
+            {EMotorParamType::X_PrintPass, EMotorId::X},      {EMotorParamType::X_PrintReturn, EMotorId::X},
+            {EMotorParamType::X_Limit, EMotorId::X},          {EMotorParamType::Y_Move, EMotorId::Y},
+            {EMotorParamType::Y_Origin, EMotorId::Y},         {EMotorParamType::Y_Simulate, EMotorId::Y},
+            {EMotorParamType::Tray_Move, EMotorId::Tray},     {EMotorParamType::Tray_Origin, EMotorId::Tray},
+            {EMotorParamType::Z_Move, EMotorId::Z},           {EMotorParamType::Z_Origin, EMotorId::Z},
+            {EMotorParamType::Wiper_Origin, EMotorId::Wiper}, {EMotorParamType::Y2_Origin, EMotorId::Y2},
+        };
+        // Start at 600 Hz, up to 6 kHz in 10 ms.
+        for (const auto& [type, motor] : moves)
+            set(GC_Helper::MotorParam().MotorParam_Set(type, {motor, 6000, 600, 0, 10}, true), "motor profiles");
     }
 
     SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();

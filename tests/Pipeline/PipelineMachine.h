@@ -46,6 +46,12 @@ struct SMachine
     float jobSpace_mm = 0.0f;
     // The data-processing settings ask for a print-data cache (read when the job parameters are made).
     bool printDataCache = false;
+    // What a whole machine of the style carries beyond the harness's settings: a motion profile for
+    // every motor move, the X run-up of a pass as the print's checks hold it (2 to 500 mm, within the
+    // X origin), and the ink stripe's colour slot of every unit.
+    bool whole = false;
+    static constexpr float kXAccDis_mm = 10.0f;
+    static constexpr float kXOrigin_mm = 50.0f;
 
     int UnitsPerColour() const { return 2; }
     int Units() const { return colours * UnitsPerColour(); }

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "PipelineMachine.h"
+#include "PipelineSeed.h"
 
 namespace
 {
@@ -118,3 +120,41 @@ TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
     }
 }
 } // namespace
+
+// The seeding of a start folder, as scripts/run seeds run/: once whole, the sample job of the seeded
+// machine, with its preview, printing identical through the command-line print; a folder that exists is left as it is,
+// and no half-seeded folder is left beside it.
+TEST(SeedStartFolder, SeedsAWholeFolderOnceWithASampleThatPrints)
+{
+    std::string folder;
+    std::string error;
+    ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, folder, error)) << error;
+    const std::filesystem::path sample = std::filesystem::path(folder) / pipeline::kSampleFile;
+    pipeline::SRaster raster;
+    ASSERT_TRUE(pipeline::Raster_Read(sample.wstring(), raster, error)) << error;
+    const pipeline::SMachine machine = pipeline::Seed_Machine();
+    EXPECT_EQ(raster.xResolution, machine.xResolution);
+    EXPECT_EQ(raster.yResolution, machine.yResolution);
+    EXPECT_EQ(int(raster.planes.size()), machine.colours);
+    EXPECT_GT(std::filesystem::file_size(sample.string() + ".png"), 0u) << "the preview beside it";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Log")) << "the seeding's own log stays out";
+    const SRun print = Program_Run("--style Lo01 --verify '" + sample.string() + "'");
+    EXPECT_EQ(print.code, 0) << print.output;
+    EXPECT_NE(print.output.find("identical"), std::string::npos) << print.output;
+
+    // Seeded already: the program leaves the folder as it is.
+    const std::filesystem::path mark = std::filesystem::path(folder) / "mark";
+    std::ofstream(mark) << "kept";
+    const std::string again = std::string("'") + SEED_START_FOLDER + "' '" + folder + "' 2>&1";
+    FILE* pipe = popen(again.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), int(buffer.size()), pipe))
+    {
+    }
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(std::filesystem::exists(mark));
+    EXPECT_FALSE(std::filesystem::exists(folder + ".seeding"));
+    pipeline::Seeded_Remove(folder);
+}

@@ -34,6 +34,7 @@
 #include "CSerialize_PrinterProperty.h"
 #include "CSerialize_Resolution.h"
 #include "CTiberonClock.h"
+#include "DLM_Helper.h"
 #include "EFallowmere.h"
 #include "ELocationType_X.h"
 #include "EPrintElementStatus.h"
@@ -76,6 +77,17 @@ constexpr int32_t MainWnd_Base_Prompt_WaitPrintStartSignal = 2;
 bool MainWnd_Base_FirstByteSet(const QByteArray& payload)
 {
     return !payload.isEmpty() && payload.at(0) != 0;
+}
+
+// A USB machine the stack has not linked yet starts as if its board had just been plugged in: the
+// stack arms the machine's start-up sequence and waits for the front end's word once its main window
+// exists. A board already linked (by an earlier window) is left as it is.
+void MainWnd_Base_UsbArrival_AtStart()
+{
+    if (Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork || DLM_Helper::GetUsbLinkStatus())
+        return;
+    if (!CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0))
+        KLOG(Error) << "failure: the board's arrival is not posted";
 }
 
 std::wstring MainWnd_Base_Texts(std::initializer_list<int32_t> ids)
@@ -157,6 +169,7 @@ bool MainWnd_Base::Initialize()
         return false;
     }
     m_callbackAdded = true;
+    MainWnd_Base_UsbArrival_AtStart();
     const int stored = GC_Helper::GeneralConfig().UIRestoreData().windowState;
     setWindowState(Qt::WindowStates(stored));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -12,8 +12,6 @@
 #include "BoostXmlSerialize_Base.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
-#include "CSerialize_AxisParam.h"
-#include "CSerialize_MotorParam.h"
 #include "CSerialize_PrintAreaStatistic.h"
 #include "CSerialize_PrintHistory.h"
 #include "DLM_Helper.h"
@@ -28,6 +26,7 @@
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "PipelinePrinter.h"
+#include "PipelineSeed.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Base.h"
 #include "PrintElement_Job.h"
@@ -35,7 +34,6 @@
 #include "PrintQueueManager_Base.h"
 #include "PrintTaskItemUI.h"
 #include "PrintTaskListUI.h"
-#include "SMotorParam.h"
 #include "SettingsTestSupport.h"
 #include "SPrintHistoryRecord.h"
 #include "EditUI_Custom.h"
@@ -57,34 +55,24 @@ bool TourFlow_Usb(const std::string& profile)
     return profile != "packet-link";
 }
 
-// The motor profiles and X travel a job of the harness machine passes the print checks with, saved so
-// that the stack reads them as it starts.
-void TourFlow_JobMotion_Set()
-{
-    const std::pair<EMotorParamType, EMotorId> records[] = {
-        {EMotorParamType::X_Origin, EMotorId::X},        {EMotorParamType::X_Clean, EMotorId::X},
-        {EMotorParamType::Y_Move, EMotorId::Y},          {EMotorParamType::Y_Origin, EMotorId::Y},
-        {EMotorParamType::Tray_Move, EMotorId::Tray},    {EMotorParamType::Tray_Origin, EMotorId::Tray},
-        {EMotorParamType::Z_Move, EMotorId::Z},          {EMotorParamType::Z_Origin, EMotorId::Z},
-        {EMotorParamType::Wiper_Origin, EMotorId::Wiper}, {EMotorParamType::X_PrintPass, EMotorId::X},
-        {EMotorParamType::X_Limit, EMotorId::X},         {EMotorParamType::Y2_Origin, EMotorId::Y2},
-        {EMotorParamType::Y_Simulate, EMotorId::Y},      {EMotorParamType::X_PrintReturn, EMotorId::X},
-    };
-    for (const auto& [type, motor] : records)
-        EXPECT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, {motor, 6000, 600, 0, 10}, true)) << static_cast<int>(type);
-    SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
-    x.xAccDis_mm = 10.0f;
-    x.Origin_mm = 50.0f;
-    x.xLimitPos_mm = 100000.0f;
-    EXPECT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, true));
-}
-
 std::wstring TourFlow_FileOf(const std::shared_ptr<PrintElement_Base>& job)
 {
     const auto* element = dynamic_cast<const PrintElement_Job*>(job.get());
     return element && element->JobInformation_Get() ? element->JobInformation_Get()->JobFileFullPath() : std::wstring();
 }
 } // namespace
+
+std::string Seeded_Folder()
+{
+    std::string folder;
+    std::string error;
+    if (!pipeline::Seeded_Make(SEED_START_FOLDER, folder, error))
+    {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    return folder;
+}
 
 // ---- CJobWatch -----------------------------------------------------------------------------------
 
@@ -192,6 +180,8 @@ void TourFlow::TearDown()
                   << (text.size() > 12000 ? text.substr(text.size() - 12000) : text) << "\n";
     }
     m_errorLog.reset();
+    // The seeded folder the start folder was copied from.
+    pipeline::Seeded_Remove(m_source);
     // Nothing left printing when the window and the stack go.
     if (m_machine && m_machine->stackUp())
     {
@@ -209,33 +199,34 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
     m_profile = profile;
     m_step = 0;
     const bool usb = TourFlow_Usb(profile);
-    // Four colours, as the seeded job of the tour has them (the job list takes only a file of a colour
-    // layout and a resolution of the machine).
-    pipeline::SMachine machine;
-    machine.colours = 4;
-    // The resolution of the seeded job too: 720 x 600 dpi, the heads' two units interleaved to 600.
-    machine.xResolution = 720;
-    machine.fireResolution = 720;
-    machine.yResolution = 600;
-    machine.unitResolution = 300;
+    m_harness = pipeline::Seed_Machine();
+    m_source = profile;
     if (usb)
     {
-        machine.style = EPrinterStyle::Lo01;
-        machine.kind = 11;
+        m_source = Seeded_Folder();
+        if (m_source.empty())
+            return nullptr;
     }
-    m_harness = pipeline::Print_Machine(machine);
+    else
+    {
+        // The seeded machine in a scanning style, through the packet face.
+        m_harness.style = EPrinterStyle::Ve01;
+        m_harness.kind = 7;
+    }
     m_walkSeed = false;
-    m_flowSeed = [this] {
-        fs::create_directories(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable");
-        std::string error;
-        EXPECT_TRUE(pipeline::Machine_Write(m_harness, error)) << error;
-        TourFlow_JobMotion_Set();
+    m_flowSeed = [this, usb] {
+        if (!usb)
+        {
+            fs::create_directories(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable");
+            std::string error;
+            EXPECT_TRUE(pipeline::Machine_Write(m_harness, error)) << error;
+        }
         if (m_flowSetUp)
             m_flowSetUp();
     };
     m_machineSetUp = m_flowSeed;
     // The tour's window on the stack tier, on either face.
-    MainFrameWnd* frame = Tour_Open(profile);
+    MainFrameWnd* frame = Tour_Open(m_source);
     return frame ? Flow_BoardReady(frame) : nullptr;
 }
 
@@ -264,14 +255,14 @@ MainFrameWnd* TourFlow::Flow_Restart(const std::function<void()>& seedMore)
 {
     Frame_Close();
     // The flow's own seeding only: the tour's (Tour_Open) edits the profile's colour groups, which the
-    // harness machine has replaced on this start folder.
+    // flows leave as the seeded machine has them.
     if (seedMore)
         m_flowSeed = [seed = m_flowSeed, seedMore] {
             seed();
             seedMore();
         };
     m_machineSetUp = m_flowSeed;
-    MainFrameWnd* frame = Frame_Open(m_profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
+    MainFrameWnd* frame = Frame_Open(m_source, nullptr, UiTestKit::UiMachine::ETier::Stack);
     if (!frame || !m_machine->stackUp())
     {
         ADD_FAILURE() << "the program did not start again";

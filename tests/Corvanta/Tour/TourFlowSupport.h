@@ -1,7 +1,8 @@
 #pragma once
-// The operator's daily flows through the main window on the whole stack: a window of a profile on the
-// stack tier with a machine that prints (the pipeline harness machine, whose every placement is
-// exact, so that what the emulator received decodes back to the file), a raster fixture of that
+// The operator's daily flows through the main window on the whole stack: a window on the stack tier
+// with a machine that prints (on the USB face the start folder scripts/run seeds, whose machine is the
+// pipeline harness's seeded machine: every placement exact, so that what the emulator received decodes
+// back to the file; on the packet face the same machine of a scanning style), a raster fixture of that
 // machine, the flow's numbered shots, and the user-level steps and waits every flow shares: a job
 // added through the toolbar's file dialog, its row chosen and printed from the toolbar, the queue
 // idle again, a job's statuses as the queue gave them, what the emulator received decoded, and the
@@ -31,6 +32,10 @@ struct SPrintAreaParam;
 
 namespace tourtest
 {
+// Seeds a start folder as scripts/run seeds run/, with the program it calls, in a fresh temporary
+// folder; its path, empty (a test failure) when the seeding failed. TearDown removes it.
+std::string Seeded_Folder();
+
 // Waits of the flows in clock time (the kit's clock runs sped up): long enough for a print of the
 // small fixtures on a loaded machine, short of a hang.
 constexpr int64_t TourFlow_Wait_ms = 600000;
@@ -102,13 +107,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The main window of the profile on the stack tier for the flow named (shots are named
-    // "<flow>_<profile>_<NN>_<step>"), with the harness machine of the profile's link written before
-    // the stack starts: on usb3 a flatbed style printing through the USB face, on packet-link a
-    // scanning style through the packet face. Null (a test failure) when it did not come up.
+    // The main window for the flow named on the stack tier (shots are named
+    // "<flow>_<profile>_<NN>_<step>"), on the profile's link: on usb3 the start folder seeded as
+    // scripts/run seeds it, its machine as it stands (a flatbed style printing through the USB face);
+    // on packet-link the profile with the seeded machine of a scanning style written over it, printing
+    // through the packet face. A flow's own settings (m_flowSetUp) come last. Null (a test failure)
+    // when it did not come up.
     MainFrameWnd* Flow_Open(const std::string& flow, const std::string& profile);
     // The program closed as the operator closes it and started again on the same start folder, the
-    // harness machine seeded again as Flow_Open did and then by seedMore (kept for a later restart); the
+    // machine seeded again as Flow_Open did and then by seedMore (kept for a later restart); the
     // board set up and the printer ready for a job as after Flow_Open. Null (a test failure) when it
     // did not come up.
     MainFrameWnd* Flow_Restart(const std::function<void()>& seedMore = {});
@@ -168,9 +175,12 @@ protected:
 
     std::string m_flow;
     std::string m_profile;
+    // What the start folder is seeded from: a profile's name or a seeded folder.
+    std::string m_source;
     int m_step = 0;
     pipeline::SMachine m_harness;
-    // The flow's seeding of the machine (the harness machine and its motion), run again by a restart.
+    // The flow's seeding over the source (the packet face's machine, the flow's own settings), run
+    // again by a restart.
     std::function<void()> m_flowSeed;
     pipeline::SRaster m_fixture;
     std::unique_ptr<settingstest::CErrorLogMark> m_errorLog;

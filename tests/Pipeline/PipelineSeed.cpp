@@ -1,0 +1,217 @@
+#include "PipelineSeed.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "CM_Helper.h"
+#include "CSorbanel.h"
+#include "EBrannochId.h"
+#include "WriteWave_Processor.h"
+
+namespace pipeline
+{
+namespace
+{
+// Bars of one ink or of several: bit p stands for plane p (C, M, Y, K).
+constexpr int kSampleBars[] = {0b0001, 0b0010, 0b0100, 0b1000, 0b0011, 0b0110, 0b0101, 0b1111};
+constexpr int kSampleWidth_in10 = 30;  // tenths of an inch
+constexpr int kSampleHeight_in10 = 12;
+
+int PipelineSeed_Pixels(int tenths, int dpi)
+{
+    return tenths * dpi / 10;
+}
+} // namespace
+
+SMachine Seed_Machine()
+{
+    SMachine machine;
+    machine.colours = 4;
+    // 720 x 600 dpi: the heads fire at 720 and their two units of 300 rows interleave to 600.
+    machine.xResolution = 720;
+    machine.fireResolution = 720;
+    machine.yResolution = 600;
+    machine.unitResolution = 300;
+    // A flatbed style through the USB face of the emulated default machine.
+    machine.style = EPrinterStyle::Lo01;
+    machine.kind = 11;
+    machine.whole = true;
+    return Print_Machine(machine);
+}
+
+bool Seed_Write(std::string& error)
+{
+    return Machine_Write(Seed_Machine(), error);
+}
+
+bool Seeded_Make(const std::string& program, std::string& folder, std::string& error)
+{
+    char pattern[] = "/tmp/seeded.XXXXXX";
+    if (::mkdtemp(pattern) == nullptr)
+    {
+        error = "no temporary folder";
+        return false;
+    }
+    folder = (std::filesystem::path(pattern) / "run").string();
+    const std::string command = "'" + program + "' '" + folder + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+    {
+        error = "the seeding program does not start";
+        return false;
+    }
+    std::string words;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        words += buffer;
+    const int status = ::pclose(pipe);
+    if (status != 0 || !std::filesystem::is_directory(folder))
+    {
+        error = "the seeding failed (status " + std::to_string(status) + "): " + words;
+        return false;
+    }
+    return true;
+}
+
+void Seeded_Remove(const std::string& folder)
+{
+    const std::filesystem::path path(folder);
+    if (!path.parent_path().filename().string().starts_with("seeded."))
+        return;
+    std::error_code error;
+    std::filesystem::remove_all(path.parent_path(), error);
+}
+
+CFailureWatch::CFailureWatch()
+{
+    m_listening = CM_Helper::Callback_Add(this, &CFailureWatch::OnMessage);
+    if (!m_listening)
+        m_told = "the bus takes no listener";
+}
+
+CFailureWatch::~CFailureWatch()
+{
+    if (m_listening)
+        CM_Helper::Callback_Remove(this, &CFailureWatch::OnMessage);
+}
+
+std::string CFailureWatch::Told() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_told;
+}
+
+bool CFailureWatch::WaveWritten() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_waveWritten;
+}
+
+bool CFailureWatch::OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    auto* self = static_cast<CFailureWatch*>(context);
+    std::string told;
+    if (id == EBrannochId::Text_Message)
+    {
+        // UTF-16 without terminator; the letters of the texts the stack posts are Latin.
+        told = " text \"";
+        for (unsigned int i = 0; i + 1 < length; i += 2)
+        {
+            const char16_t letter = char16_t(data[i] | (data[i + 1] << 8));
+            told += letter < 0x80 ? char(letter) : '?';
+        }
+        told += "\";";
+    }
+    int32_t value = 0;
+    if (id == EBrannochId::Waveform_Write_Progress && length >= sizeof value)
+    {
+        std::memcpy(&value, data, sizeof value);
+        if (value == WriteWave_Processor::Progress_Failure)
+            told = " a failed waveform write;";
+        if (value == WriteWave_Processor::Progress_Success)
+        {
+            const std::lock_guard<std::mutex> lock(self->m_mutex);
+            self->m_waveWritten = true;
+        }
+    }
+    if (!told.empty())
+    {
+        const std::lock_guard<std::mutex> lock(self->m_mutex);
+        self->m_told += told;
+    }
+    return true;
+}
+
+SRaster Sample_Raster()
+{
+    const SMachine machine = Seed_Machine();
+    const int width = PipelineSeed_Pixels(kSampleWidth_in10, machine.xResolution);
+    const int height = PipelineSeed_Pixels(kSampleHeight_in10, machine.yResolution);
+    SRaster raster = Raster_Make(machine, width, height);
+    // The bars take the upper three quarters, the scale the rest below a gap.
+    const int barsHeight = height * 3 / 4;
+    const int barWidth = width / int(std::size(kSampleBars));
+    for (int y = 0; y < barsHeight; ++y)
+        for (int x = 0; x < barWidth * int(std::size(kSampleBars)); ++x)
+        {
+            // A gap of a twentieth of the bar between bars; the lower half of a bar is a chequer.
+            const int inBar = x % barWidth;
+            if (inBar >= barWidth - barWidth / 20)
+                continue;
+            if (y >= barsHeight / 2 && (x + y) % 2 != 0)
+                continue;
+            const int inks = kSampleBars[x / barWidth];
+            for (int p = 0; p < machine.colours; ++p)
+                if (inks & (1 << p))
+                    raster.Pixel_Set(p, x, y, 1);
+        }
+    // The scale in black: a base line and a tick every millimetre, longer every 5 and 10 mm.
+    const int black = 3;
+    const double perMm = machine.xResolution / 25.4;
+    const int lineY = height - 1 - height / 40;
+    const int top = barsHeight + (height - barsHeight) / 4;
+    for (int y = lineY - 3; y <= lineY; ++y)
+        for (int x = 0; x < width; ++x)
+            raster.Pixel_Set(black, x, y, 1);
+    for (int mm = 0;; ++mm)
+    {
+        const int x0 = int(std::lround(mm * perMm));
+        if (x0 + 2 >= width)
+            break;
+        const int length = mm % 10 == 0 ? lineY - top : mm % 5 == 0 ? (lineY - top) * 2 / 3 : (lineY - top) / 3;
+        for (int y = lineY - length; y <= lineY; ++y)
+            for (int x = x0; x < x0 + 3; ++x)
+                raster.Pixel_Set(black, x, y, 1);
+    }
+    return raster;
+}
+} // namespace pipeline
+
+namespace pipeline
+{
+bool Sample_Write(const std::wstring& path, std::string& error)
+{
+    const SRaster raster = Sample_Raster();
+    if (!Raster_Write(raster, path, error))
+        return false;
+    // Each ink takes its complement out of white: cyan red, magenta green, yellow blue, black all.
+    const uint32_t inks[] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x00FFFFFFu};
+    std::vector<SCustomARgb> preview(size_t(raster.width) * size_t(raster.height), SCustomARgb{0xFFFFFFFFu});
+    for (size_t plane = 0; plane < raster.planes.size() && plane < std::size(inks); ++plane)
+        for (int y = 0; y < raster.height; ++y)
+            for (int x = 0; x < raster.width; ++x)
+                if (raster.Pixel(int(plane), x, y) != 0)
+                    preview[size_t(y) * size_t(raster.width) + size_t(x)].argb &= ~inks[plane];
+    if (!CSorbanel::RGBData_2_ImageFile_png(preview.data(), raster.width, raster.height, path + L".png"))
+    {
+        error = "the sample job's preview cannot be written";
+        return false;
+    }
+    return true;
+}
+} // namespace pipeline

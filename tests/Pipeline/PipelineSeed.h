@@ -1,0 +1,57 @@
+#pragma once
+// The machine a start folder is seeded with (scripts/run's run/, the daily flows of the main window):
+// the emulated printer's default USB machine (its boards and head-board waveform files) carrying the
+// harness machine of a flatbed style through the USB face, four colours at 720 x 600 dpi, with the
+// motion a print's checks hold a job to; and the sample job beside it, colour bars over a scale.
+// One definition, so that what a newcomer prints and what the tests print cannot drift apart.
+#include <mutex>
+#include <string>
+
+#include "PipelineMachine.h"
+
+enum class EBrannochId : int32_t;
+
+namespace pipeline
+{
+// The seeded machine as the harness prints on it (Print_Machine applied).
+SMachine Seed_Machine();
+// Writes the seeded machine into the settings of the current start folder; false with the reason.
+bool Seed_Write(std::string& error);
+
+// Runs the seeding program (seed_start_folder, as scripts/run calls it) on a new folder "run" in a fresh
+// temporary folder (/tmp/seeded.*, removed by Seeded_Remove); false with the program's words.
+bool Seeded_Make(const std::string& program, std::string& folder, std::string& error);
+void Seeded_Remove(const std::string& folder);
+
+// Listens on the bus from its making to its end for what tells the operator of a failure: each text
+// for the operator and each waveform write that failed.
+class CFailureWatch
+{
+public:
+    CFailureWatch();
+    ~CFailureWatch();
+    CFailureWatch(const CFailureWatch&) = delete;
+    CFailureWatch& operator=(const CFailureWatch&) = delete;
+    // What was told so far, empty when nothing was.
+    std::string Told() const;
+    // A waveform write ended written.
+    bool WaveWritten() const;
+
+private:
+    static bool OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
+    mutable std::mutex m_mutex;
+    std::string m_told;
+    bool m_waveWritten = false;
+    bool m_listening = false;
+};
+
+// The sample job's file name in the start folder.
+constexpr const char* kSampleFile = "sample.prn";
+// The sample job: a raster of the seeded machine, 3 by 1.2 inches: eight colour bars (the four inks,
+// their three two-ink mixtures and all four), each full above and half-toned below, over a black scale
+// of millimetre ticks (longer every 5 mm and 10 mm).
+SRaster Sample_Raster();
+// Writes the sample job to the path and its preview beside it (path + ".png", as the RIP writes one:
+// the inks over white); false with the reason.
+bool Sample_Write(const std::wstring& path, std::string& error);
+} // namespace pipeline

@@ -1,0 +1,95 @@
+// seed_start_folder FOLDER
+//
+// Seeds a start folder for the main program and the Qt host on the emulated printer: the default USB
+// machine's settings (its boards and the head board's waveform files), the seeded machine written
+// over them, and the sample job FOLDER/sample.prn (colour bars over a scale) with its preview. scripts/run seeds run/
+// with it; the tests that print the sample job seed their folder with it too. The folder is built
+// beside FOLDER and renamed into place once whole, so a seeding that failed leaves no half-seeded
+// folder behind. Exit 0 when seeded; a FOLDER that exists already is left as it is (exit 1).
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "PipelineSeed.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr const char* kInner = "SEED_START_FOLDER_INNER";
+
+// Inside the new start folder: the machine and the sample job.
+int Seed_Inner()
+{
+    std::string error;
+    if (!pipeline::Seed_Write(error))
+    {
+        std::cerr << "seed_start_folder: " << error << "\n";
+        return 4;
+    }
+    if (!pipeline::Sample_Write((fs::current_path() / pipeline::kSampleFile).wstring(), error))
+    {
+        std::cerr << "seed_start_folder: the sample job: " << error << "\n";
+        return 4;
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv(kInner) != nullptr)
+        return Seed_Inner();
+    if (argc != 2)
+    {
+        std::cerr << "usage: seed_start_folder FOLDER\n";
+        return 2;
+    }
+    std::error_code failed;
+    const fs::path folder = fs::absolute(argv[1], failed);
+    if (failed || fs::exists(folder, failed))
+    {
+        std::cerr << "seed_start_folder: " << argv[1] << " exists already\n";
+        return 1;
+    }
+    const fs::path partial = folder.string() + ".seeding";
+    fs::remove_all(partial, failed);
+    fs::create_directories(partial, failed);
+    if (!failed)
+        fs::copy(PRINTER_SEED_PROFILE, partial, fs::copy_options::recursive, failed);
+    if (failed)
+    {
+        std::cerr << "seed_start_folder: " << partial.string() << ": " << failed.message() << "\n";
+        return 3;
+    }
+    // The libraries take the start folder at load: the settings are written by a run inside it.
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        setenv(kInner, "1", 1);
+        if (chdir(partial.c_str()) != 0)
+            _exit(3);
+        execl("/proc/self/exe", argv[0], static_cast<char*>(nullptr));
+        _exit(3);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    {
+        fs::remove_all(partial, failed);
+        std::cerr << "seed_start_folder: " << folder.string() << " was not seeded\n";
+        return 4;
+    }
+    // The seeding's own log is no part of the machine: the program's first start begins the log.
+    fs::remove_all(partial / "Log", failed);
+    fs::rename(partial, folder, failed);
+    if (failed)
+    {
+        std::cerr << "seed_start_folder: " << folder.string() << ": " << failed.message() << "\n";
+        return 3;
+    }
+    return 0;
+}
