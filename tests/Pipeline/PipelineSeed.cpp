@@ -10,7 +10,16 @@
 
 #include "CM_Helper.h"
 #include "CSorbanel.h"
+#include "DLM_Helper.h"
 #include "EBrannochId.h"
+#include "EFallowmere.h"
+#include "EPrintElementStatus.h"
+#include "Fendrake.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
+#include "PWC_Helper.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Base.h"
 #include "WriteWave_Processor.h"
 
 namespace pipeline
@@ -212,6 +221,17 @@ bool Sample_Write(const std::wstring& path, std::string& error)
         error = "the sample job's preview cannot be written";
         return false;
     }
+    return true;
+}
+bool Printer_Idle()
+{
+    const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || (usb && DLM_Helper::MachReadyStatus_get() != 1) ||
+        PS_Helper::Fallowmere_IsPrinting() || !PWC_Helper::HeadProtect_IsRunning())
+        return false;
+    for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
+        if (job->Status_Get() != EPrintElementStatus::Idle)
+            return false;
     return true;
 }
 } // namespace pipeline

@@ -45,6 +45,12 @@ private:
     bool m_listening = false;
 };
 
+// The printer ready for the next job after a print through a front end's queue: Ready, the machine
+// ready (on a USB machine: the device layer's flag; a network machine has none), nothing printing, head
+// protection running (the queue starts it last, once it has parked the carriage and the feed after a
+// print), and every job of the list idle.
+bool Printer_Idle();
+
 // The sample job's file name in the start folder.
 constexpr const char* kSampleFile = "sample.prn";
 // The sample job: a raster of the seeded machine, 3 by 1.2 inches: eight colour bars (the four inks,

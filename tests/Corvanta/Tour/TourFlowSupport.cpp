@@ -424,17 +424,7 @@ bool TourFlow::Row_MenuAnswer(const std::shared_ptr<PrintElement_Base>& job, con
 
 bool TourFlow::Queue_Idle()
 {
-    // The queue parks the machine (carriage and feed to their origins) when it idles after a print and
-    // starts head protection last: running head protection says the parking is over. The machine-ready
-    // flag is the USB device layer's; a network machine has none.
-    const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
-    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || (usb && DLM_Helper::MachReadyStatus_get() != 1) ||
-        PS_Helper::Fallowmere_IsPrinting() || !PWC_Helper::HeadProtect_IsRunning())
-        return false;
-    for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
-        if (job->Status_Get() != EPrintElementStatus::Idle)
-            return false;
-    return true;
+    return pipeline::Printer_Idle();
 }
 
 bool TourFlow::Queue_WaitIdle(int64_t timeout_ms) const

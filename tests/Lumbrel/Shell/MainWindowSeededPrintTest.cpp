@@ -44,19 +44,6 @@ namespace
 {
 constexpr int64_t MainWindowSeededPrint_Wait_ms = 600000;
 
-// The printer ready for a job: Ready, the machine ready and parked (head protection running), nothing
-// printing, every job idle.
-bool MainWindowSeededPrint_Idle()
-{
-    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || DLM_Helper::MachReadyStatus_get() != 1 ||
-        PS_Helper::Fallowmere_IsPrinting() || !PWC_Helper::HeadProtect_IsRunning())
-        return false;
-    for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
-        if (job->Status_Get() != EPrintElementStatus::Idle)
-            return false;
-    return true;
-}
-
 std::wstring MainWindowSeededPrint_FileOf(const std::shared_ptr<PrintElement_Base>& job)
 {
     const auto* element = dynamic_cast<const PrintElement_Job*>(job.get());
@@ -91,7 +78,7 @@ TEST_F(MainWindowSeededPrintTest, SampleJobPrintsOnTheSeededMachine)
     emu.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
     m_window = std::make_unique<Tolvar_MainApp>();
     m_window->show();
-    ASSERT_TRUE(UiTestKit::waitUntil(MainWindowSeededPrint_Idle, MainWindowSeededPrint_Wait_ms)) << "the printer never became ready";
+    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms)) << "the printer never became ready";
     EXPECT_EQ(failures.Told(), "") << "during the start";
     EXPECT_TRUE(failures.WaveWritten()) << "the start wrote the head board's waveforms";
 
@@ -123,7 +110,7 @@ TEST_F(MainWindowSeededPrintTest, SampleJobPrintsOnTheSeededMachine)
                                      MainWindowSeededPrint_Wait_ms))
         << "the sample job's print never ended";
     const int64_t printed_ms = CTiberonClock::Now_ms() - started_ms;
-    ASSERT_TRUE(UiTestKit::waitUntil(MainWindowSeededPrint_Idle, MainWindowSeededPrint_Wait_ms));
+    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms));
     EXPECT_EQ(job->print_progress(), 100.0f);
 
     const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
