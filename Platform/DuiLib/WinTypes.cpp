@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "CTiberonClock.h"
+#include "NumberFit.h"
 
 BOOL PtInRect(const RECT* rect, POINT point)
 {
@@ -19,18 +20,31 @@ int _wtoi(const wchar_t* text)
 {
     if (!text)
         return 0;
-    // Kept to the int range, as the platform's own does, rather than wrapped.
-    const long long value = std::wcstoll(text, nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // Read without the C locale; kept to the int range, as the platform's own does, rather than
+    // wrapped. A page that must not store such a value reads it with NumberFit.
+    int32_t value = 0;
+    switch (NumberFit::prefix_2_int32(text, value))
+    {
+    case NumberFit::ERead::Number:
+        return value;
+    case NumberFit::ERead::NoNumber:
+        return 0;
+    case NumberFit::ERead::OutOfRange:
+        break;
+    }
+    const std::wstring_view view(text);
+    const size_t first = view.find_first_not_of(L" \t\n\v\f\r");
+    return first != std::wstring_view::npos && view[first] == L'-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 double _wtof(const wchar_t* text)
 {
     if (!text)
         return 0.0;
-    // No infinity or NaN reaches a caller: a text whose value is not finite reads as no number.
-    const double value = std::wcstod(text, nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    // Read without the C locale (the Qt application sets the user's, whose decimal point may be a
+    // comma). No infinity or NaN reaches a caller: a text whose value is not finite reads as no number.
+    double value = 0.0;
+    return NumberFit::prefix_2_double(text, value) == NumberFit::ERead::Number ? value : 0.0;
 }
 
 uint64_t GetTickCount64()
