@@ -70,7 +70,10 @@ public:
 
     explicit StaticHelperQt_NumberBox(QWidget* parent) : Box(parent)
     {
-        QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] { m_start = this->value(); });
+        QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+            m_editing = false;
+            m_start = this->value();
+        });
     }
 
     QValidator::State validate(QString& input, int& pos) const override
@@ -91,7 +94,7 @@ public:
         int pos = 0;
         QString copy = input;
         if (validate(copy, pos) != QValidator::Acceptable)
-            input = this->prefix() + this->textFromValue(m_start) + this->suffix();
+            input = this->prefix() + this->textFromValue(start()) + this->suffix();
     }
 
     void stepBy(int steps) override
@@ -100,15 +103,30 @@ public:
         m_start = this->value();
     }
 
+    // Outside an edit: the value set from code is the one to come back to.
+    Value start() const { return m_editing ? m_start : this->value(); }
+
 protected:
+    // Typing and pasting come as keys: the first key of an edit marks the value it began from.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!m_editing)
+        {
+            m_start = this->value();
+            m_editing = true;
+        }
+        Box::keyPressEvent(event);
+    }
     void focusInEvent(QFocusEvent* event) override
     {
-        m_start = this->value();
+        if (!m_editing)
+            m_start = this->value();
         Box::focusInEvent(event);
     }
 
 private:
     Value m_start{};
+    bool m_editing = false;
 };
 
 void StaticHelperQt_Place(QGridLayout* grid, QWidget* widget, QLayout* layout, int& row, int& column, int columnCount, int rowSpan, int columnSpan,
