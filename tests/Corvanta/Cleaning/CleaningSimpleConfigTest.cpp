@@ -411,8 +411,8 @@ TEST_F(CleaningSimpleTray, StoringWritesEveryStepOfAKindAndTheReadyRecord)
     ASSERT_TRUE(UiTestKit::typeAndLeave(tray->Wipe_Get().edit, L"120"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(tray->HeadProtect_Get().edit, L"-10"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(tray->Absorb_Get().edit, L"-3"));
-    // Head protection keeps the operator's text; the others show what they stored.
-    EXPECT_EQ(simple_text(tray->HeadProtect_Get().edit), L"-10");
+    // Every edit shows what it stored.
+    EXPECT_EQ(simple_text(tray->HeadProtect_Get().edit), L"0");
     EXPECT_EQ(simple_text(tray->Absorb_Get().edit), L"0");
     reread();
     for (const CPWCParam_WipeInk& wipe : wipes_Two())

@@ -245,13 +245,13 @@ TEST_F(CleaningSpitPages, SpitSlotStoresItsSwitchAndLengthsInMillimetres)
     EXPECT_EQ(slot_Stored(), (SSpitSlotParam{.enable = false, .position_mm = 100.0f, .width_mm = 20.0f}));
     ASSERT_TRUE(UiTestKit::toggle(page->EnableCheck_Get()));
 
-    // A changed edit stores at once, without the page being refreshed; no number stores 0.
+    // A changed edit stores at once and shows the stored value in its form; no number stores 0.
     ASSERT_TRUE(UiTestKit::typeAndLeave(width, L"1"));
     EXPECT_EQ(slot_Stored(), (SSpitSlotParam{.enable = true, .position_mm = 100.0f, .width_mm = 25.4f}));
-    EXPECT_EQ(spitText_Of(width), L"1");
+    EXPECT_EQ(spitText_Of(width), L"1.00");
     ASSERT_TRUE(UiTestKit::typeAndLeave(position, L"x"));
     EXPECT_EQ(slot_Stored(), (SSpitSlotParam{.enable = true, .position_mm = 0.0f, .width_mm = 25.4f}));
-    EXPECT_EQ(spitText_Of(position), L"x");
+    EXPECT_EQ(spitText_Of(position), L"0.00");
 }
 
 TEST_F(CleaningSpitPages, ARefusedSpitSlotStoreIsLoggedAndKeepsWhatWasTyped)
