@@ -201,7 +201,11 @@ bool MotorParam_X_GearRatio_Control::Update_UI_2_ConfigFile()
     // Left as shown: the board keeps its ratio and nothing is stored.
     if (!m_gearRatio_Value.changed())
         return true;
-    const float typed = EditUI_Custom::EditUI_2_float(m_gearRatio_Control, 0.0f);
+    // A number beyond a float is refused and the stored ratio shown again.
+    const std::optional<float> read = m_gearRatio_Value.float_read(0.0f);
+    if (!read)
+        return false;
+    const float typed = *read;
     Info_GearRatio::SCommonData data;
     data.gearRatio_X = static_cast<double>(typed);
     if (!Info_GearRatio::CommonData_set(data))

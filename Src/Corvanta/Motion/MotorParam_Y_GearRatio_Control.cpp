@@ -282,7 +282,11 @@ bool MotorParam_Y_GearRatio_Control::gearRatio_UI_2_ConfigFile()
     KLOG_SCOPE();
     if (!m_gearRatio_Value.changed())
         return true;
-    const float typed = EditUI_Custom::EditUI_2_float(m_gearRatio_Control, 0.0f);
+    // A number beyond a float is refused and the stored ratio shown again.
+    const std::optional<float> read = m_gearRatio_Value.float_read(0.0f);
+    if (!read)
+        return false;
+    const float typed = *read;
     const float perNozzle = typed * 25.4f / static_cast<float>(GC_Helper::CartUnit().HeadResolution_Y());
     if (!GC_Helper::CaliInfo_Step().PulsePerHeadNozzle(m_motor, static_cast<double>(perNozzle)))
     {
