@@ -185,7 +185,10 @@ bool Cali_Step_Basic_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
 bool Cali_Step_Basic_Control::Apply(std::wstring& message)
 {
     KLOG_SCOPE();
-    const float deviation = EditUI_Custom::EditUI_2_float(m_deviation_Control, 0.0f);
+    float deviation = 0.0f;
+    // A number beyond a float is not applied (logged with its text).
+    if (!EditUI_Custom::EditUI_2_float(m_deviation_Control, 0.0f, deviation))
+        return Failure("a deviation beyond a float");
     if (!Info_Cali_Step_Basic::StepParam_update(m_motor, deviation, message))
         return Failure("step correction of " + std::to_string(deviation) + " rows");
     Update_ConfigFile_2_UI();

@@ -237,7 +237,10 @@ bool MotorParam_X_GearRatio_Control::m_button_Set_clicked()
         KLOG(Error) << "failure: a target of " << target << " pulses";
         return false;
     }
-    const int speed = EditUI_Custom::EditUI_2_int32(m_speed_Control);
+    int speed = 0;
+    // A speed beyond a 32-bit integer starts nothing (logged with its text).
+    if (!EditUI_Custom::EditUI_2_int32(m_speed_Control, 0, speed))
+        return false;
     KLOG(Info) << "GearRatio_Set: speed = " << speed << ", target = " << static_cast<int>(target);
     // The procedure reports its outcome itself; the new ratio shows at the next change to Ready.
     if (!Info_GearRatio::GearRatio_Set(static_cast<unsigned int>(speed), static_cast<int>(target)))
