@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
+#include <cstdint>
 #include <limits>
-#include <string_view>
+#include <string>
 
 #include "CTiberonClock.h"
 #include "NumberFit.h"
@@ -20,21 +22,24 @@ int _wtoi(const wchar_t* text)
 {
     if (!text)
         return 0;
-    // Read without the C locale; kept to the int range, as the platform's own does, rather than
-    // wrapped. A page that must not store such a value reads it with NumberFit.
-    int32_t value = 0;
-    switch (NumberFit::prefix_2_int32(text, value))
-    {
-    case NumberFit::ERead::Number:
-        return value;
-    case NumberFit::ERead::NoNumber:
+    // The leading digits, read without the C locale; kept to the int range, as the platform's own
+    // does, rather than wrapped. A page that must not store such a value reads it with NumberFit.
+    std::string ascii;
+    for (const wchar_t* c = text; *c != L'\0' && *c >= 0 && *c <= 0x7F; ++c)
+        ascii.push_back(static_cast<char>(*c));
+    const size_t first = ascii.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
         return 0;
-    case NumberFit::ERead::OutOfRange:
-        break;
-    }
-    const std::wstring_view view(text);
-    const size_t first = view.find_first_not_of(L" \t\n\v\f\r");
-    return first != std::wstring_view::npos && view[first] == L'-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    const char* begin = ascii.data() + first;
+    if (*begin == '+' && begin[1] != '-')
+        ++begin;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(begin, ascii.data() + ascii.size(), value, 10);
+    if (end == begin)
+        return 0;
+    if (error == std::errc::result_out_of_range)
+        return *begin == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double _wtof(const wchar_t* text)

@@ -211,8 +211,8 @@ constexpr UINT SPI_GETWORKAREA = 0x0030;
 
 // Decimal number at the start of a text, 0 when there is none (as the C library's wcstol and wcstod,
 // but in no locale: '.' is the decimal point). _wtoi keeps to the int range (INT_MAX and INT_MIN for
-// a value beyond it, "1e308" included); _wtof gives 0 for a value that is not finite (infinity, NaN,
-// beyond a double). Neither tells a value beyond the caller's type: NumberFit does.
+// digits beyond it); _wtof gives 0 for a value that is not finite (infinity, NaN, beyond a double).
+// Neither tells a value beyond the caller's type: NumberFit does.
 int _wtoi(const wchar_t* text);
 double _wtof(const wchar_t* text);
 
