@@ -324,6 +324,10 @@ public:
     // click on it does; false for every other key and control, which pass the key on.
     bool Key_Activate(QKeyEvent* e);
     void Paint_Widget(QPaintEvent* e);
+    // The owner's border once more, over what a native widget drew on its whole face.
+    void Paint_BorderOver();
+    // The colour of text while disabled: the label's own, else the manager's default.
+    DWORD DisabledTextColor() const;
     // The control that takes a mouse event here (mouse-disabled controls pass it to their parent).
     CControlUI* MouseTarget();
     POINT ToWindowPoint(const QPoint& local) const;

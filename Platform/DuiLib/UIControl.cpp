@@ -343,6 +343,18 @@ void CControlImpl::Paint_Widget(QPaintEvent* e)
     m_owner->Paint(detail::ToHdc(&ctx), rcPaint, nullptr);
 }
 
+void CControlImpl::Paint_BorderOver()
+{
+    QWidget* w = m_widget;
+    if (!w || m_borderSize <= 0)
+        return;
+    QPainter painter(w);
+    painter.translate(-w->mapTo(w->window(), QPoint(0, 0)));
+    detail::SPaintContext ctx;
+    ctx.painter = &painter;
+    m_owner->PaintBorder(detail::ToHdc(&ctx));
+}
+
 // --- CControlUI --------------------------------------------------------------------------------------
 CControlUI::CControlUI() : m_impl(std::make_unique<CControlImpl>(this))
 {
@@ -468,6 +480,9 @@ void CControlUI::SetBorderSize(int nSize)
 {
     DUI_GUARD_VOID();
     m_impl->m_borderSize = std::max(0, nSize);
+    // A native face keeps its text inside the frame.
+    if (m_impl->m_looksChanged)
+        m_impl->m_looksChanged();
     Invalidate();
 }
 SIZE CControlUI::GetBorderRound() const { return m_impl->m_borderRound; }

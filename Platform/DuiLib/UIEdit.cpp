@@ -22,6 +22,16 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        TDuiWidget<QLineEdit, true>::paintEvent(e);
+        // The line edit fills its whole face with its base colour, over the border the layer drew.
+        if (CControlImpl* dui = Dui())
+        {
+            detail::CBusyWidget busy(this);
+            dui->Paint_BorderOver();
+        }
+    }
     void focusInEvent(QFocusEvent* e) override
     {
         detail::CBusyWidget busy(this);
@@ -96,6 +106,14 @@ void edt_ApplyLooks(CControlImpl* impl)
     const SLabelData* l = impl->m_label.get();
     if (l && l->textColor != 0)
         pal.setColor(QPalette::Text, QColor(static_cast<QRgb>(l->textColor | 0xFF000000u)));
+    if (impl->m_edit)
+    {
+        // Disabled, an edit's text takes the colour a disabled label's would.
+        pal.setColor(QPalette::Disabled, QPalette::Text, QColor(static_cast<QRgb>(impl->DisabledTextColor() | 0xFF000000u)));
+        // The text stays inside the frame.
+        const int border = impl->m_borderSize;
+        static_cast<QLineEdit*>(w)->setTextMargins(border, border, border, border);
+    }
     if (impl->m_edit && impl->m_edit->nativeBkColor != 0)
         pal.setColor(QPalette::Base, detail::ToQColor(impl->m_edit->nativeBkColor));
     else if (impl->m_bkColor != 0 || !impl->m_bkImage.IsEmpty())

@@ -11,9 +11,9 @@ namespace
 {
 DWORD lbl_TextColor(const CControlUI* c, const SLabelData& d)
 {
-    CPaintManagerUI* pm = c->GetManager();
     if (!c->impl()->IsEffectivelyEnabled())
-        return d.disabledTextColor != 0 ? d.disabledTextColor : (pm ? pm->GetDefaultDisabledColor() : 0xFFA7A6AA);
+        return c->impl()->DisabledTextColor();
+    CPaintManagerUI* pm = c->GetManager();
     return d.textColor != 0 ? d.textColor : (pm ? pm->GetDefaultFontColor() : 0xFF000000);
 }
 
@@ -30,6 +30,14 @@ bool lbl_Draw(CControlUI* c, HDC hDC, TDrawInfo& info)
     return c->DrawImage(hDC, info);
 }
 } // namespace
+
+DWORD CControlImpl::DisabledTextColor() const
+{
+    const DWORD own = m_label ? m_label->disabledTextColor : 0;
+    if (own != 0)
+        return own;
+    return m_manager ? m_manager->GetDefaultDisabledColor() : 0xFFA7A6AA;
+}
 
 // --- CLabelUI --------------------------------------------------------------------------------------
 CLabelUI::CLabelUI() { m_impl->m_label = std::make_unique<SLabelData>(); }
@@ -79,6 +87,8 @@ void CLabelUI::SetDisabledTextColor(DWORD dwTextColor)
 {
     DUI_GUARD_VOID();
     m_impl->m_label->disabledTextColor = dwTextColor;
+    if (m_impl->m_looksChanged)
+        m_impl->m_looksChanged();
     Invalidate();
 }
 DWORD CLabelUI::GetDisabledTextColor() const { return m_impl->m_label->disabledTextColor; }

@@ -145,7 +145,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {328, 333}, // "running:"
     {329, 339}, // "Print"
     {330, 1102}, // "Printed area statistics"
-    {337, 337}, // "the printer"
+    {337, 348}, // "the printer"
     {339, 340}, // "Printing"
     {341, 353}, // "Progress"
     {342, 354}, // "Properties"

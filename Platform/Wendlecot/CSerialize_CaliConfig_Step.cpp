@@ -1,11 +1,14 @@
 #include "CSerialize_CaliConfig_Step.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
@@ -45,6 +48,27 @@ bool GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGrou
         return false;
     }
     nozzleCount = count;
+    return true;
+}
+
+bool GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Max(const CColorGroupInfo& group, int& nozzleCount,
+                                                            std::wstring& message)
+{
+    KLOG_SCOPE();
+    std::set<int> heads;
+    for (const SColorGroupUnitInfo& item : group.ItemInfo_list())
+        if (item.colorIndex == 0)
+            heads.insert(item.headIndex);
+    if (heads.empty())
+    {
+        message = L"no head of colour 0 in the colour group";
+        KLOG(Error) << "failure: no head of colour 0 in colour group " << Gbk_Of(group.Key);
+        return false;
+    }
+    int units = 0;
+    for (const int head : heads)
+        units = std::max(units, group.UnitCountOfHead(0, head));
+    nozzleCount = CartUnit().CartHeadBaseInfo().nozzleCount * units;
     return true;
 }
 

@@ -94,6 +94,39 @@ bool GC_Helper::CaliConfig_StepPrepare(EMotorId motor, const CColorGroupInfo&, i
     return false;
 }
 
+bool GC_Helper::CaliConfig_StepPrepare_StepParam(EMotorId motor, const CColorGroupInfo& group, std::wstring& error)
+{
+    KLOG_SCOPE();
+    const auto refuse = [&error](const std::wstring& reason) {
+        if (!reason.empty())
+            error = reason;
+        KLOG(Error) << "failure: " << std::string(error.begin(), error.end());
+        return false;
+    };
+    CSerialize_CaliInfo_Step& steps = CaliInfo_Step();
+    SStepParam param;
+    if (!CaliConfig_Step_BaseStepHeadNozzleCount_Max(group, param.nozzleCount, error))
+        return refuse(L"");
+    double perInch = 0.0;
+    if (!steps.PulsePerInch_Get(motor, perInch))
+        return refuse(L"no pulses per inch of motor " + std::to_wstring(static_cast<int32_t>(motor)));
+    const int resolution = CartUnit().HeadResolution_Y();
+    if (resolution <= 0)
+        return refuse(L"head Y resolution not above 0: " + std::to_wstring(resolution));
+    param.pulses = std::round(param.nozzleCount * perInch / resolution);
+    param.detail = 0;
+    if (!(param.pulses > 0.0))
+        return refuse(L"step not above 0 pulses: " + std::to_wstring(param.pulses));
+    const SStepParam before = steps.StepParam(motor);
+    if (!steps.StepParam(motor, param, true))
+    {
+        // The file keeps the earlier step: so does memory.
+        steps.StepParam(motor, before, false);
+        return refuse(L"write config file failure.");
+    }
+    return true;
+}
+
 std::vector<SMotor_StepParam> CSerialize_CaliInfo_Step::Motor_StepParam_list() const
 {
     std::vector<SMotor_StepParam> list;

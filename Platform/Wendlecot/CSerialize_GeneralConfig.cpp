@@ -74,6 +74,19 @@ bool CSerialize_GeneralConfig::PreviousFilePath(const std::wstring& path, bool s
     return true;
 }
 
+bool CSerialize_GeneralConfig::PreviousFilePath_file(const std::wstring& path, bool save)
+{
+    KLOG_SCOPE();
+    SUIRestoreData record = m_uiRestoreData;
+    record.previousFilePath_file = path;
+    if (!UIRestoreData(record, save))
+    {
+        KLOG(Error) << "failure: store the remembered destination file";
+        return false;
+    }
+    return true;
+}
+
 bool CSerialize_GeneralConfig::file_tree_folder_path(const std::wstring& path, bool save)
 {
     KLOG_SCOPE();
@@ -119,6 +132,8 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
             list.add("size", size);
         restore.add_child(name, list);
     }
+    restore.add("previousFilePath_file",
+                StringUtils::wstring_2_string(m_uiRestoreData.previousFilePath_file, CCharSetName::UTF_8));
     root.add_child("UIRestoreData", restore);
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     root.add("uiToolBar.gapFactor", m_uiToolBar.gapFactor);
@@ -232,6 +247,8 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
     m_uiRestoreData.windowState = BoostXmlValue::Get_Fallback(*restore, "windowState", SUIRestoreData{}.windowState);
     Sizes_Read(*restore, "vecSize_Splitter_JobList_PreviewInfo", m_uiRestoreData.vecSize_Splitter_JobList_PreviewInfo);
     Sizes_Read(*restore, "vecSize_Splitter_Preview_Info", m_uiRestoreData.vecSize_Splitter_Preview_Info);
+    Utf8Path_Read(*restore, "previousFilePath_file", "UIRestoreData.previousFilePath_file",
+                  m_uiRestoreData.previousFilePath_file);
     return true;
 }
 

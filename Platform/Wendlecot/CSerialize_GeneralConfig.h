@@ -44,6 +44,9 @@ struct SUIRestoreData
     int windowState = 0;
     std::vector<int> vecSize_Splitter_JobList_PreviewInfo{};
     std::vector<int> vecSize_Splitter_Preview_Info{};
+    // The file the RIP-file merge window last chose as its destination; kept apart from previousFilePath
+    // so that a merge destination does not move where the other file dialogs start.
+    std::wstring previousFilePath_file{};
 
     bool operator==(const SUIRestoreData&) const = default;
 };
@@ -101,6 +104,7 @@ public:
         "UIRestoreData/windowState",
         "UIRestoreData/vecSize_Splitter_JobList_PreviewInfo",
         "UIRestoreData/vecSize_Splitter_Preview_Info",
+        "UIRestoreData/previousFilePath_file",
         "FileTreeFolderPath",
         "uiToolBar",
         "uiToolBar/gapFactor",
@@ -121,6 +125,9 @@ public:
     // The remembered path, and storing the path a file dialog returned (the rest of the record kept).
     const std::wstring& PreviousFilePath() const { return m_uiRestoreData.previousFilePath; }
     bool PreviousFilePath(const std::wstring& path, bool save);
+    // The merge window's remembered destination file, and storing it (the rest of the record kept).
+    const std::wstring& PreviousFilePath_file() const { return m_uiRestoreData.previousFilePath_file; }
+    bool PreviousFilePath_file(const std::wstring& path, bool save);
     // The folder the file panel's tree last opened or closed (empty at first); save writes the file.
     // A refused or failed write logs "failure", returns false and keeps the earlier folder.
     const std::wstring& file_tree_folder_path() const { return m_fileTreeFolderPath; }

@@ -252,6 +252,13 @@ public:
     // rounded down. False (logged, message as given) without a head of colour 0 or below 1 nozzle.
     static bool CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGroupInfo& group, int& nozzleCount,
                                                                 std::wstring& message);
+    // The nozzles of one base step head of the group as the heads are built, before abandoned nozzles
+    // and the used-nozzle fraction are taken off: the nozzles of one unit (the head base record's
+    // nozzle count) times the units of colour 0 on the head, the largest over the heads of colour 0.
+    // What a prepared step is calibrated for and what the basic and verify pages check it against.
+    // False (logged, message set) when colour 0 has no head.
+    static bool CaliConfig_Step_BaseStepHeadNozzleCount_Max(const CColorGroupInfo& group, int& nozzleCount,
+                                                            std::wstring& message);
     // The nozzles colour 0 of the pattern colour group prints with, over all its heads, the used-nozzle
     // fraction applied (what one pass of the step pattern by pass and feathering divides); 0 (logged)
     // when the group cannot be had.
@@ -262,6 +269,15 @@ public:
     // millimetres not above 0, a result not finite, a motor outside the pulses-per-inch table or a
     // refused store. The colour groups are those the pattern printed with; the ratio does not need them.
     static bool CaliConfig_StepPrepare(EMotorId motor, const CColorGroupInfo& groups, int pulses, float mm, std::wstring& error);
+    // Sets up a step motor's step once its pulses per inch are prepared, so that the basic and verify
+    // pages find it calibrated for the heads of the group: the nozzle count N0 is
+    // CaliConfig_Step_BaseStepHeadNozzleCount_Max of the group; the pulses P = N0 x the motor's pulses
+    // per inch / the cart's Y head resolution (CSerialize_CartUnit::HeadResolution_Y, the nozzle pitch),
+    // to whole pulses with halves away from zero; the detail correction 0; stored with save. False,
+    // with the reason in error (and logged), the step as it was, when N0 cannot be had, the motor has
+    // no usable pulses per inch, the head resolution is not above 0, P is not above 0, or the store
+    // refuses. The pulses per inch are not touched.
+    static bool CaliConfig_StepPrepare_StepParam(EMotorId motor, const CColorGroupInfo& group, std::wstring& error);
     static CSerialize_AxisPrint& AxisPrint();
     // The carriage height a first Y position may add (the print settings of the Y axis).
     static float CartHeight_mm_Get();

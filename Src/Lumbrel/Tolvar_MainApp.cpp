@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QSplitter>
 
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "BottomStatus_Control.h"
 #include "CCustomBoostLog.h"
+#include "MainWnd_HotParamBar.h"
+#include "NavigationButtonControl.h"
 #include "Osmiral.h"
 #include "PrintJobInfo_Control.h"
 #include "PrintJobListControl.h"
@@ -60,6 +63,11 @@ bool Tolvar_MainApp::Initialize_Control()
     Splitter_Restore(m_splitter_Preview_Info, ESplitter::Preview_Info);
     JobPanels_PrintElement_Set(m_jobList->CurrentPrintElement_Get());
     m_navigateButtons = NavigateButtons_Make(m_centralWidget);
+    // The side panel's height-measuring button, where the machine has one, opens the same dialog as
+    // the Tool menu.
+    if (auto* buttons = qobject_cast<NavigationButtonControl*>(m_navigateButtons))
+        if (QPushButton* measure = buttons->MeasureHeight_Button())
+            connect(measure, &QPushButton::clicked, this, &Tolvar_MainApp::action_MeasureHeight_Style_1_triggered);
     Initialize_BottomStatus(m_centralWidget);
     if (!Initialize_Control_PrintQueueManager())
     {

@@ -3,6 +3,7 @@
 // the status lamp beside the file container, and the status bar. It builds no menus and no jog
 // buttons, and runs a print queue of its own from its set-up to its end.
 #include "MainWnd_Base.h"
+#include "MainWnd_HotParamBar.h"
 
 class QCustom_Container_File;
 class QCustom_FolderBrowser;

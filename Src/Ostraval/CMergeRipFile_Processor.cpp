@@ -333,13 +333,20 @@ bool CMergeRipFile_Processor::Write_LineData()
         }
     }
     ++m_lineCount;
+    const bool last = m_lineCount >= m_job1->JobInfo().Height;
+    // The last line's progress tells the operator the file is done: what is buffered reaches it first.
+    if (last && m_out && !m_out->flush())
+    {
+        KLOG(Error) << "failure: flush of " << FileHelper::native_path_get(m_param.Output_FilePath);
+        return false;
+    }
     const float percent = float(m_lineCount * 100.0 / m_job1->JobInfo().Height);
     if (!CM_Helper::post_message(EBrannochId::Progress_Value, &percent, sizeof percent))
     {
         KLOG(Error) << "failure: post of the progress";
         return false;
     }
-    if (m_lineCount >= m_job1->JobInfo().Height)
+    if (last)
         m_processState = 5;
     return true;
 }

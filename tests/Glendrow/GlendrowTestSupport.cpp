@@ -1,7 +1,5 @@
 #include "GlendrowTestSupport.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -121,23 +119,18 @@ void CGlendrowTest::TearDown()
     {
         EXPECT_EQ(m_control->Outstanding(), 0) << "every answer given back";
     }
-    if (m_library)
-        ::dlclose(m_library);
-    m_library = nullptr;
     m_control = nullptr;
+    m_module.reset();
     CTiberonClock::SpeedFactor_Set(1.0);
 }
 
 void CGlendrowTest::StandIn_Install(EStandIn build)
 {
     const fs::path built = build == EStandIn::Full ? STANDIN_RIP_FULL : STANDIN_RIP_NOCANCEL;
-    const fs::path installed = m_driverFolder / "stvrip.so";
-    fs::copy_file(built, installed, fs::copy_options::overwrite_existing);
-    m_library = ::dlopen(installed.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(m_library, nullptr) << ::dlerror();
-    auto* control = reinterpret_cast<StandInRip_ControlFunction*>(::dlsym(m_library, StandInRip_ControlName));
-    ASSERT_NE(control, nullptr);
-    m_control = control();
+    m_module = std::make_unique<standinripmodule::CStandInRipModule>();
+    std::string error;
+    ASSERT_TRUE(m_module->Install(built, m_driverFolder, error)) << error;
+    m_control = m_module->Control();
 }
 
 void CGlendrowTest::Answers(const std::vector<std::string>& texts)

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "StandInRipControl.h"
+#include "StandInRipModule.h"
 
 namespace glendrowtest
 {
@@ -56,7 +58,7 @@ protected:
     static constexpr const wchar_t* PluginPath = L"/opt/plug-ins/Pashmere.so";
 
 private:
-    void* m_library = nullptr;
+    std::unique_ptr<standinripmodule::CStandInRipModule> m_module;
     IStandInRipControl* m_control = nullptr;
 };
 } // namespace glendrowtest

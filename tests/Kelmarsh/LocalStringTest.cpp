@@ -75,7 +75,8 @@ TEST(LocalString, TableHoldsIdsZeroTo510EachWithText)
 // voltage, the counts of colours, loops, images, lines, pulses and nozzles, the UV lamps, the RIP
 // driver page and the firmware file's path, the vertical head and line pages, the
 // standard head, the ink per copy, and the current, maximum, spit, target, tray and start positions
-// and values).
+// and values; the toolbar's spit question in both states, the caption bar's close tool tip, the file
+// list menu's seven items and the spit close and open position labels).
 TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
 {
     const struct
@@ -154,6 +155,19 @@ TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
         {{257, 411}, L"Maximum Speed"},
         {{257, 371}, L"Maximum Resolution"},
         {{366, 257, 485}, L"Region Maximum offset"},
+        {{147, 66, 413}, L"Switch Close Spit"},
+        {{147, 300, 413}, L"Switch Open Spit"},
+        {{66}, L"Close"},
+        {{365, 160}, L"Refresh File"},
+        {{365, 337}, L"Refresh preview"},
+        {{16}, L"All"},
+        {{88}, L"Current"},
+        {{104, 88, 160}, L"Delete Current File"},
+        {{339}, L"Print"},
+        {{9}, L"Add"},
+        {{300, 113}, L"Open folder"},
+        {{66, 413, 328}, L"Close Spit position"},
+        {{300, 413, 328}, L"Open Spit position"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CC_LocalString().StringConnect(c.ids), c.text) << c.ids.front();

@@ -170,7 +170,7 @@ TEST(TolvUiHelper, BoxesShowTheirMappedTexts)
         {[&] { TolvUIHelper::MsgBox_Success(&parent); }, L"S432"},
         {[&] { TolvUIHelper::MsgBox_ParameterError(&parent); }, L"S273 S0"},
         {[&] { TolvUIHelper::MsgBox_RestartApplication(&parent); }, L"S446 S359 S19"},
-        {[&] { TolvUIHelper::MsgBox_RestartPrinter(&parent); }, L"S446 S359 S337"},
+        {[&] { TolvUIHelper::MsgBox_RestartPrinter(&parent); }, L"S446 S359 S348"},
     };
     for (const SRow& row : rows)
     {

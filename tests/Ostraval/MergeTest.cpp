@@ -188,6 +188,20 @@ TEST_F(MergeTest, TwoQHJobsToAFile)
     EXPECT_EQ(last, 100.0f);
 }
 
+// The last line's progress says the file is done: it is whole then, while the worker still holds it.
+TEST_F(MergeTest, TheFileIsWholeWhenTheLastProgressComes)
+{
+    const SRasterShape a = Job(0x4557524B, 4, 0), b = Job(0x4557524B, 2, 100);
+    SMergeRipParam param;
+    param.Job_1_FilePath = Raster_Write("job1.prt", a);
+    param.Job_2_FilePath = Raster_Write("job2.prt", b);
+    param.Output_FilePath = fs::absolute("merged.prt").wstring();
+    CMergeRipFile_Processor processor;
+    ASSERT_TRUE(processor.Create(param));
+    ASSERT_TRUE(processor.Wait_Exit(20000));
+    EXPECT_EQ(File_Read("merged.prt"), Merged_Expect(a, b, 256));
+}
+
 TEST_F(MergeTest, StreamsTheSameBytesToThePrintDataServerPort)
 {
     const SRasterShape a = Job(0x5555, 3, 7), b = Job(0x5555, 4, 50);

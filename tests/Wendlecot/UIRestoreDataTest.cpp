@@ -1,6 +1,6 @@
 // The front ends' restore data: the remembered file path stored and read back by a fresh store, a
-// refused write leaving the earlier value in memory and on disk, older files without the record, and
-// the process flag of the RIP service's features.
+// refused write leaving the earlier value in memory and on disk, the merge destination kept apart, older
+// files without the record, and the process flag of the RIP service's features.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -228,4 +228,33 @@ TEST_F(UIRestoreData, TheMainWindowStateAndSplitterSizesSurviveAFreshStore)
     ASSERT_TRUE(GC_Helper::Store_Reload());
     EXPECT_TRUE(Config().UIRestoreData().vecSize_Splitter_Preview_Info.empty());
     EXPECT_EQ(Config().UIRestoreData().windowState, 0);
+}
+
+// The merge destination: remembered apart from the path every file dialog starts in, read back by a
+// fresh store; a refused write keeps the earlier one; a file from before it reads as before, with an
+// empty destination.
+TEST_F(UIRestoreData, TheRememberedDestinationFileIsKeptApart)
+{
+    EXPECT_EQ(Config().PreviousFilePath_file(), L"");
+    ASSERT_TRUE(Config().PreviousFilePath(FirstPath, true));
+    ASSERT_TRUE(Config().PreviousFilePath_file(SecondPath, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
+    EXPECT_EQ(Config().PreviousFilePath_file(), SecondPath);
+
+    wendlecot_test::Serialize_Refuse(L"GeneralConfig.xml");
+    const CErrorLogMark mark;
+    EXPECT_FALSE(Config().PreviousFilePath_file(L"/other.prn", true));
+    EXPECT_EQ(Config().PreviousFilePath_file(), SecondPath);
+    EXPECT_TRUE(mark.Has("failure: store the remembered destination file")) << mark.Text();
+    wendlecot_test::Serialize_Refuse(L"");
+
+    File_Write(SettingsFolder() / "GeneralConfig.xml",
+               SettingsXml("<UIRestoreData><previousFilePath>/a</previousFilePath>"
+                           "<customFileTreeUI_width>300</customFileTreeUI_width></UIRestoreData>"));
+    const CErrorLogMark older;
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().UIRestoreData(),
+              (SUIRestoreData{.previousFilePath = L"/a", .customFileTreeUI_width = 300}));
+    EXPECT_EQ(older.Count("failure"), 0u) << older.Text();
 }

@@ -191,7 +191,9 @@ bool MainFrameWnd::Add_Job_by_FileDialog()
         const size_t slash = path.find_last_of(L"/\\");
         const size_t dot = path.rfind(L'.');
         std::wstring extension = dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash) ? path.substr(dot) : std::wstring();
-        const std::locale locale("");
+        // The program's locale, set once at start with a fallback: making the user's own anew here
+        // would throw on a machine whose LANG names a locale it lacks.
+        const std::locale locale;
         for (wchar_t& c : extension)
             c = std::tolower(c, locale);
         if (extension == L".prt" || extension == L".prn")

@@ -359,6 +359,19 @@ bool MainWnd_HotParamBar::Initialize_Layout()
     return true;
 }
 
+void MainWnd_HotParamBar::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    CHorizontalLayoutUI::SetPos(rc, bNeedInvalidate);
+    // The grid spans the whole bar, so that the logo's cell, the only one that grabs the extra width,
+    // takes the room the other cells leave and the logo ends at the bar's right margin.
+    if (m_mainGrid && m_mainGrid->IsVisible())
+    {
+        const RECT bar = GetPos();
+        const RECT inset = GetInset();
+        m_mainGrid->SetPos(RECT{bar.left + inset.left, bar.top + inset.top, bar.right - inset.right, bar.bottom - inset.bottom}, false);
+    }
+}
+
 bool MainWnd_HotParamBar::Update_Origin_Y_Enable()
 {
     const SDPConfig_Common& dp = GC_Helper::DPConfig().CommonData();

@@ -59,6 +59,8 @@ public:
     void Notify(DuiLib::TNotifyUI& msg) override;
     bool Notify_ItemSelect(DuiLib::CControlUI* sender);
     void DoEvent(DuiLib::TEventUI& event) override;
+    // Lays the bar out with its main grid over the whole bar.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // Opens the menu at the cursor.
     bool Menu_HotParamBar_Popup();
     bool Menu_HotParamBar_RunAction(int action);

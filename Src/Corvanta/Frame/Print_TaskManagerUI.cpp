@@ -1,9 +1,6 @@
 #include "Print_TaskManagerUI.h"
 
-#include <vector>
-
 #include "CCustomBoostLog.h"
-#include "PrintTaskItemUI.h"
 #include "PrintTaskListUI.h"
 #include "Print_TaskViewUI.h"
 #include "TaskManagerUI.h"
@@ -30,26 +27,6 @@ bool Print_TaskManagerUI::Initialize_Control()
             });
     m_taskView = new Print_TaskViewUI(m_pm);
     Add(m_taskView);
-    TopTask_Show();
-    return true;
-}
-
-bool Print_TaskManagerUI::TopTask_Show()
-{
-    PrintTaskListUI* list = m_taskManager ? m_taskManager->taskList() : nullptr;
-    if (!list || list->cur_task_get())
-        return true;
-    const std::vector<PrintTaskItemUI*> rows = list->rows_get();
-    if (rows.empty())
-        return true;
-    // As a click on the row does: its preview is brought up to date and the view shows it.
-    KLOG_SCOPE();
-    rows.front()->generate_preview();
-    if (!list->select_task_normal(rows.front()))
-    {
-        KLOG(Error) << "failure: the top task is not shown";
-        return false;
-    }
     return true;
 }
 

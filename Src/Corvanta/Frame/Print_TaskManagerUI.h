@@ -31,9 +31,6 @@ public:
 
 private:
     bool Initialize_Control();
-    // A list that starts with jobs presents its top one, selected, with its preview and information
-    // beside it, rather than an empty view until the operator picks a row.
-    bool TopTask_Show();
 
     DuiLib::CPaintManagerUI* m_pm;
     TaskManagerUI* m_taskManager = nullptr;

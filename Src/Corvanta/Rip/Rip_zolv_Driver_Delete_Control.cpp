@@ -86,8 +86,17 @@ bool Rip_zolv_Driver_Delete_Control::m_driverId_Refresh_clicked()
 bool Rip_zolv_Driver_Delete_Control::m_driver_Delete_clicked()
 {
     KLOG_SCOPE();
+    const std::wstring driverId = DUI_Helper::comboBox_2_str_userData(m_driverId);
+    // Nothing listed yet (or a failed refresh emptied the list): the client would refuse the empty
+    // id without telling anyone, so the operator hears it here.
+    if (driverId.empty())
+    {
+        KLOG(Error) << "failure: no driver selected";
+        PageOutcome_Post(false);
+        return false;
+    }
     Serialize_cmd_result result;
-    if (!Stelvar_zolv::cmd_driver_delete(DUI_Helper::comboBox_2_str_userData(m_driverId), result))
+    if (!Stelvar_zolv::cmd_driver_delete(driverId, result))
     {
         KLOG(Error) << "failure: the driver was not deleted";
         return false;

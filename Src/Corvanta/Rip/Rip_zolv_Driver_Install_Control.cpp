@@ -84,8 +84,16 @@ bool Rip_zolv_Driver_Install_Control::m_driverPath_Select_clicked()
 bool Rip_zolv_Driver_Install_Control::m_driverPath_Install_clicked()
 {
     KLOG_SCOPE();
+    const std::wstring path = EditUI_Custom::EditUI_2_str(m_driverPath);
+    // The client refuses an empty path without telling anyone: the operator hears it here.
+    if (path.empty())
+    {
+        KLOG(Error) << "failure: no driver package path";
+        PageOutcome_Post(false);
+        return false;
+    }
     Serialize_cmd_result result;
-    if (!Stelvar_zolv::cmd_driver_install(EditUI_Custom::EditUI_2_str(m_driverPath), result))
+    if (!Stelvar_zolv::cmd_driver_install(path, result))
     {
         KLOG(Error) << "failure: the driver was not installed";
         return false;

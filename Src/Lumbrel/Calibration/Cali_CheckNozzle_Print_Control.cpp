@@ -61,6 +61,10 @@ bool Cali_CheckNozzle_Print_Control::Initialize_Control()
     {
         m_values[i] = StaticHelper_QT::doubleSpinBox_create(this);
         m_values[i]->setAlignment(Qt::AlignCenter);
+        // Wide enough for what the main program's free text fields store: a clamped box would write
+        // its bound back over the stored value at the next change of any control here.
+        m_values[i]->setDecimals(2);
+        m_values[i]->setRange(0.0, 99999.0);
         StaticHelper_QT::float_2_doubleSpinBox(Cali_CheckNozzle_Print_Control_Shown(i, values[i]), m_values[i]);
         connect(m_values[i], qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &Cali_CheckNozzle_Print_Control::Config_UI_2_File);

@@ -396,7 +396,12 @@ bool Cali_LineLocation_Control::Apply()
     }
     // As entered: the store reads it in the pattern's own measure.
     if (!GC_Helper::CaliConfig_LineLocation_Update(static_cast<float>(m_calibrationValue_Control->value())))
+    {
+        // The reading stays in the box and the pattern is not printed again with the old offset.
         KLOG(Error) << "failure: the calibration value was not taken";
+        TolvUIHelper::MsgBox_Failure(this);
+        return false;
+    }
     m_calibrationValue_Control->setValue(0.0);
     Calibration_Reload_Control_Position_Y();
     Calibration_Reload_Control_Offset_Y();

@@ -24,7 +24,7 @@ bool NozzleCount_Matches(EMotorId motor, QWidget* page)
     }
     int nozzles = 0;
     std::wstring message;
-    if (!GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(group, nozzles, message))
+    if (!GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Max(group, nozzles, message))
     {
         TolvUIHelper::MsgBox(page, message);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The check the basic step and step verify pages make before they act: the step stored for the motor
-// must have been calibrated for the nozzle count the pattern colour group's base step head has now.
+// must have been calibrated for the nozzles the pattern colour group's base step head is built with
+// (abandoned nozzles and the used-nozzle fraction do not count: the step takes them in itself).
 #include <cstdint>
 
 class QWidget;

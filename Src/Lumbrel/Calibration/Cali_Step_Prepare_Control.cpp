@@ -147,11 +147,18 @@ bool Cali_Step_Prepare_Control::Apply()
     }
     const float mm = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(
         StaticHelper_QT::doubleSpinBox_2_float(m_measured_Control, 0.0f));
+    const EMotorId motor = Info_Cali_Step_Prepare::Current_StepMotor_get();
     std::wstring error;
-    if (!GC_Helper::CaliConfig_StepPrepare(Info_Cali_Step_Prepare::Current_StepMotor_get(), group,
-                                           StaticHelper_QT::spinBox_2_int32(m_pulse_Control, 0), mm, error))
+    const int pulses = StaticHelper_QT::spinBox_2_int32(m_pulse_Control, 0);
+    if (!GC_Helper::CaliConfig_StepPrepare(motor, group, pulses, mm, error))
     {
         KLOG(Error) << "failure";
+        return false;
+    }
+    // The basic and verify pages check the step against the heads it was prepared for.
+    if (!GC_Helper::CaliConfig_StepPrepare_StepParam(motor, group, error))
+    {
+        KLOG(Error) << "failure: the step was not set up";
         return false;
     }
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 // The first step page: the step-preparation pattern moves the current step motor by a pulse count;
 // the operator measures the distance on the print and applies it, which sets up the motor's pulses
-// per inch. The pattern's settings are stored as they are edited; the measured length only by Apply.
+// per inch and then its step for the pattern colour group's base step head, the step the basic and
+// verify pages check. The pattern's settings are stored as they are edited; the measured length only
+// by Apply.
 #include <QWidget>
 
 #include "Info_Cali_Step_Prepare.h"

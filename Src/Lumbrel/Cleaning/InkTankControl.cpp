@@ -57,7 +57,9 @@ void InkTankControl::paintEvent(QPaintEvent* event)
     }
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(QPoint(0, 0), QPoint(w - 1, h - 1)));
+    // Corners at (0, 0) and (w - 1, h - 1): a stroked QRect reaches one pixel beyond its size, so the
+    // size is one less than the widget's, which keeps the right and bottom edges inside it.
+    painter.drawRect(QRect(0, 0, w - 1, h - 1));
     painter.end();
     QWidget::paintEvent(event);
 }

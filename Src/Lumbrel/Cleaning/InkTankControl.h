@@ -32,6 +32,7 @@ public:
 
     // Takes the tank, measures its name and starts the once-a-second reading.
     void Initialize(const STank& tank);
+    const STank& Tank_Get() const { return m_tank; }
     int Level_Get() const { return m_level; }
     EState State_Get() const { return m_state; }
 

@@ -4,7 +4,24 @@
 
 #include <algorithm>
 
+#include "CSerialize_InkSensor_SubTank.h"
 #include "TolvUIHelper.h"
+
+namespace
+{
+std::vector<SubInkTankControl::SInkTank> SubInkTankControl_Stored()
+{
+    std::vector<SubInkTankControl::SInkTank> tanks;
+    for (const SInkTankParam& param : GC_InkSensor_SubTank().VecInkTankParam_Get())
+        tanks.push_back({param.colorCode, param.sensorIndex});
+    return tanks;
+}
+} // namespace
+
+SubInkTankControl::SubInkTankControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    Initialize_Control(SubInkTankControl_Stored());
+}
 
 SubInkTankControl::SubInkTankControl(const std::vector<SInkTank>& tanks, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)

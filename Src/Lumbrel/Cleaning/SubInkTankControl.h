@@ -18,7 +18,9 @@ public:
         int32_t sensorIndex = 0;
     };
 
-    // The tanks in display order (the settings store's sub-tank list).
+    // The tanks of the sub-tank sensor settings, in their order.
+    explicit SubInkTankControl(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    // These tanks in display order.
     explicit SubInkTankControl(const std::vector<SInkTank>& tanks, QWidget* parent = nullptr,
                                Qt::WindowFlags flags = Qt::WindowFlags());
 

@@ -19,6 +19,7 @@
 #include "EFallowmere.h"
 #include "GeneralUnitHelper.h"
 #include "JobInformation.h"
+#include "JobProperty_Control.h"
 #include "LumbrelText.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
@@ -373,13 +374,25 @@ void PrintJobListControl::Edit_CurrentPrintJobElement()
         KLOG(Error) << "failure: no job is selected";
         return;
     }
-    const PropertyDialog_t& dialog = PrintJobListControl_PropertyDialog();
-    if (!dialog)
+    if (const PropertyDialog_t& hook = PrintJobListControl_PropertyDialog())
     {
-        KLOG(Error) << "failure: no job property dialog is installed";
+        hook(this, selected);
         return;
     }
-    dialog(this, selected);
+    auto* job = dynamic_cast<PrintElement_Job*>(selected.get());
+    if (job == nullptr)
+    {
+        KLOG(Error) << "failure: the selected element is no job";
+        return;
+    }
+    // The selection handle keeps the job alive while the dialog edits it.
+    JobProperty_Control dialog(this);
+    if (!dialog.Initialize(job))
+    {
+        KLOG(Error) << "failure: the job property dialog is not made";
+        return;
+    }
+    dialog.exec();
 }
 
 void PrintJobListControl::printElementManager_DataChanged()

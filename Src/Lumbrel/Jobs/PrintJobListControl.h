@@ -27,8 +27,8 @@ class PrintJobListControl : public QWidget
     Q_OBJECT
 public:
     using Element = std::shared_ptr<PrintElement_Base>;
-    // Opens the job property dialog for a job, modally, and returns when it closes. The settings
-    // pages put theirs in place; without one the property action logs "failure".
+    // Test seam: stands in for the job property dialog the property action opens (run with the list as
+    // parent, returning when it closes); without it the list runs the real dialog.
     using PropertyDialog_t = std::function<void(QWidget* parent, const Element& job)>;
 
     explicit PrintJobListControl(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

@@ -14,6 +14,7 @@
 #include "GC_Helper.h"
 #include "Info_BottomStatus.h"
 #include "LumbrelText.h"
+#include "SubInkTankControl.h"
 
 namespace
 {
@@ -56,7 +57,7 @@ void BottomStatus_Control::Initialize_Control()
     if (maker)
         m_subInkTank = maker(this);
     if (m_subInkTank == nullptr)
-        m_subInkTank = new QWidget(this);
+        m_subInkTank = new SubInkTankControl(this);
     m_subInkTank->setObjectName(QStringLiteral("BottomStatus_Control_SubInkTank"));
     m_company_Label =
         BottomStatus_Control_Label(this, "Company", QString::fromStdWString(GC_Helper::DPConfig().OemCompanyName()));

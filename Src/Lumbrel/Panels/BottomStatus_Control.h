@@ -21,8 +21,8 @@ public:
 
     FallowmereControl* FallowmereControl_Get() const { return m_fallowmereControl; }
 
-    // The sub ink tank display is the cleaning pages' widget: the bar asks this maker for it (parent
-    // given). Without one, or when it gives none, an empty widget keeps its place.
+    // Test seam: the bar asks this maker for its sub ink tank display (parent given); without one, or
+    // when it gives none, the bar makes the row of the stored sub-tanks.
     using SubInkTank_Maker = std::function<QWidget*(QWidget* parent)>;
     static void SubInkTank_Maker_Set(const SubInkTank_Maker& maker);
 

@@ -50,7 +50,9 @@ public:
     QCheckBox* Origin_Z_CheckBox() const { return m_origin_z_CheckBox; }
     QDoubleSpinBox* Origin_Z() const { return m_origin_z_Control; }
     QWidget* Origin_Z_Group() const { return m_origin_z_Widget; }
+    QLabel* StepCorrection_Label() const { return m_stepCorrection_Label; }
     QSpinBox* StepCorrection() const { return m_stepCorrection_Control; }
+    QLabel* BidirCorrection_Label() const { return m_bidirCorrection_Label; }
     QDoubleSpinBox* BidirCorrection() const { return m_bidirCorrection_Control; }
     QComboBox* PrintSpeed() const { return m_printSpeed_Control; }
     QComboBox* Pass() const { return m_pass_Control; }

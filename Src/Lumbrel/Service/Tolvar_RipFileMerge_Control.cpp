@@ -54,6 +54,17 @@ bool Tolvar_RipFileMerge_Readable(const std::wstring& path)
     }
     return true;
 }
+
+// The two paths name one file as the file system resolves them (links, another spelling); a path that
+// names no file yet matches none.
+bool Tolvar_RipFileMerge_SameFile(const std::wstring& destination, const std::wstring& input)
+{
+    if (destination.empty() || input.empty())
+        return false;
+    boost::system::error_code error;
+    const bool same = boost::filesystem::equivalent(destination, input, error);
+    return !error && same;
+}
 } // namespace
 
 Tolvar_RipFileMerge_Control::Tolvar_RipFileMerge_Control(QWidget* parent, Qt::WindowFlags flags)
@@ -258,31 +269,32 @@ QString Tolvar_RipFileMerge_Control::RipFile_Choose(bool save)
 
 bool Tolvar_RipFileMerge_Control::m_ripFilePath_1_Browser_clicked()
 {
-    const QString path = RipFile_Choose(false);
-    if (path.isEmpty())
-        return false;
-    GC_Helper::GeneralConfig().PreviousFilePath(path.toStdWString(), true);
-    m_ripFilePath_1->setText(path);
-    return true;
+    return RipFile_Browse(m_ripFilePath_1, false);
 }
 
 bool Tolvar_RipFileMerge_Control::m_ripFilePath_2_Browser_clicked()
 {
-    const QString path = RipFile_Choose(false);
-    if (path.isEmpty())
-        return false;
-    GC_Helper::GeneralConfig().PreviousFilePath(path.toStdWString(), true);
-    m_ripFilePath_2->setText(path);
-    return true;
+    return RipFile_Browse(m_ripFilePath_2, false);
 }
 
 bool Tolvar_RipFileMerge_Control::m_ripFilePath_dst_Browser_clicked()
 {
-    const QString path = RipFile_Choose(true);
+    return RipFile_Browse(m_ripFilePath_dst, true);
+}
+
+bool Tolvar_RipFileMerge_Control::RipFile_Browse(QLineEdit* edit, bool destination)
+{
+    KLOG_SCOPE();
+    const QString path = RipFile_Choose(destination);
     if (path.isEmpty())
         return false;
-    GC_Helper::GeneralConfig().PreviousFilePath(path.toStdWString(), true);
-    m_ripFilePath_dst->setText(path);
+    // The destination is remembered apart, so that it does not move where every other file dialog starts.
+    CSerialize_GeneralConfig& config = GC_Helper::GeneralConfig();
+    const bool stored = destination ? config.PreviousFilePath_file(path.toStdWString(), true)
+                                    : config.PreviousFilePath(path.toStdWString(), true);
+    if (!stored)
+        KLOG(Error) << "failure: the chosen path " << path.toStdString() << " is not remembered";
+    edit->setText(path);
     return true;
 }
 
@@ -305,6 +317,16 @@ bool Tolvar_RipFileMerge_Control::Print_or_Merge_Start(bool isPrint)
     param.Job_2_FilePath = m_ripFilePath_2->text().toStdWString();
     param.Output_FilePath = m_ripFilePath_dst->text().toStdWString();
     param.IsSendToServer = isPrint;
+    // The worker truncates its destination before it reads a line: a destination that is one of the inputs
+    // would lose that job.
+    if (!isPrint && (Tolvar_RipFileMerge_SameFile(param.Output_FilePath, param.Job_1_FilePath) ||
+                     Tolvar_RipFileMerge_SameFile(param.Output_FilePath, param.Job_2_FilePath)))
+    {
+        KLOG(Error) << "failure: the merge destination " << boost::filesystem::path(param.Output_FilePath).string()
+                    << " is one of the jobs to merge";
+        TolvUIHelper::MsgBox_Failure(this);
+        return false;
+    }
     if (!Tolvar_RipFileMerge_Readable(param.Job_1_FilePath) || !Tolvar_RipFileMerge_Readable(param.Job_2_FilePath))
         return false;
     m_processor = std::make_unique<CMergeRipFile_Processor>();

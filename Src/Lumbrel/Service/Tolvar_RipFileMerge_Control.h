@@ -75,6 +75,8 @@ private:
     void languageType_set(ELanguageType language);
     // An input's open dialog (false) or the destination's save dialog (true); the chosen path or empty.
     QString RipFile_Choose(bool save);
+    // A browse button: the chosen path remembered (the destination apart from the inputs) and put into the edit.
+    bool RipFile_Browse(QLineEdit* edit, bool destination);
 
     QLabel* m_label_1 = nullptr;
     QLineEdit* m_ripFilePath_1 = nullptr;

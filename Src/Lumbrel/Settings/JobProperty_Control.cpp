@@ -6,7 +6,6 @@
 #include "CopyConfig_Control.h"
 #include "JobBasicConfig_Control.h"
 #include "PrintElement_Job.h"
-#include "PrintJobListControl.h"
 #include "PrintWayConfig_Control.h"
 #include "RegionConfig_Control.h"
 #include "StaticHelper_QT.h"
@@ -53,24 +52,4 @@ bool JobProperty_Control::Initialize(PrintElement_Job* job)
                           static_cast<QWidget*>(m_printWayConfig)})
         StaticHelper_QT::GridLayout_AddWidget(grid, page, row, column, 1);
     return true;
-}
-
-void JobProperty_Control::PropertyDialog_Install()
-{
-    PrintJobListControl::PropertyDialog_Set([](QWidget* parent, const std::shared_ptr<PrintElement_Base>& element) {
-        KLOG_SCOPE();
-        auto* job = dynamic_cast<PrintElement_Job*>(element.get());
-        if (job == nullptr)
-        {
-            KLOG(Error) << "failure: not a job";
-            return;
-        }
-        JobProperty_Control dialog(parent);
-        if (!dialog.Initialize(job))
-        {
-            KLOG(Error) << "failure";
-            return;
-        }
-        dialog.exec();
-    });
 }

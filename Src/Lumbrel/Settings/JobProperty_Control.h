@@ -9,7 +9,6 @@
 
 class CopyConfig_Control;
 class JobBasicConfig_Control;
-class PrintElement_Base;
 class PrintElement_Job;
 class PrintWayConfig_Control;
 
@@ -24,9 +23,6 @@ public:
     // Keeps the job (not owned) and builds the four pages bound to it; false ("failure") without
     // the dialog's texts, then with no pages.
     bool Initialize(PrintElement_Job* job);
-    // Makes the job list's property action open this dialog for the selected job (a job element; other
-    // elements are refused with "failure").
-    static void PropertyDialog_Install();
 
     JobBasicConfig_Control* jobBasic() const { return m_jobBasic; }
     CopyConfig_Control* copyConfig() const { return m_copyConfig; }

@@ -83,9 +83,9 @@ std::wstring MainWnd_Base_Texts(std::initializer_list<int32_t> ids)
     return LumbrelText::Join(ids).toStdWString();
 }
 
-MainWnd_Base::Panel_Maker& MainWnd_Base_HotParamMaker()
+MainWnd_Base::HotParamBar_Maker& MainWnd_Base_HotParamMaker()
 {
-    static MainWnd_Base::Panel_Maker maker;
+    static MainWnd_Base::HotParamBar_Maker maker;
     return maker;
 }
 
@@ -107,21 +107,6 @@ QString MainWnd_Base_Utf16(const QByteArray& payload)
 {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(payload.constData()), payload.size() / 2);
 }
-
-// Connects by name when the widget offers the method (the panels behind the makers may not).
-void MainWnd_Base_ConnectByName(const QObject* sender, const char* signal, const QObject* receiver,
-                                const char* method)
-{
-    if (sender == nullptr || receiver == nullptr)
-        return;
-    const QByteArray signalName = QMetaObject::normalizedSignature(signal + 1);
-    const QByteArray methodName = QMetaObject::normalizedSignature(method + 1);
-    if (sender->metaObject()->indexOfSignal(signalName) < 0)
-        return;
-    if (receiver->metaObject()->indexOfMethod(methodName) < 0)
-        return;
-    QObject::connect(sender, signal, receiver, method);
-}
 } // namespace
 
 struct MainWnd_Base::SQueueTarget
@@ -130,7 +115,7 @@ struct MainWnd_Base::SQueueTarget
     FallowmereControl* status = nullptr;
 };
 
-void MainWnd_Base::HotParamBar_Maker_Set(const Panel_Maker& maker)
+void MainWnd_Base::HotParamBar_Maker_Set(const HotParamBar_Maker& maker)
 {
     MainWnd_Base_HotParamMaker() = maker;
 }
@@ -162,8 +147,7 @@ bool MainWnd_Base::Initialize()
     Initialize_Control();
     Initialize_Layout();
     connect(this, &MainWnd_Base::Signal_Brannoch, this, &MainWnd_Base::On_Brannoch);
-    MainWnd_Base_ConnectByName(this, SIGNAL(Signal_Brannoch(int, QByteArray)), m_hotParamBar,
-                               SLOT(On_Brannoch(int, QByteArray)));
+    connect(this, &MainWnd_Base::Signal_Brannoch, m_hotParamBar, &MainWnd_HotParamBar::On_Brannoch);
     On_Fallowmere_Changed();
     if (!CM_Helper::Callback_Add(this, &MainWnd_Base::BrannochProc))
     {
@@ -281,8 +265,8 @@ void MainWnd_Base::HotParamBar_Make(QWidget* parent)
         m_hotParamBar = MainWnd_Base_HotParamMaker()(parent);
     if (m_hotParamBar == nullptr)
         m_hotParamBar = new MainWnd_HotParamBar(parent);
-    MainWnd_Base_ConnectByName(m_hotParamBar, SIGNAL(signal_IsDebugMode_Changed(bool)), this,
-                               SLOT(ImportantSettingControl_signal_IsDebugMode_Changed(bool)));
+    connect(m_hotParamBar, &MainWnd_HotParamBar::signal_IsDebugMode_Changed, this,
+            &MainWnd_Base::ImportantSettingControl_signal_IsDebugMode_Changed);
 }
 
 QWidget* MainWnd_Base::NavigateButtons_Make(QWidget* parent)
@@ -310,17 +294,14 @@ void MainWnd_Base::Initialize_JobPanels(QWidget* parent)
     m_jobList = new PrintJobListControl(parent);
     connect(m_jobList, &PrintJobListControl::Selected_PrintElement_Changed, m_preview, &PrintPreview_Control::PrintElement_Set);
     connect(m_jobList, &PrintJobListControl::Selected_PrintElement_Changed, m_jobInfo, &PrintJobInfo_Control::PrintElement_Set);
-    MainWnd_Base_ConnectByName(m_jobList, SIGNAL(Selected_PrintElement_Changed(std::shared_ptr<PrintElement_Base>)),
-                               m_hotParamBar, SLOT(PrintElement_Set(std::shared_ptr<PrintElement_Base>)));
+    connect(m_jobList, &PrintJobListControl::Selected_PrintElement_Changed, m_hotParamBar,
+            &MainWnd_HotParamBar::PrintElement_Set);
     connect(m_jobList, &PrintJobListControl::signal_m_action_PrintJob_triggerd, this, &MainWnd_Base::action_PrintJob_triggered);
 }
 
 void MainWnd_Base::JobPanels_PrintElement_Set(const std::shared_ptr<PrintElement_Base>& element)
 {
-    const QByteArray method = QMetaObject::normalizedSignature("PrintElement_Set(std::shared_ptr<PrintElement_Base>)");
-    if (m_hotParamBar != nullptr && m_hotParamBar->metaObject()->indexOfMethod(method) >= 0)
-        QMetaObject::invokeMethod(m_hotParamBar, "PrintElement_Set", Qt::DirectConnection,
-                                  Q_ARG(std::shared_ptr<PrintElement_Base>, element));
+    m_hotParamBar->PrintElement_Set(element);
     m_preview->PrintElement_Set(element);
     m_jobInfo->PrintElement_Set(element);
 }

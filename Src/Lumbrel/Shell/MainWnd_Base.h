@@ -13,6 +13,7 @@
 #include <vector>
 
 class BottomStatus_Control;
+class MainWnd_HotParamBar;
 class PrintElement_Base;
 class Prompt_Control;
 class PrintJobInfo_Control;
@@ -36,12 +37,12 @@ class MainWnd_Base : public QMainWindow
     Q_OBJECT
 
 public:
-    // The hot-parameter bar and the navigation buttons are other panels' widgets: the window asks
-    // these makers for them (parent given). Without a maker, a placeholder button keeps the place.
-    // The window connects by name what the widget offers: On_Brannoch(int,QByteArray),
-    // PrintElement_Set(std::shared_ptr<PrintElement_Base>) and signal_IsDebugMode_Changed(bool).
+    // Test seams: the window asks these makers for its hot-parameter bar and its navigation buttons
+    // (parent given); without a maker, or when it gives null, the window makes the real panel. A bar
+    // that watches the window's calls derives from the real one.
+    using HotParamBar_Maker = std::function<MainWnd_HotParamBar*(QWidget* parent)>;
     using Panel_Maker = std::function<QWidget*(QWidget* parent)>;
-    static void HotParamBar_Maker_Set(const Panel_Maker& maker);
+    static void HotParamBar_Maker_Set(const HotParamBar_Maker& maker);
     static void NavigateButtons_Maker_Set(const Panel_Maker& maker);
 
     ~MainWnd_Base() override;
@@ -50,7 +51,7 @@ public:
     bool On_Exit_Application();
 
     // The window's parts, for the shell's own use and the tests.
-    QWidget* HotParamBar_Get() const { return m_hotParamBar; }
+    MainWnd_HotParamBar* HotParamBar_Get() const { return m_hotParamBar; }
     PrintPreview_Control* Preview_Get() const { return m_preview; }
     PrintJobInfo_Control* JobInfo_Get() const { return m_jobInfo; }
     PrintJobListControl* JobList_Get() const { return m_jobList; }
@@ -102,6 +103,7 @@ public slots:
     void action_Cadwallow_triggered();
     void action_InkTray_Position_triggered();
     bool m_action_SpitStaus_triggered();
+    void action_HeadProtectSetting_triggered();
     void action_Preference_triggered();
     void action_About_triggered();
     void m_action_PrintAreaStatisic_triggered();
@@ -134,6 +136,7 @@ public slots:
     bool m_action_Test_2_triggered();
     void action_Marrowby_TestFunc_triggered();
     bool m_action_Debug_Test_1_triggered();
+    void m_action_MapId_triggered();
     bool m_action_generateRipFile_triggered();
     bool m_action_mergeRipFile_triggered();
 
@@ -178,6 +181,7 @@ protected:
     virtual void Initialize_Action_Tool_MeasureHeight_Style_1() {}
     void Initialize_Action_Tool_InkTray_Position();
     bool Initialize_Action_Tool_SpitStatus();
+    void Initialize_Action_Tool_HeadProtectSetting();
     // Makes a command's action (object name = member name, for look-up), connected to the slot.
     template <typename Class, typename Result>
     QAction* Command_Make(const char* name, const QString& text, const char* icon, Result (Class::*slot)());
@@ -212,6 +216,7 @@ protected:
     QAction* action_MeasureHeight_Style_1 = nullptr;
     QAction* action_InkTray_Position = nullptr;
     QAction* m_action_SpitStaus = nullptr;
+    QAction* action_HeadProtectSetting = nullptr;
     QAction* m_action_Setting_File_2_Current = nullptr;
     QAction* m_action_Setting_Current_2_File = nullptr;
     QAction* action_Preference = nullptr;
@@ -221,6 +226,7 @@ protected:
     QAction* m_action_ConfigTool = nullptr;
     QAction* m_action_Register = nullptr;
     QAction* m_action_Debug_Test_1 = nullptr;
+    QAction* m_action_MapId = nullptr;
     QAction* m_action_Test_1 = nullptr;
     QAction* m_action_Test_2 = nullptr;
     QAction* action_Marrowby_TestFunc = nullptr;
@@ -296,7 +302,7 @@ protected:
     void UpdateTitle();
 
     QWidget* m_centralWidget = nullptr;
-    QWidget* m_hotParamBar = nullptr;
+    MainWnd_HotParamBar* m_hotParamBar = nullptr;
     PrintPreview_Control* m_preview = nullptr;
     PrintJobInfo_Control* m_jobInfo = nullptr;
     PrintJobListControl* m_jobList = nullptr;
@@ -420,8 +426,6 @@ protected:
     bool Move_X_Right2Left_Distance();
     // Homes X on its manual-move record (status Ready or Printing_Pause).
     static bool GotoOrigin_X_Motor();
-    // The hot-parameter bar's origin boxes (by name: the bar is another panel's widget).
-    bool HotParamBar_Origin_Set(const char* method, float mm);
     void Initialize_Actions_Origin();
     void Initialize_Action_File_GotoOrigin_X();
     bool Initialize_Action_File_SetAsOrigin_X();

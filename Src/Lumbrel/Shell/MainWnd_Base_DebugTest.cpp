@@ -16,6 +16,7 @@
 #include "HalftoneMaskContainer.h"
 #include "LumbrelText.h"
 #include "MainWnd_Base_Commands.h"
+#include "MapId_Control.h"
 #include "SMaskParam.h"
 #include "TolvUIHelper.h"
 
@@ -67,6 +68,9 @@ void MainWnd_Base::Initialize_Action_Debug()
         Command_Make("m_action_Register", LumbrelText::Text(354), nullptr, &MainWnd_Base::m_action_Register_triggered);
     m_action_Debug_Test_1 = Command_Make("m_action_Debug_Test_1", QStringLiteral("Debug_Test_1"), nullptr,
                                          &MainWnd_Base::m_action_Debug_Test_1_triggered);
+    // Service staff's table of which unit's data goes to which board channel; not localised.
+    m_action_MapId =
+        Command_Make("m_action_MapId", QStringLiteral("MapId"), nullptr, &MainWnd_Base::m_action_MapId_triggered);
 }
 
 bool MainWnd_Base::Initialize_Action_Test()
@@ -149,6 +153,11 @@ bool MainWnd_Base::m_action_Debug_Test_1_triggered()
 {
     ToolWindow_Show(new Debug_Test_1_Control(this), true, MainWnd_Base_DebugTest_PageSize);
     return true;
+}
+
+void MainWnd_Base::m_action_MapId_triggered()
+{
+    ToolWindow_Show(new MapId_Control(this), true);
 }
 
 bool MainWnd_Base::m_action_generateRipFile_triggered()

@@ -16,6 +16,7 @@
 #include "ESensorTriggerType.h"
 #include "FWUpdate_Control.h"
 #include "GC_Helper.h"
+#include "HeadProtectConfigControl.h"
 #include "KeyBoardTestControl.h"
 #include "LumbrelText.h"
 #include "MainWnd_Base_Commands.h"
@@ -111,6 +112,7 @@ bool MainWnd_Base::Initialize_Action_Tool()
     Initialize_Action_Tool_MeasureHeight_Style_1();
     Initialize_Action_Tool_InkTray_Position();
     Initialize_Action_Tool_SpitStatus();
+    Initialize_Action_Tool_HeadProtectSetting();
     return true;
 }
 
@@ -152,6 +154,13 @@ bool MainWnd_Base::Initialize_Action_Tool_SpitStatus()
     m_action_SpitStaus = Command_Make("m_action_SpitStaus", LumbrelText::Join({395, 404}), nullptr,
                                       &MainWnd_Base::m_action_SpitStaus_triggered);
     return true;
+}
+
+void MainWnd_Base::Initialize_Action_Tool_HeadProtectSetting()
+{
+    // Named as the page's own switch, so that the entry reads as what it opens.
+    action_HeadProtectSetting = Command_Make("action_HeadProtectSetting", LumbrelText::Join({179, 266}), nullptr,
+                                             &MainWnd_Base::action_HeadProtectSetting_triggered);
 }
 
 void MainWnd_Base::Initialize_Action_Option()
@@ -236,6 +245,11 @@ bool MainWnd_Base::m_action_SpitStaus_triggered()
 {
     ToolWindow_Show(new SpitStatusControl(this), true);
     return true;
+}
+
+void MainWnd_Base::action_HeadProtectSetting_triggered()
+{
+    ToolWindow_Show(new HeadProtectConfigControl(this), true);
 }
 
 void MainWnd_Base::action_Preference_triggered()

@@ -16,6 +16,7 @@
 #include "EToolbarButton.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
+#include "MainWnd_HotParamBar.h"
 #include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "SToolbarButtonParam.h"
@@ -81,7 +82,7 @@ bool MainWnd_Base::Initialize_Action_File_SetAsOrigin_Y()
 bool MainWnd_Base::Initialize_Action_File_GotoOrigin_Y()
 {
     KLOG_SCOPE();
-    if (!GC_Helper::AxisParam().AxisCommon_y().printFromOrigin_enable)
+    if (!GC_Helper::AxisParam().AxisCommon_y().originEditable)
         return true;
     bool visible = false;
     if (!MainWnd_Base_Origin_Visible(EToolbarButton::GotoOrigin_Y, visible))
@@ -160,14 +161,6 @@ void MainWnd_Base::action_SetAsOrigin_X_triggered()
     SetAsOrigin_X();
 }
 
-bool MainWnd_Base::HotParamBar_Origin_Set(const char* method, float mm)
-{
-    const QByteArray signature = QMetaObject::normalizedSignature((QByteArray(method) + "(float)").constData());
-    if (m_hotParamBar == nullptr || m_hotParamBar->metaObject()->indexOfMethod(signature) < 0)
-        return false;
-    return QMetaObject::invokeMethod(m_hotParamBar, method, Qt::DirectConnection, Q_ARG(float, mm));
-}
-
 bool MainWnd_Base::action_SetAsOrigin_Y_triggered()
 {
     KLOG_SCOPE();
@@ -182,7 +175,7 @@ bool MainWnd_Base::action_SetAsOrigin_Y_triggered()
         KLOG(Error) << "failure: the Y position is not read";
         return false;
     }
-    HotParamBar_Origin_Set("Origin_Y_Set", position_mm);
+    m_hotParamBar->Origin_Y_Set(position_mm);
     return true;
 }
 
@@ -194,11 +187,8 @@ bool MainWnd_Base::action_SetAsOrigin_Z_triggered()
         KLOG(Error) << "failure: the Z origin is taken only when the printer is ready";
         return false;
     }
-    // The bar asks the operator; No (or a bar without the question) takes nothing.
-    bool taken = false;
-    if (m_hotParamBar != nullptr && m_hotParamBar->metaObject()->indexOfMethod("SetAsOrigin_Z()") >= 0)
-        QMetaObject::invokeMethod(m_hotParamBar, "SetAsOrigin_Z", Qt::DirectConnection, Q_RETURN_ARG(bool, taken));
-    if (!taken)
+    // The bar asks the operator; No takes nothing.
+    if (!m_hotParamBar->SetAsOrigin_Z())
     {
         KLOG(Error) << "failure: the Z origin is not taken";
         return false;

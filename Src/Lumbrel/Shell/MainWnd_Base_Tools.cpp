@@ -6,7 +6,6 @@
 #include "PaperProperty_Ve82_Control.h"
 #include <QCursor>
 #include <QMenu>
-#include <QMetaObject>
 #include <QTimer>
 
 #include <functional>
@@ -27,6 +26,7 @@
 #include "JobInformation.h"
 #include "Kelmarsh.h"
 #include "MainWnd_Base_Commands.h"
+#include "MainWnd_HotParamBar.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWCParam_Base.h"
@@ -277,11 +277,7 @@ bool MainWnd_Base::m_action_AdjustCaliInfo_WhenPrint_triggered()
         KLOG(Error) << "failure: the calibration-information switch is not stored";
         return false;
     }
-    // The hot-parameter bar shows or hides its correction widgets, when it offers them.
-    if (m_hotParamBar != nullptr && m_hotParamBar->metaObject()->indexOfMethod(
-                                        QMetaObject::normalizedSignature("AdjustCaliInfo_Visible_Set(bool)")) >= 0)
-        QMetaObject::invokeMethod(m_hotParamBar, "AdjustCaliInfo_Visible_Set", Qt::DirectConnection,
-                                  Q_ARG(bool, common.CorrectionControls_Show));
+    m_hotParamBar->AdjustCaliInfo_Visible_Set(common.CorrectionControls_Show);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "Info_Toolbar.h"
 #include "Kelmarsh.h"
 #include "LumbrelText.h"
+#include "MainWnd_HotParamBar.h"
 #include "Osmiral.h"
 #include "SToolbarButtonParam.h"
 #include "TarnovelHelper.h"
@@ -249,6 +250,6 @@ bool Tolvar_MainApp::SetAsOrigin_X()
         KLOG(Error) << "failure: the X origin is not taken";
         return false;
     }
-    HotParamBar_Origin_Set("Origin_X_Set", origin_mm);
+    m_hotParamBar->Origin_X_Set(origin_mm);
     return true;
 }

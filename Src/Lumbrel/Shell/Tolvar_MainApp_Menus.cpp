@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QToolButton>
 
 #include <boost/filesystem/operations.hpp>
@@ -21,6 +20,7 @@
 #include "Info_Toolbar.h"
 #include "LumbrelText.h"
 #include "MainWnd_Base_Commands.h"
+#include "MainWnd_HotParamBar.h"
 #include "MeasureHeightControl.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
@@ -129,7 +129,7 @@ void Tolvar_MainApp::Initialize_Menu_Tool()
                              {2, 4});
     QMenu* faq = m_menu_tools->addMenu(QStringLiteral("FAQ"));
     faq->setObjectName(QStringLiteral("m_menu_faq"));
-    Tolvar_MainApp_Menu_Fill(faq, {action_InkTray_Position, m_action_SpitStaus}, {});
+    Tolvar_MainApp_Menu_Fill(faq, {action_InkTray_Position, m_action_SpitStaus, action_HeadProtectSetting}, {});
     connect(m_menu_tools, &QMenu::aboutToShow, this, &MainWnd_Base::m_menu_tools_aboutToShow);
 }
 
@@ -151,7 +151,8 @@ void Tolvar_MainApp::Initialize_Menu_Debug()
 {
     m_menu_Debug = Tolvar_MainApp_Menu_Make(this, "m_menu_Debug", LumbrelText::Text(92));
     m_menu_Debug->menuAction()->setVisible(GC_Helper::DPConfig().CommonData_2().IsDebugMode);
-    Tolvar_MainApp_Menu_Fill(m_menu_Debug, {m_action_ConfigTool, m_action_Register, m_action_Debug_Test_1}, {});
+    Tolvar_MainApp_Menu_Fill(m_menu_Debug,
+                             {m_action_ConfigTool, m_action_Register, m_action_Debug_Test_1, m_action_MapId}, {});
 }
 
 bool Tolvar_MainApp::Initialize_Menu_Test()
@@ -214,10 +215,9 @@ bool Tolvar_MainApp::MeasureHeightControl_Popup(bool acceptVisible)
     MeasureHeightControl dialog(this);
     // The dialog's own switch for the button that ends it as accepted (hidden from the Tool menu).
     dialog.AcceptButton_Visible_Set(acceptVisible);
-    // Every Z origin the dialog reports goes straight to the hot-parameter bar, when the bar takes it.
-    if (m_hotParamBar != nullptr &&
-        m_hotParamBar->metaObject()->indexOfMethod(QMetaObject::normalizedSignature("ZOrigin_pulse_Set(int)")) >= 0)
-        connect(&dialog, SIGNAL(ZOrigin_pulse_Changed(int32_t)), m_hotParamBar, SLOT(ZOrigin_pulse_Set(int)));
+    // Every Z origin the dialog reports goes straight to the hot-parameter bar.
+    connect(&dialog, &MeasureHeightControl::ZOrigin_pulse_Changed, m_hotParamBar,
+            &MainWnd_HotParamBar::Origin_Z_pulse_Set);
     return dialog.exec() == QDialog::Accepted;
 }
 

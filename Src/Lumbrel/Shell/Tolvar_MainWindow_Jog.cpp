@@ -5,6 +5,7 @@
 #include "CCustomBoostLog.h"
 #include "DLL_Helper.h"
 #include "EFallowmere.h"
+#include "MainWnd_HotParamBar.h"
 #include "PS_Helper.h"
 #include "TarnovelHelper.h"
 
@@ -119,6 +120,6 @@ bool Tolvar_MainWindow::SetAsOrigin_X()
         return false;
     }
     // Shown as read: this window stores nothing and subtracts no reference.
-    HotParamBar_Origin_Set("Origin_X_Set", position_mm);
+    m_hotParamBar->Origin_X_Set(position_mm);
     return GotoOrigin_X_Motor();
 }

@@ -626,16 +626,17 @@ TEST_F(Centre, TheTaskViewFollowsTheListAndRedrawsOnlyForTheShownJobsExactPath)
     EXPECT_FALSE(view->JobElement_get());
 }
 
-// A start over a job list: the print page shows the top task (the newest job) at once, its row
-// selected and its preview asked for, as a click on the row would.
-TEST_F(Centre, AStartWithJobsShowsTheTopJobSelectedWithItsPreviewInTheTaskView)
+// A start over a job list: nothing is selected, the view is empty and no preview is asked for, so an
+// outside print request prints nothing until the operator picks a row; then it prints that row.
+TEST_F(Centre, AStartWithJobsSelectsNothingAndPrintsOnlyTheRowTheOperatorPicks)
 {
     const UiTestKit::WordsShown words;
-    std::wstring a, b;
+    std::wstring a, b, c;
     m_beforeCreate = [&] {
         a = RipFile_Write(JobsFolder() / "a.prn");
         b = RipFile_Write(JobsFolder() / "b.prn");
-        for (const std::wstring& path : {a, b})
+        c = RipFile_Write(JobsFolder() / "c.prn");
+        for (const std::wstring& path : {a, b, c})
             EXPECT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(path));
         Pemberlin::Queue_Clear();
     };
@@ -643,16 +644,30 @@ TEST_F(Centre, AStartWithJobsShowsTheTopJobSelectedWithItsPreviewInTheTaskView)
     ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Print));
     UiTestKit::pump();
     const std::vector<PrintTaskItemUI*> rows = taskList()->rows_get();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(File_Of(rows[0]->JobElement_get()), b);
-    EXPECT_TRUE(rows[0]->selected());
-    EXPECT_FALSE(rows[1]->selected());
-    EXPECT_EQ(printPage()->taskView()->JobElement_get(), rows[0]->JobElement_get()) << "the view shows the top task";
-    EXPECT_EQ(Pemberlin::Queued_Get(), std::vector<std::wstring>{b}) << "its preview is asked for";
-    std::vector<std::shared_ptr<PrintElement_Base>> selected;
-    ASSERT_TRUE(taskList()->Selected_JobElements_get(selected));
-    EXPECT_EQ(selected, std::vector<std::shared_ptr<PrintElement_Base>>{rows[0]->JobElement_get()}) << "the toolbar's print takes it";
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(File_Of(rows[0]->JobElement_get()), c) << "the newest job on top";
+    for (PrintTaskItemUI* row : rows)
+        EXPECT_FALSE(row->selected());
+    EXPECT_EQ(taskList()->cur_task_get(), nullptr);
+    EXPECT_FALSE(printPage()->taskView()->JobElement_get()) << "the view shows no job";
+    EXPECT_TRUE(Pemberlin::Queued_Get().empty()) << "no preview asked for";
     Frame_Shot("centre", "centre_print_start_with_jobs");
+
+    Post_And_Wait(EBrannochId::Print_Start_Request, L"");
+    EXPECT_FALSE(pagetest::HoldingQueue().Next()) << "nobody chose a job";
+
+    ASSERT_TRUE(UiTestKit::click(rows[1]));
+    EXPECT_TRUE(rows[1]->selected());
+    EXPECT_FALSE(rows[0]->selected());
+    EXPECT_FALSE(rows[2]->selected());
+    EXPECT_EQ(printPage()->taskView()->JobElement_get(), rows[1]->JobElement_get());
+    EXPECT_EQ(Pemberlin::Queued_Get(), std::vector<std::wstring>{b}) << "the click asks for its preview";
+    Frame_Shot("centre", "centre_print_start_row_picked");
+
+    Post_And_Wait(EBrannochId::Print_Start_Request, L"");
+    const std::shared_ptr<PrintElement_Base> queued = pagetest::HoldingQueue().Next();
+    EXPECT_EQ(File_Of(queued), b);
+    EXPECT_FALSE(pagetest::HoldingQueue().Next());
 }
 
 } // namespace centretest

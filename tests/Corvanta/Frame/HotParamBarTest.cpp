@@ -3,6 +3,8 @@
 // its menu, and its tree, geometry and shots.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_PrinterProperty.h"
 #include "ComboUI_Custom.h"
+#include "DUI_Helper.h"
 #include "EditUI_Custom.h"
 #include "EFallowmere.h"
 #include "EGeneralUnit.h"
@@ -377,6 +380,112 @@ TEST_F(HotParamBar, CustomLogoFromTheSkinFolderOrNoneWithoutTheImage)
     }
     bar_close();
     DuiLib::CPaintManagerUI::SetResourcePath(skin.c_str());
+}
+
+// The logo's cell takes the room the other cells leave: at any width of the bar the logo ends at the
+// bar's right margin, vertically centred, and every other cell stays where it is.
+TEST_F(HotParamBar, LogoAtTheBarsRightMarginTheOtherCellsInTheirPlacesAtAnyWidth)
+{
+    const RECT margins = DUI_Helper::rect_from_hex(Fendrake::UIConfig().SUIData_get().hotParamBar.margin_hex);
+    std::vector<RECT> others;
+    for (const int width : {1920, 1500})
+    {
+        SCOPED_TRACE(width);
+        bar_close();
+        m_host = std::make_unique<UiTestKit::HostWindow>(width, 120);
+        m_bar = new MainWnd_HotParamBar(m_host->pmp());
+        m_host->add(m_bar);
+        m_host->show();
+        UiTestKit::expectGeometryValid(m_host->root());
+        ASSERT_NE(m_bar->m_logo_Label, nullptr) << "the skin has a custom logo";
+        const RECT bar = m_bar->GetPos();
+        const RECT logo = m_bar->m_logo_Label->GetPos();
+        ASSERT_EQ(bar.right, width);
+        EXPECT_EQ(logo.right, bar.right - m_bar->GetInset().right - margins.right);
+        const RECT grid = m_bar->m_mainGrid->GetPos();
+        const int rowMiddle = (grid.top + margins.top + grid.bottom - margins.bottom) / 2;
+        EXPECT_LE(std::abs((logo.top + logo.bottom) / 2 - rowMiddle), 1);
+        std::vector<RECT> cells;
+        for (int index = 0; index < m_bar->m_mainGrid->GetCount(); ++index)
+        {
+            DuiLib::CControlUI* child = m_bar->m_mainGrid->GetItemAt(index);
+            if (child != m_bar->m_logo_Label && child->IsVisible())
+                cells.push_back(child->GetPos());
+        }
+        ASSERT_GE(cells.size(), 4u);
+        EXPECT_LT(cells.back().right, logo.left);
+        if (others.empty())
+            others = cells;
+        else
+        {
+            ASSERT_EQ(cells.size(), others.size());
+            for (size_t index = 0; index < cells.size(); ++index)
+            {
+                EXPECT_EQ(cells[index].left, others[index].left) << index;
+                EXPECT_EQ(cells[index].right, others[index].right) << index;
+                EXPECT_EQ(cells[index].top, others[index].top) << index;
+            }
+        }
+    }
+}
+
+// The bar's fields as its user sees them: framed in the field border colour, the frame in the focus
+// colour while typing, and the text of a disabled field in the disabled colour, as every page's
+// common edit has it.
+TEST_F(HotParamBar, FieldsFramedTheFocusedInTheFocusColourTheDisabledWithGreyText)
+{
+    const UiTestKit::WordsShown words;
+    MainWnd_HotParamBar* bar = bar_open();
+    DuiLib::CEditUI* x = bar->m_origin_x_Control_Positive;
+    DuiLib::CEditUI* y = bar->m_origin_y_Control_Positive;
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    ASSERT_FALSE(y->IsEnabled()) << "the Y origin is not in use on this machine";
+    const auto sides = [](const UiTestKit::RenderedImage& image, DuiLib::CControlUI* c) {
+        const RECT r = c->GetPos();
+        const int cx = (r.left + r.right) / 2;
+        const int cy = (r.top + r.bottom) / 2;
+        return std::vector<uint32_t>{image.pixel(cx, r.top), image.pixel(r.right - 1, cy), image.pixel(cx, r.bottom - 1), image.pixel(r.left, cy)};
+    };
+    const auto distance = [](uint32_t a, uint32_t b) {
+        int sum = 0;
+        for (const int shift : {0, 8, 16})
+            sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+        return sum;
+    };
+    // A glyph pixel: the one inside the frame farthest from the field's face.
+    const auto ink = [&](const UiTestKit::RenderedImage& image, DuiLib::CEditUI* c) {
+        const RECT r = c->GetPos();
+        const uint32_t face = c->GetNativeEditBkColor() | 0xFF000000u;
+        uint32_t found = face;
+        for (int py = r.top + 2; py < r.bottom - 2; ++py)
+            for (int px = r.left + 2; px < r.right - 2; ++px)
+                if (distance(image.pixel(px, py), face) > distance(found, face))
+                    found = image.pixel(px, py);
+        return found;
+    };
+    UiTestKit::pump();
+    const UiTestKit::RenderedImage still = UiTestKit::render(m_host->hwnd());
+    const struct
+    {
+        const char* what;
+        DuiLib::CEditUI* edit;
+        uint32_t frame;
+    } framed[] = {{"X, enabled", x, x->GetBorderColor()}, {"Y, disabled", y, y->GetBorderColor()}};
+    for (const auto& c : framed)
+    {
+        for (const uint32_t side : sides(still, c.edit))
+            EXPECT_EQ(side, c.frame | 0xFF000000u) << c.what;
+    }
+    EXPECT_EQ(ink(still, y), y->GetDisabledTextColor() | 0xFF000000u);
+    EXPECT_NE(ink(still, x), x->GetDisabledTextColor() | 0xFF000000u) << "enabled text drawn as disabled";
+
+    ASSERT_TRUE(UiTestKit::click(x));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return x->IsFocused(); }));
+    UiTestKit::pump();
+    const UiTestKit::RenderedImage focused = UiTestKit::render(m_host->hwnd());
+    for (const uint32_t side : sides(focused, x))
+        EXPECT_EQ(side, x->GetFocusBorderColor() | 0xFF000000u);
 }
 
 // ---- the commits of the fields and combos ----------------------------------------------------------

@@ -7,8 +7,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "BoostXmlSerialize_Base.h"
@@ -24,6 +26,8 @@
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
+#include "Glendrow.h"
+#include "IUiServices.h"
 #include "MainWnd_Center.h"
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
@@ -34,7 +38,11 @@
 #include "PrintTaskListUI.h"
 #include "Print_TaskManagerUI.h"
 #include "Print_TaskViewUI.h"
+#include "SStelvarRipParam.h"
 #include "SettingsTestSupport.h"
+#include "StandInRipModule.h"
+#include "Stelvar_Command_rip.h"
+#include "StringUtils.h"
 #include "UiMachineQueue.h"
 #include "UiTestKit.h"
 
@@ -131,6 +139,84 @@ protected:
     }
 };
 
+// The dialog's answer in a case of the add-job table: a file, cancel, or an empty path (which the
+// toolkit's dialog cannot give: the UI services stand in for it then).
+enum class EJobCommands_Answer
+{
+    File,
+    Cancel,
+    Empty,
+};
+
+// Shows no dialog: accepted with an empty path.
+class JobCommands_EmptyDialog : public IUiServices
+{
+public:
+    JobCommands_EmptyDialog() : m_inner(IUiServices::Installed()) { IUiServices::Install(this); }
+    ~JobCommands_EmptyDialog() override { IUiServices::Install(m_inner); }
+    JobCommands_EmptyDialog(const JobCommands_EmptyDialog&) = delete;
+    JobCommands_EmptyDialog& operator=(const JobCommands_EmptyDialog&) = delete;
+    bool DesktopSize(int& width, int& height) override { return m_inner->DesktopSize(width, height); }
+    bool FontNameList_get(std::vector<std::wstring>& names) override { return m_inner->FontNameList_get(names); }
+    bool FileDialog_Show(const SFileDialogSetUp&, std::wstring& path) override
+    {
+        path.clear();
+        return true;
+    }
+
+private:
+    IUiServices* m_inner;
+};
+
+// LC_ALL set to the value while this lives (a null value leaves it alone).
+class JobCommands_LcAll
+{
+public:
+    explicit JobCommands_LcAll(const char* value)
+    {
+        if (!value)
+            return;
+        const char* before = std::getenv("LC_ALL");
+        m_before = before ? std::optional<std::string>(before) : std::nullopt;
+        m_set = ::setenv("LC_ALL", value, 1) == 0;
+        EXPECT_TRUE(m_set);
+    }
+    ~JobCommands_LcAll()
+    {
+        if (!m_set)
+            return;
+        if (m_before)
+            ::setenv("LC_ALL", m_before->c_str(), 1);
+        else
+            ::unsetenv("LC_ALL");
+    }
+    JobCommands_LcAll(const JobCommands_LcAll&) = delete;
+    JobCommands_LcAll& operator=(const JobCommands_LcAll&) = delete;
+
+private:
+    std::optional<std::string> m_before;
+    bool m_set = false;
+};
+
+// Joins the RIP library wrapper's jobs (before the stand-in library they call goes) and gives the
+// wrapper back its own plug-in path.
+struct JobCommands_RipJobsJoined
+{
+    JobCommands_RipJobsJoined() = default;
+    ~JobCommands_RipJobsJoined()
+    {
+        EXPECT_TRUE(Glendrow::UnInitialize());
+        Stelvar_Command_rip::OutputPlugin_TestSet(L"");
+    }
+    JobCommands_RipJobsJoined(const JobCommands_RipJobsJoined&) = delete;
+    JobCommands_RipJobsJoined& operator=(const JobCommands_RipJobsJoined&) = delete;
+};
+
+std::string JobCommands_Utf8(const std::wstring& text)
+{
+    return StringUtils::wstring_2_string(text, CCharSetName::UTF_8);
+}
+
 using Paths = std::vector<std::wstring>;
 } // namespace
 
@@ -161,34 +247,90 @@ TEST_F(JobCommands, PrintingTheCheckedJobsNoneTwoInListOrderAndARefusal)
     EXPECT_TRUE(Queued().empty());
 }
 
+// Print files by their extension in any case, an image left alone or handed to the RIP library (the
+// stand-in, which streams it through the output plug-in), cancel and an empty path; each case on the
+// list the cases before it left.
 TEST_F(JobCommands, TheAddJobDialogPrintFilesImagesCancelAndItsFailures)
 {
+    standinripmodule::CStandInRipModule rip;
+    const JobCommands_RipJobsJoined joined;
+    m_beforeCreate = [&] {
+        std::string error;
+        EXPECT_TRUE(rip.Install(STANDIN_RIP_FULL, FileHelper::fs_path(SStelvarRipParam::driver_file_folder_path()), error)) << error;
+    };
     ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(rip.Control(), nullptr);
+    Stelvar_Command_rip::OutputPlugin_TestSet(FileHelper::wide_path_get(fs::path(PASHMERE_MODULE)));
     const std::wstring upper = RipFile_Write(JobsFolder() / "a.PRN");
     const std::wstring lower = RipFile_Write(JobsFolder() / "b.prt");
+    const std::wstring absent = RipFile_Write(JobsFolder() / "d.PRN");
     const std::wstring image = RipFile_Write(JobsFolder() / "c.tif");
+    // An empty output path: the RIP library wrapper names the print file after the image.
+    const std::wstring ripped = image + L".prn";
     ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath(L"", false));
 
-    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::cancelAnswer());
-    EXPECT_TRUE(m_frame->Add_Job_by_FileDialog());
-    EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), L"") << "cancelled: nothing remembered";
-
-    for (const std::wstring& path : {upper, lower})
+    struct SCase
     {
-        UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({path}));
-        EXPECT_TRUE(m_frame->Add_Job_by_FileDialog());
-        EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), path);
-        EXPECT_EQ(Rows().front(), path) << "added as a print file";
+        const char* name;
+        EJobCommands_Answer answer;
+        std::wstring file;
+        bool ripEnabled;
+        const char* lcAll;
+        bool result;
+        std::wstring top; // the top row once the case is done (waited for)
+        size_t rows;
+        std::wstring remembered;
+        bool ripped; // the stand-in RIP library got the image
+    };
+    const SCase cases[] = {
+        {"an upper-case .PRN", EJobCommands_Answer::File, upper, true, nullptr, true, upper, 1, upper, false},
+        {"a .prt", EJobCommands_Answer::File, lower, true, nullptr, true, lower, 2, lower, false},
+        {"a .PRN while LC_ALL names an absent locale", EJobCommands_Answer::File, absent, true, "qq_QQ.UTF-8", true, absent, 3, absent, false},
+        {"an image, the RIP disabled", EJobCommands_Answer::File, image, false, nullptr, true, absent, 3, image, false},
+        {"an image, the RIP enabled", EJobCommands_Answer::File, image, true, nullptr, true, ripped, 4, image, true},
+        {"cancelled", EJobCommands_Answer::Cancel, L"", true, nullptr, true, ripped, 4, image, false},
+        {"an empty path", EJobCommands_Answer::Empty, L"", true, nullptr, false, ripped, 4, image, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SStelvarRipParam param = GC_Helper::BasicConfig().stelvarRipParam();
+        param.enable(c.ripEnabled);
+        ASSERT_TRUE(GC_Helper::BasicConfig().stelvarRipParam(param, false));
+        if (c.ripped)
+            rip.Control()->Answers_Add({{.kind = SStandInRipAnswer::EKind::Rip, .text = "", .lengthGiven = 0}});
+        const size_t commands = rip.Control()->Commands().size();
+        std::optional<JobCommands_EmptyDialog> empty;
+        if (c.answer == EJobCommands_Answer::Empty)
+            empty.emplace();
+        else
+            UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, c.answer == EJobCommands_Answer::File
+                                                                          ? UiTestKit::acceptFilesAnswer({c.file})
+                                                                          : UiTestKit::cancelAnswer());
+        const CErrorLogMark mark;
+        {
+            const JobCommands_LcAll locale(c.lcAll);
+            EXPECT_EQ(m_frame->Add_Job_by_FileDialog(), c.result);
+        }
+        // The produced print file comes through message 42 once the RIP job is done.
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return !Rows().empty() && Rows().front() == c.top; }, 60000));
+        EXPECT_EQ(Rows().size(), c.rows);
+        EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), c.remembered);
+        const std::vector<std::string> received = rip.Control()->Commands();
+        ASSERT_EQ(received.size(), commands + (c.ripped ? 1u : 0u));
+        if (c.ripped)
+        {
+            const std::string& command = received.back();
+            EXPECT_NE(command.find(R"("command":"rip")"), std::string::npos) << command;
+            EXPECT_NE(command.find(R"("doc":{"name":")" + JobCommands_Utf8(image) + R"("})"), std::string::npos) << command;
+            EXPECT_NE(command.find(R"("param":")" + JobCommands_Utf8(ripped) + R"(")"), std::string::npos) << command;
+        }
+        if (c.result)
+            EXPECT_FALSE(mark.Has("failure")) << mark.Text();
+        else
+            EXPECT_TRUE(mark.Has("failure: the dialog gave an empty path")) << mark.Text();
     }
     EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
-
-    // An image with the RIP disabled: nothing happens.
-    SStelvarRipParam rip = GC_Helper::BasicConfig().stelvarRipParam();
-    rip.enable(false);
-    ASSERT_TRUE(GC_Helper::BasicConfig().stelvarRipParam(rip, false));
-    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({image}));
-    EXPECT_TRUE(m_frame->Add_Job_by_FileDialog());
-    EXPECT_EQ(Rows().size(), 2u);
 
     // Storing the path refused: nothing added.
     wendlecot_test::Serialize_Refuse(L"GeneralConfig.xml");
@@ -198,7 +340,7 @@ TEST_F(JobCommands, TheAddJobDialogPrintFilesImagesCancelAndItsFailures)
         EXPECT_FALSE(m_frame->Add_Job_by_FileDialog());
         EXPECT_TRUE(mark.Has("failure: the chosen path was not remembered")) << mark.Text();
     }
-    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows().size(), 4u);
     wendlecot_test::Serialize_Refuse(L"");
 
     // Unreadable file types: no dialog (an unscripted one fails the test).

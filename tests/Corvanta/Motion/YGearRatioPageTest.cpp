@@ -154,12 +154,16 @@ TEST_F(YGearRatioPage, ALeftEditStoresTheStepValuesAsTheNumbersAtTheStartOfTheTe
 
 TEST_F(YGearRatioPage, ApplyStoresThePulsesPerInchOfTheMeasuredDistance)
 {
+    // Only the pulses per inch: the step calibrated before stays as it is.
+    const SStepParam step{77, 999.0, 4};
+    ASSERT_TRUE(GC_Helper::CaliInfo_Step().StepParam(EMotorId::Y, step, true));
     UiTestKit::HostWindow host;
     auto* page = open(host);
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_edits[Edit_Pulse], L"1000"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_edits[Edit_Distance], L"20.0"));
     ASSERT_TRUE(UiTestKit::click(UiTestKit::find<ButtonUI_Custom>(page, m_texts.applyButtonText)));
     EXPECT_DOUBLE_EQ(storedPulsesPerInch(EMotorId::Y), 1270.0);
+    EXPECT_EQ(GC_Helper::CaliInfo_Step().StepParam(EMotorId::Y), step);
     EXPECT_EQ(MotionTest::text(m_edits[Edit_Ratio]), L"50.00");
 
     // Over 0 mm the store refuses with its reason, shown in a box.

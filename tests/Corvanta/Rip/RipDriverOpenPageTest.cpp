@@ -73,25 +73,25 @@ TEST_F(RipDriverPages, DeleteSendsTheChosenIdAndTheServiceDecides)
 {
     Rip_zolv_Driver_Delete_Control* page = OpenDriver()->deletePage();
     {
-        // Before any refresh the id is empty, which the client does not send (the record requires
-        // one): only logged.
+        // Before any refresh no driver is chosen: nothing is sent and the operator gets the failure
+        // text.
         const settingstest::CErrorLogMark errors;
         ASSERT_TRUE(UiTestKit::click(page->deleteButton()));
         EXPECT_TRUE(Service().Requests_Of("deleteDriver").empty());
-        EXPECT_TRUE(errors.Has("failure: the driver was not deleted"));
-        EXPECT_EQ(BusTexts(), Texts{});
+        EXPECT_TRUE(errors.Has("failure: no driver selected"));
+        EXPECT_EQ(BusTexts(), Texts{L"S155"});
     }
     Service().Reply_Set("query:driverList", driverTest_List);
     ASSERT_TRUE(UiTestKit::click(page->refreshButton()));
     Service().Reply_Set("deleteDriver", R"({"ec":5,"info":"no such driver"})");
     ASSERT_TRUE(UiTestKit::click(page->deleteButton()));
     EXPECT_EQ(Sent<Serialize_cmd_deleteDriver>("deleteDriver").arg().driverId(), L"D3");
-    EXPECT_EQ(BusTexts(), (Texts{L"S432", L"no such driver"}));
+    EXPECT_EQ(BusTexts(), (Texts{L"S155", L"S432", L"no such driver"}));
 
     // Deleted: the success text, and the driver stays listed until the next refresh.
     Service().Reply_Set("deleteDriver", R"({"ec":0})");
     ASSERT_TRUE(UiTestKit::click(page->deleteButton()));
-    EXPECT_EQ(BusTexts(), (Texts{L"S432", L"no such driver", L"S432"}));
+    EXPECT_EQ(BusTexts(), (Texts{L"S155", L"S432", L"no such driver", L"S432"}));
     EXPECT_EQ(Items_Of(page->driverCombo()), (Texts{L"Nine", L"Three"}));
 }
 
@@ -115,20 +115,100 @@ TEST_F(RipDriverPages, InstallSendsThePathAsTyped)
 {
     Rip_zolv_Driver_Install_Control* page = OpenDriver()->installPage();
     {
-        // An empty path the client does not send (the record requires one): only logged.
+        // An empty path: nothing is sent and the operator gets the failure text.
         const settingstest::CErrorLogMark errors;
         ASSERT_TRUE(UiTestKit::click(page->installButton()));
         EXPECT_TRUE(Service().Requests_Of("installDriver").empty());
-        EXPECT_TRUE(errors.Has("failure: the driver was not installed"));
-        EXPECT_EQ(BusTexts(), Texts{});
+        EXPECT_TRUE(errors.Has("failure: no driver package path"));
+        EXPECT_EQ(BusTexts(), Texts{L"S155"});
     }
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->pathEdit(), L"/pkg/a.stv_driver"));
     ASSERT_TRUE(UiTestKit::click(page->installButton()));
     EXPECT_EQ(Sent<Serialize_cmd_installDriver>("installDriver").arg().filePath(), L"/pkg/a.stv_driver");
-    EXPECT_EQ(BusTexts(), Texts{L"S432"});
+    EXPECT_EQ(BusTexts(), (Texts{L"S155", L"S432"}));
     Service().Reply_Set("installDriver", R"({"ec":2,"info":"broken package"})");
     ASSERT_TRUE(UiTestKit::click(page->installButton()));
     EXPECT_EQ(BusTexts().back(), L"broken package");
+}
+
+// Every press of install or delete tells the operator its outcome, and a command with nothing to
+// name is not sent: the texts the press posted and the request the service received, per case on a
+// fresh page and service.
+TEST_F(RipDriverPages, EveryInstallAndDeleteTellsItsOutcomeAndAnEmptyOneSendsNothing)
+{
+    enum class EList
+    {
+        NotRefreshed,
+        Refreshed,
+        RefreshFailed,
+    };
+    struct SCase
+    {
+        const char* name;
+        bool install;
+        const wchar_t* path; // install: typed into the path edit (null: left empty)
+        EList list;          // delete: the list before the press
+        const char* reply;   // the service's answer to the command (null: its default acceptance)
+        Texts texts;         // posted by the press
+        const wchar_t* sent; // the path or driver id the service received (null: no request)
+    };
+    const SCase cases[] = {
+        {"install, empty path", true, nullptr, EList::NotRefreshed, nullptr, {L"S155"}, nullptr},
+        {"install accepted", true, L"/pkg/a.stv_driver", EList::NotRefreshed, nullptr, {L"S432"}, L"/pkg/a.stv_driver"},
+        {"install refused by the service", true, L"/pkg/b.stv_driver", EList::NotRefreshed,
+         R"({"ec":2,"info":"broken package"})", {L"broken package"}, L"/pkg/b.stv_driver"},
+        {"delete before any refresh", false, nullptr, EList::NotRefreshed, nullptr, {L"S155"}, nullptr},
+        {"delete after a failed refresh", false, nullptr, EList::RefreshFailed, nullptr, {L"S155"}, nullptr},
+        {"delete refused by the service", false, nullptr, EList::Refreshed, R"({"ec":5,"info":"no such driver"})",
+         {L"no such driver"}, L"D3"},
+        {"delete accepted", false, nullptr, EList::Refreshed, nullptr, {L"S432"}, L"D3"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Service_Start();
+        Rip_zolv_Driver_Control* driver = OpenDriver();
+        Rip_zolv_Driver_Install_Control* install = driver->installPage();
+        Rip_zolv_Driver_Delete_Control* remove = driver->deletePage();
+        if (c.path)
+        {
+            ASSERT_TRUE(UiTestKit::typeAndLeave(install->pathEdit(), c.path));
+        }
+        if (c.list == EList::Refreshed)
+        {
+            Service().Reply_Set("query:driverList", driverTest_List);
+            ASSERT_TRUE(UiTestKit::click(remove->refreshButton()));
+            ASSERT_EQ(remove->driverCombo()->GetCount(), 2);
+        }
+        const std::string key = c.install ? "installDriver" : "deleteDriver";
+        if (c.reply)
+            Service().Reply_Set(key, c.reply);
+        if (c.list == EList::RefreshFailed)
+        {
+            Service_Down();
+            ASSERT_TRUE(UiTestKit::click(remove->refreshButton()));
+            ASSERT_EQ(remove->driverCombo()->GetCount(), 0);
+        }
+        const size_t before = BusTexts().size();
+        ASSERT_TRUE(UiTestKit::click(c.install ? install->installButton() : remove->deleteButton()));
+        const Texts all = BusTexts();
+        EXPECT_EQ(Texts(all.begin() + static_cast<long>(before), all.end()), c.texts);
+        // With the service down a command tried would have added the client's connection text.
+        if (c.list == EList::RefreshFailed)
+        {
+            Close(driver);
+            continue;
+        }
+        const size_t requests = Service().Requests_Of(key).size();
+        EXPECT_EQ(requests, c.sent ? 1u : 0u);
+        if (c.sent && requests == 1)
+        {
+            EXPECT_EQ(c.install ? Sent<Serialize_cmd_installDriver>(key).arg().filePath()
+                                : Sent<Serialize_cmd_deleteDriver>(key).arg().driverId(),
+                      c.sent);
+        }
+        Close(driver);
+    }
 }
 
 TEST_F(RipDriverPages, ThePackageDialogWritesTheChosenPath)

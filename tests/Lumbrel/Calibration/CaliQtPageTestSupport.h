@@ -1,8 +1,8 @@
 #pragma once
-// The start every printing calibration page test of the Qt front end shares: the usb3-cali machine,
-// texts shown as "S<n>" of the later table, the stack started with patterns kept by the holding
-// queue, the printer Ready. A fixture adding its own steps calls SetUp first (and returns on a fatal
-// failure) and TearDown last.
+// The start every printing calibration page test of the Qt front end shares: the usb3-cali machine
+// (or the one a fixture names), texts shown as "S<n>" of the later table, the stack started with
+// patterns kept by the holding queue, the printer Ready. A fixture adding its own steps calls SetUp
+// first (and returns on a fatal failure) and TearDown last.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +21,7 @@ namespace caliqttest
 class QtCaliPage : public ::testing::Test
 {
 protected:
+    explicit QtCaliPage(const char* machine = "usb3-cali") : m_machine{machine} {}
     void SetUp() override
     {
         CSerialize_LocalString::IdText_Set(true);
@@ -44,6 +45,6 @@ protected:
         return element ? element->PrintType_Get() : EPrintType::None;
     }
 
-    UiTestKit::UiMachine m_machine{"usb3-cali"};
+    UiTestKit::UiMachine m_machine;
 };
 } // namespace caliqttest

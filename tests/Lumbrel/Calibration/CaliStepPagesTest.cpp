@@ -1,6 +1,7 @@
-// The step calibration section on the usb3-cali machine (patterns on the holding queue): its tabs by
-// the detail switch, the preparation page's stores and Apply, the basic step's correction and its
-// nozzle-count check, the page by pass and feather, the verify page, and shots of every page.
+// The step calibration section on the usb3-default machine as delivered (no stored step results;
+// patterns on the holding queue): its tabs by the detail switch, the preparation page's stores and
+// its Apply setting up the step, the basic step's correction and its check against the prepared
+// step, the page by pass and feather, the verify page, and shots of every page.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,9 +27,11 @@
 #include "CaliQtPageTestSupport.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
+#include "CFraction.h"
 #include "CPrintParamGlobal.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliInfo_Step.h"
+#include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_Feather.h"
 #include "CaliControl_Step_Normal.h"
@@ -96,27 +100,60 @@ void CaliStepTest_Click(QWidget* widget)
 class CaliStepPages : public caliqttest::QtCaliPage
 {
 protected:
+    CaliStepPages() : QtCaliPage("usb3-default") {}
     void SetUp() override
     {
         QtCaliPage::SetUp();
         if (HasFatalFailure())
             return;
-        CColorGroupInfo group;
-        ASSERT_TRUE(CPrintParamGlobal::colorGroup_pattern_by_apply_fraction(group));
-        std::wstring message;
-        ASSERT_TRUE(GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(group, m_nozzles, message));
-        // The step of the current motor (Y) calibrated for the heads as they are: 1000 pulses a step.
         ASSERT_EQ(static_cast<EMotorId>(GC_Helper::CaliConfig_Step().commonData()[0]), EMotorId::Y);
-        Step_Set(SStepParam{m_nozzles, 1000.0, 0});
+        // As delivered: the step holds the default nozzle count, not the 320 of the heads.
+        ASSERT_EQ(GC_Helper::CaliInfo_Step().StepParam(EMotorId::Y), SStepParam{});
+        Counts(m_max, m_current);
+        ASSERT_EQ(m_max, 320);
+        ASSERT_EQ(m_current, 320);
     }
     void TearDown() override
     {
         QtCaliPage::TearDown();
         wendlecot_test::Serialize_Refuse(L"");
     }
+    // The base step head's nozzles as built and as they print now, for the pattern colour group.
+    static void Counts(int& max, int& current)
+    {
+        CColorGroupInfo group;
+        ASSERT_TRUE(CPrintParamGlobal::colorGroup_pattern_by_apply_fraction(group));
+        std::wstring message;
+        ASSERT_TRUE(GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Max(group, max, message));
+        ASSERT_TRUE(GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(group, current, message));
+    }
+    // The preparation as the operator makes it on its page. By default 1125 pulses measured as one
+    // inch: 320 nozzles at 360 per inch then take 1000 pulses.
+    static void Prepared(int pulses = 1125, double mm = 25.4)
+    {
+        Cali_Step_Prepare_Control page;
+        page.pulse_Control()->setValue(pulses);
+        page.measured_Control()->setValue(mm);
+        ASSERT_TRUE(page.Apply());
+    }
+    // No stored step results again, as on delivery.
+    static void Delivered()
+    {
+        std::error_code error;
+        std::filesystem::remove(GC_Helper::CaliInfo_Step().XmlFilePath_Get(), error);
+        UiTestKit::UiMachine::reloadSettings();
+    }
+    // For the rows that need a step calibrated for other heads.
     static void Step_Set(const SStepParam& param)
     {
         ASSERT_TRUE(GC_Helper::CaliInfo_Step().StepParam(EMotorId::Y, param, true));
+    }
+    // The stored step with another detail correction.
+    static void Detail_Set(int detail)
+    {
+        SStepParam param = GC_Helper::CaliInfo_Step().StepParam(EMotorId::Y);
+        param.detail = detail;
+        Step_Set(param);
     }
     // One information box, answered OK; its text.
     static std::wstring WithBox(const std::function<void()>& action)
@@ -128,7 +165,8 @@ protected:
         return UiTestKit::modalsSeen().size() > seen ? UiTestKit::modalsSeen().back().text : std::wstring();
     }
 
-    int m_nozzles = 0;
+    int m_max = 0;
+    int m_current = 0;
 };
 } // namespace
 
@@ -193,21 +231,61 @@ TEST_F(CaliStepPages, PrepareStoresEditsAtOnceButNotTheMeasuredLength)
     EXPECT_NEAR(again.measured_Control()->value(), 50.8, 1e-5);
 }
 
-// Apply sets up the motor's pulses per inch from the pulses and the measured length (success box);
-// a length the store refuses gives the failure box only. Print queues the pattern when Ready only.
-TEST_F(CaliStepPages, PrepareApplyAndPrint)
+// Apply sets up the motor's pulses per inch from the pulses and the measured length and then its step
+// for the heads (success box); a length the store refuses, a refused file or a refused set-up of the
+// step give the failure box only. A refused set-up leaves the new pulses per inch.
+TEST_F(CaliStepPages, PrepareApplySetsUpTheStep)
+{
+    const int resolution = GC_Helper::CartUnit().HeadResolution_Y();
+    const struct
+    {
+        const char* name;
+        std::function<void()> before;
+        double mm;
+        std::wstring box;
+        double perInch;
+        bool setUp; // else the step stays as the row before left it
+    } cases[] = {
+        {"12700 pulses over 127 mm", {}, 127.0, L"S432", 2540.0, true},
+        {"length 0", {}, 0.0, L"S155", 2540.0, false},
+        {"step results file refused", [] { wendlecot_test::Serialize_Refuse(L"CaliInfo_Step.xml"); }, 254.0, L"S155",
+         2540.0, false},
+        {"set-up refused",
+         [] {
+             SCartCommon cart = GC_Helper::CartUnit().CartCommon();
+             cart.HeadResolution_Y = 0;
+             ASSERT_TRUE(GC_Helper::CartUnit().CartCommon_Set(cart, false));
+         },
+         254.0, L"S155", 1270.0, false},
+    };
+    SStepParam expected = CaliStepTest_StoredStep();
+    ASSERT_EQ(expected, SStepParam{});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Cali_Step_Prepare_Control page;
+        page.show();
+        page.pulse_Control()->setValue(12700);
+        page.measured_Control()->setValue(c.mm);
+        if (c.before)
+            c.before();
+        EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.button_Apply()); }), c.box);
+        wendlecot_test::Serialize_Refuse(L"");
+        if (c.setUp)
+            expected = SStepParam{m_max, std::round(m_max * 2540.0 / resolution), 0};
+        EXPECT_EQ(CaliStepTest_StoredStep(), expected);
+        EXPECT_DOUBLE_EQ(CaliStepTest_StoredPulsePerInch(), c.perInch);
+        EXPECT_EQ(Queued(), EPrintType::None);
+    }
+    // 320 x 2540 / 360 = 2257.8.
+    EXPECT_EQ(expected.pulses, 2258.0);
+}
+
+// Print queues the preparation pattern when Ready only; a refusal is logged, not shown.
+TEST_F(CaliStepPages, PreparePrintOnlyWhenReady)
 {
     Cali_Step_Prepare_Control page;
     page.show();
-    page.pulse_Control()->setValue(12700);
-    page.measured_Control()->setValue(127.0);
-    EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.button_Apply()); }), L"S432");
-    EXPECT_DOUBLE_EQ(CaliStepTest_StoredPulsePerInch(), 2540.0);
-
-    page.measured_Control()->setValue(0.0);
-    EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.button_Apply()); }), L"S155");
-    EXPECT_DOUBLE_EQ(CaliStepTest_StoredPulsePerInch(), 2540.0);
-
     CaliStepTest_Click(page.button_Print());
     EXPECT_EQ(Queued(), EPrintType::Pattern_Step_Prepare);
     m_machine.status(EFallowmere::Printing);
@@ -215,6 +293,7 @@ TEST_F(CaliStepPages, PrepareApplyAndPrint)
     CaliStepTest_Click(page.button_Print());
     EXPECT_EQ(Queued(), EPrintType::None);
     EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+    EXPECT_TRUE(UiTestKit::modalsSeen().empty());
 }
 
 // The new step is N0 x n x P / ((N0 + c/10) x (n + x)), whole pulses; the fine part is cleared and
@@ -225,36 +304,105 @@ TEST_F(CaliStepPages, BasicApplyRescalesTheStep)
     {
         int detail;
         double correction;
-        double pulses;
     };
-    const int n = m_nozzles;
-    const SCase cases[] = {
-        {0, 0.0, 1000.0},
-        {5, 0.0, std::round(1000.0 * n / (n + 0.5))},
-        {0, 2.0, std::round(1000.0 * n / (n + 2.0))},
-        {0, -1.5, std::round(1000.0 * n / (n - 1.5))},
-    };
+    const SCase cases[] = {{0, 0.0}, {5, 0.0}, {0, 2.0}, {0, -1.5}};
+    const double N0 = m_max;
+    const double n = m_current;
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.detail) + " " + std::to_string(c.correction));
-        Step_Set(SStepParam{n, 1000.0, c.detail});
+        Prepared();
+        ASSERT_EQ(CaliStepTest_StoredStep(), (SStepParam{m_max, 1000.0, 0}));
+        Detail_Set(c.detail);
         Cali_Step_Basic_Control page;
         page.show();
         EXPECT_EQ(page.motor(), EMotorId::Y);
         page.correction_Control()->setValue(c.correction);
         CaliStepTest_Click(page.buttons()->Apply_Button());
-        const SStepParam stored = CaliStepTest_StoredStep();
-        EXPECT_EQ(stored, (SStepParam{n, c.pulses, 0}));
+        const double pulses = std::round(N0 * n * 1000.0 / ((N0 + c.detail / 10.0) * (n + c.correction)));
+        EXPECT_EQ(CaliStepTest_StoredStep(), (SStepParam{m_max, pulses, 0}));
         EXPECT_DOUBLE_EQ(page.correction_Control()->value(), 0.0);
         EXPECT_EQ(Queued(), EPrintType::None);
     }
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
 }
 
+// The check compares the stored step with the heads as built: without a preparation both buttons
+// send the operator to the preparation tab; after it, abandoned nozzles and a used-nozzle fraction
+// do not block the step but shorten it through n (P x n / (n + x)).
+TEST_F(CaliStepPages, BasicChecksTheStepThePreparationSetUp)
+{
+    const struct
+    {
+        const char* name;
+        bool prepared;
+        std::function<void()> change;
+        double correction;
+        int current; // n after the change
+    } cases[] = {
+        {"no preparation", false, {}, 0.0, 320},
+        {"prepared", true, {}, 0.0, 320},
+        {"prepared, one nozzle abandoned", true,
+         [] {
+             CColorGroupInfo group;
+             ASSERT_TRUE(CPrintParamGlobal::colorGroup_pattern_by_apply_fraction(group));
+             ASSERT_TRUE(group.AbandonNozzleCountOfColor_Front_Set(0, 1));
+         },
+         100.0, 319},
+        {"prepared, half the nozzles used", true,
+         [] {
+             SCaliConfig_Step config = GC_Helper::CaliConfig_Step().CaliConfig();
+             config.UsedNozzleCount = CFraction(1, 2);
+             ASSERT_TRUE(GC_Helper::CaliConfig_Step().CaliConfig_Set(config, false));
+         },
+         0.0, 160},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Delivered();
+        if (c.prepared)
+            Prepared(12700, 127.0);
+        if (c.change)
+            c.change();
+        int max = 0;
+        int current = 0;
+        Counts(max, current);
+        EXPECT_EQ(max, 320);
+        EXPECT_EQ(current, c.current);
+        const SStepParam before = CaliStepTest_StoredStep();
+        Cali_Step_Basic_Control page;
+        page.show();
+        page.correction_Control()->setValue(c.correction);
+        if (!c.prepared)
+        {
+            EXPECT_EQ(before, SStepParam{});
+            for (QPushButton* button : {page.buttons()->Apply_Button(), page.buttons()->Print_Button()})
+                EXPECT_EQ(WithBox([&] { CaliStepTest_Click(button); }), L"S446 S51 S338");
+            EXPECT_EQ(CaliStepTest_StoredStep(), before);
+            EXPECT_EQ(Queued(), EPrintType::None);
+            continue;
+        }
+        const size_t boxes = UiTestKit::modalsSeen().size();
+        CaliStepTest_Click(page.buttons()->Apply_Button());
+        const double pulses = std::round(before.pulses * current / (current + c.correction));
+        EXPECT_EQ(CaliStepTest_StoredStep(), (SStepParam{320, pulses, 0}));
+        if (c.correction == 0.0)
+        {
+            EXPECT_EQ(pulses, before.pulses);
+        }
+        CaliStepTest_Click(page.buttons()->Print_Button());
+        EXPECT_EQ(Queued(), EPrintType::Pattern_Step_Basic);
+        EXPECT_EQ(CaliStepTest_StoredStep().pulses, pulses);
+        EXPECT_EQ(UiTestKit::modalsSeen().size(), boxes);
+    }
+}
+
 // The settings rows: filled without a store, each edit stored at once; the pulses per inch shown
 // whole and re-read after Apply.
 TEST_F(CaliStepPages, BasicRowsStoreAtOnceAndPulsesAreReread)
 {
+    Prepared();
     ASSERT_TRUE(GC_Helper::CaliInfo_Step().PulsePerInch_Set(EMotorId::Y, 1270.75));
     std::array<int32_t, 4> memory = GC_Helper::CaliConfig_Step().commonData();
     memory[1] = 40;
@@ -284,20 +432,20 @@ TEST_F(CaliStepPages, BasicRowsStoreAtOnceAndPulsesAreReread)
 // a correction that leaves no nozzles is refused with the procedure's text. Nothing is stored or queued.
 TEST_F(CaliStepPages, BasicRefusals)
 {
-    Step_Set(SStepParam{m_nozzles + 8, 1000.0, 3});
+    Step_Set(SStepParam{m_max + 8, 1000.0, 3});
     Cali_Step_Basic_Control page;
     page.show();
     page.correction_Control()->setValue(4.0);
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.buttons()->Apply_Button()); }), L"S446 S51 S338");
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.buttons()->Print_Button()); }), L"S446 S51 S338");
-    EXPECT_EQ(CaliStepTest_StoredStep(), (SStepParam{m_nozzles + 8, 1000.0, 3}));
+    EXPECT_EQ(CaliStepTest_StoredStep(), (SStepParam{m_max + 8, 1000.0, 3}));
     EXPECT_EQ(Queued(), EPrintType::None);
 
-    Step_Set(SStepParam{m_nozzles, 1000.0, 0});
-    page.correction_Control()->setValue(-m_nozzles);
+    Prepared();
+    page.correction_Control()->setValue(-m_current);
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.buttons()->Apply_Button()); }), L"S227 S485 : S426");
-    EXPECT_EQ(CaliStepTest_StoredStep(), (SStepParam{m_nozzles, 1000.0, 0}));
-    EXPECT_DOUBLE_EQ(page.correction_Control()->value(), -m_nozzles);
+    EXPECT_EQ(CaliStepTest_StoredStep(), (SStepParam{m_max, 1000.0, 0}));
+    EXPECT_DOUBLE_EQ(page.correction_Control()->value(), -m_current);
     EXPECT_EQ(Queued(), EPrintType::None);
 }
 
@@ -305,12 +453,13 @@ TEST_F(CaliStepPages, BasicRefusals)
 // current step motor and queues the basic pattern.
 TEST_F(CaliStepPages, BasicPrintAppliesThenQueues)
 {
-    Step_Set(SStepParam{m_nozzles, 1000.0, 10});
+    Prepared();
+    Detail_Set(10);
     Cali_Step_Basic_Control page;
     page.show();
     CaliStepTest_Click(page.buttons()->Print_Button());
     EXPECT_EQ(CaliStepTest_StoredStep(),
-              (SStepParam{m_nozzles, std::round(1000.0 * m_nozzles / (m_nozzles + 1.0)), 0}));
+              (SStepParam{m_max, std::round(1000.0 * m_max * m_current / ((m_max + 1.0) * m_current)), 0}));
     EXPECT_EQ(CaliStepTest_StoredConfig().CommonData[0], static_cast<int32_t>(EMotorId::Y));
     EXPECT_EQ(Queued(), EPrintType::Pattern_Step_Basic);
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
@@ -383,6 +532,7 @@ TEST_F(CaliStepPages, ByPassAndFeatherWithoutPassCounts)
 // The verify page: edits stored at once, the step length read only; Print only after the nozzle check.
 TEST_F(CaliStepPages, VerifyStoresEditsAndChecksBeforePrint)
 {
+    Prepared();
     Cali_Step_Verify_Control page;
     page.show();
     EXPECT_EQ(page.buttons()->Apply_Button(), nullptr);
@@ -397,9 +547,42 @@ TEST_F(CaliStepPages, VerifyStoresEditsAndChecksBeforePrint)
 
     CaliStepTest_Click(page.buttons()->Print_Button());
     EXPECT_EQ(Queued(), EPrintType::Pattern_Step_Verify);
-    Step_Set(SStepParam{m_nozzles - 1, 1000.0, 0});
+    Step_Set(SStepParam{m_max - 1, 1000.0, 0});
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.buttons()->Print_Button()); }), L"S446 S51 S338");
     EXPECT_EQ(Queued(), EPrintType::None);
+}
+
+// Print checks the step first: only a prepared one is printed.
+TEST_F(CaliStepPages, VerifyPrintsOnlyAPreparedStep)
+{
+    const struct
+    {
+        const char* name;
+        bool prepared;
+        std::wstring box; // empty: none
+        EPrintType queued;
+    } cases[] = {
+        {"no preparation", false, L"S446 S51 S338", EPrintType::None},
+        {"prepared", true, L"", EPrintType::Pattern_Step_Verify},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Delivered();
+        if (c.prepared)
+            Prepared(12700, 127.0);
+        Cali_Step_Verify_Control page;
+        page.show();
+        if (c.box.empty())
+        {
+            const size_t boxes = UiTestKit::modalsSeen().size();
+            CaliStepTest_Click(page.buttons()->Print_Button());
+            EXPECT_EQ(UiTestKit::modalsSeen().size(), boxes);
+        }
+        else
+            EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.buttons()->Print_Button()); }), c.box);
+        EXPECT_EQ(Queued(), c.queued);
+    }
 }
 
 TEST_F(CaliStepPages, StepPagesShot)

@@ -135,6 +135,56 @@ TEST_F(CheckNozzlePages, PrintTabStoresAllValuesAtAnyChangeNeverOnOpening)
     EXPECT_EQ(CheckNozzlePagesTest_Stored().modeValue, 2);
 }
 
+// The main program stores lengths above the toolkit's default bound of 99.99: shown as stored in
+// either display unit (value 4 never converted), within 0 to 99999 of that unit, and written back
+// unchanged by a change of another control.
+TEST_F(CheckNozzlePages, PrintTabShowsValuesAboveTheToolkitDefault)
+{
+    const struct
+    {
+        EGeneralUnit unit;
+        double perMillimetre;
+    } cases[] = {{EGeneralUnit::Millimeter, 1.0}, {EGeneralUnit::Inch, 1.0 / 25.4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.unit));
+        SCaliParam_CheckNozzle param = GC_Helper::CaliConfig_CheckNozzle().CheckNozzleParam();
+        param.lengthA = 250.0f;
+        param.countA = 3;
+        param.lengthB = 250.0f;
+        param.fontSize = 250.0f;
+        param.lengthC = 250.0f;
+        param.lengthD = 250.0f;
+        ASSERT_TRUE(GC_Helper::CaliConfig_CheckNozzle().CheckNozzleParam_Set(param, true));
+        ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(c.unit));
+        Cali_CheckNozzle_Print_Control* tab = open().PrintTab();
+        for (int i = 0; i < 5; ++i)
+        {
+            SCOPED_TRACE(i);
+            QDoubleSpinBox* box = tab->ValueBox(i);
+            EXPECT_NEAR(box->value(), i == 2 ? 250.0 : 250.0 * c.perMillimetre, 0.005);
+            EXPECT_EQ(box->minimum(), 0.0);
+            EXPECT_EQ(box->maximum(), 99999.0);
+            EXPECT_EQ(box->decimals(), 2);
+        }
+        tab->CountBox()->setValue(4);
+        const SCaliParam_CheckNozzle stored = CheckNozzlePagesTest_Stored();
+        EXPECT_EQ(stored.countA, 4);
+        EXPECT_FLOAT_EQ(stored.fontSize, 250.0f);
+        // Two decimals of an inch are a quarter millimetre.
+        const float near = c.unit == EGeneralUnit::Millimeter ? 0.0f : 0.13f;
+        for (const float length : {stored.lengthA, stored.lengthB, stored.lengthC, stored.lengthD})
+            EXPECT_NEAR(length, 250.0f, near);
+        // The bounds hold in the display unit.
+        tab->ValueBox(0)->setValue(1e6);
+        EXPECT_EQ(tab->ValueBox(0)->value(), 99999.0);
+        EXPECT_NEAR(CheckNozzlePagesTest_Stored().lengthA, 99999.0 / c.perMillimetre, 1.0);
+        tab->ValueBox(0)->setValue(-5.0);
+        EXPECT_EQ(CheckNozzlePagesTest_Stored().lengthA, 0.0f);
+        m_page.reset();
+    }
+}
+
 TEST_F(CheckNozzlePages, HiddenFlags)
 {
     Cali_CheckNozzle_Print_Control* tab = open().PrintTab();

@@ -13,13 +13,16 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
 #include "CaliQtPageTestSupport.h"
 #include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
 #include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CaliInfo_Vertical.h"
@@ -28,7 +31,9 @@
 #include "Cali_LineLocation_Control.h"
 #include "EFallowmere.h"
 #include "EPrintType.h"
+#include "GCSerialize_Base.h"
 #include "GC_Helper.h"
+#include "LogAfter.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
 #include "PrintElement_Base.h"
@@ -46,6 +51,22 @@ std::vector<std::pair<int, QString>> LineLocationPageTest_Items(const QComboBox*
     for (int i = 0; i < box->count(); ++i)
         items.emplace_back(box->itemData(i).toInt(), box->itemText(i));
     return items;
+}
+
+// The calibrated unit's Y offset as the vertical results file holds it.
+double LineLocationPageTest_StoredOffset(int unitId)
+{
+    CSerialize_CaliInfo_Vertical fresh;
+    EXPECT_TRUE(fresh.Load());
+    return fresh.YOffset_Positive_mm_Get(unitId);
+}
+
+std::string LineLocationPageTest_Mark()
+{
+    static int serial = 0;
+    const std::string mark = "line-location-mark-" + std::to_string(++serial) + ";";
+    KLOG(Error) << mark;
+    return mark;
 }
 
 class LineLocationPage : public caliqttest::QtCaliPage
@@ -69,6 +90,7 @@ protected:
     void TearDown() override
     {
         m_page.reset();
+        wendlecot_test::Serialize_Refuse(L"");
         QtCaliPage::TearDown();
     }
     Cali_LineLocation_Control& open()
@@ -155,6 +177,71 @@ TEST_F(LineLocationPage, ApplyAndPrint)
     EXPECT_EQ(queued->PrintType_Get(), EPrintType::Pattern_LineLocation);
     // The second print found the first still waiting: refused by the queue, nothing shown.
     EXPECT_EQ(pagetest::HoldingQueue().Next(), nullptr);
+}
+
+// A reading the store refuses (its file refused, or the calibrated unit without a carriage record)
+// is told with the failure box and kept: nothing stored, the page not reread, Print queues nothing.
+// Once the cause is gone, Print applies the kept reading once.
+TEST_F(LineLocationPage, RefusedReadingIsToldAndKept)
+{
+    SCartHeadBaseInfo base = GC_Helper::CartUnit().CartHeadBaseInfo();
+    base.yResolution = 254;
+    ASSERT_TRUE(GC_Helper::CartUnit().CartHeadBaseInfo_Set(base, false));
+    const std::vector<SCartUnit> cart = GC_Helper::CartUnit().ItemInfo_list();
+    const struct
+    {
+        const char* name;
+        std::function<void()> refuse;
+        std::function<void()> lift;
+    } cases[] = {
+        {"results file refused", [] { wendlecot_test::Serialize_Refuse(L"CaliInfo_Vertical.xml"); },
+         [] { wendlecot_test::Serialize_Refuse(L""); }},
+        {"no carriage record",
+         [&cart] {
+             std::vector<SCartUnit> without = cart;
+             std::erase_if(without, [](const SCartUnit& unit) { return unit.unitId == 6; });
+             ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(without, false));
+         },
+         [&cart] { ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(cart, false)); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().YOffset_Positive_mm_Set(6, 0.5, true));
+        Cali_LineLocation_Control& page = open();
+        pick(page.CalibrationHead(), 1);
+        pick(page.CalibrationUnit(), 6);
+        ASSERT_DOUBLE_EQ(page.OffsetY()->value(), 0.5);
+        c.refuse();
+        // Changed behind the page: a reread would show it.
+        ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().YOffset_Positive_mm_Set(6, 0.25, false));
+        page.CalibrationValue()->setValue(3.0);
+        const std::string mark = LineLocationPageTest_Mark();
+        for (QPushButton* button : {page.PrintButtons()->Apply_Button(), page.PrintButtons()->Print_Button()})
+        {
+            UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(UiTestKit::modalsSeen().back().text, L"S155");
+        }
+        EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+        EXPECT_DOUBLE_EQ(page.CalibrationValue()->value(), 3.0);
+        EXPECT_DOUBLE_EQ(page.OffsetY()->value(), 0.5);
+        EXPECT_DOUBLE_EQ(GC_Helper::CaliInfo_Vertical().YOffset_Positive_mm_Get(6), 0.25);
+        EXPECT_DOUBLE_EQ(LineLocationPageTest_StoredOffset(6), 0.5);
+        EXPECT_EQ(Queued(), EPrintType::None);
+        // The units chosen stay with the store (in memory), as the operator chose them.
+        EXPECT_EQ(GC_Helper::CaliConfig_LineLocation().LineLocationCommon().unitId_Calibration, 6);
+
+        c.lift();
+        const size_t boxes = UiTestKit::modalsSeen().size();
+        QTest::mouseClick(page.PrintButtons()->Print_Button(), Qt::LeftButton);
+        EXPECT_EQ(UiTestKit::modalsSeen().size(), boxes);
+        EXPECT_NEAR(LineLocationPageTest_StoredOffset(6), 0.55, 1e-5);
+        EXPECT_NEAR(page.OffsetY()->value(), 0.55, 1e-5);
+        EXPECT_DOUBLE_EQ(page.CalibrationValue()->value(), 0.0);
+        EXPECT_EQ(Queued(), EPrintType::Pattern_LineLocation);
+        m_page.reset();
+    }
 }
 
 TEST_F(LineLocationPage, ResetAsksFirst)

@@ -1,5 +1,5 @@
 // The sub ink tanks: the filling animation of a tank whose sensor reads low (no board: every sensor
-// low), what a tick draws, the common width, an empty row, and the shot.
+// low), what a tick draws, the border, the common width, an empty row, and the shot.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -12,15 +12,16 @@
 
 namespace
 {
-// The filled height of a tank as drawn: the rows at x = 2 that carry the tank's colour.
+// The filled height of a tank as drawn: from the topmost row at x = 2 that carries the tank's colour
+// down to the bottom (the border covers the fill's last row).
 int CleaningInkTankTest_Filled(InkTankControl& tank)
 {
     const UiTestKit::RenderedImage image = LumbrelTest::Render(&tank);
     const uint32_t colour = TolvUIHelper::ColorCode_2_ColorValue(EColorCode::C) | 0xFF000000u;
-    int rows = 0;
     for (int y = 0; y < image.height; ++y)
-        rows += (image.pixel(2, y) | 0xFF000000u) == colour ? 1 : 0;
-    return rows;
+        if ((image.pixel(2, y) | 0xFF000000u) == colour)
+            return image.height - y;
+    return 0;
 }
 
 class CleaningInkTank : public ::testing::Test
@@ -52,6 +53,28 @@ TEST_F(CleaningInkTank, ALowSensorFillsTenPercentATickAndStartsAgain)
     EXPECT_EQ(CleaningInkTankTest_Filled(tank), 90) << "a full tank leaves its top tenth empty";
 }
 
+// The black border lies inside the tank on all four sides, full or empty.
+TEST_F(CleaningInkTank, TheBorderStaysInsideTheTank)
+{
+    InkTankControl tank;
+    tank.resize(13, 37);
+    tank.Initialize({0, EColorCode::Y, TolvUIHelper::ColorCode_2_ColorValue(EColorCode::Y)});
+    for (const int ticks : {0, 10})
+    {
+        SCOPED_TRACE(ticks);
+        for (int tick = 0; tick < ticks; ++tick)
+            tank.timer_timeout();
+        const UiTestKit::RenderedImage image = LumbrelTest::Render(&tank);
+        ASSERT_EQ(image.width, 13);
+        ASSERT_EQ(image.height, 37);
+        const auto black = [&](int x, int y) { return (image.pixel(x, y) & 0x00FFFFFFu) == 0; };
+        for (int y = 0; y < image.height; ++y)
+            EXPECT_TRUE(black(0, y) && black(image.width - 1, y)) << "row " << y;
+        for (int x = 0; x < image.width; ++x)
+            EXPECT_TRUE(black(x, 0) && black(x, image.height - 1)) << "column " << x;
+    }
+}
+
 TEST_F(CleaningInkTank, TheRowGivesEveryTankTheWidestNamesWidth)
 {
     SubInkTankControl row({{EColorCode::K, 0}, {EColorCode::Sp9, 1}, {EColorCode::C, 2}});
@@ -59,7 +82,7 @@ TEST_F(CleaningInkTank, TheRowGivesEveryTankTheWidestNamesWidth)
     const int widest = static_cast<int>(QFontMetrics(row.font()).boundingRect("Sp9").width() * 1.5);
     for (InkTankControl* tank : row.Tanks_Get())
         EXPECT_EQ(tank->minimumWidth(), widest);
-    SubInkTankControl empty({});
+    SubInkTankControl empty(std::vector<SubInkTankControl::SInkTank>{});
     EXPECT_TRUE(empty.findChildren<InkTankControl*>().isEmpty());
 }
 

@@ -10,11 +10,15 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,13 +27,16 @@
 #include "Belcaster.h"
 #include "CC_LocalString.h"
 #include "EFallowmere.h"
+#include "JobBasicConfig_Control.h"
 #include "JobInformation.h"
 #include "JobPagesTestSupport.h"
+#include "JobProperty_Control.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
 #include "PrintJobListControl.h"
+#include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiMachineQueue.h"
 #include "UiTestKit.h"
@@ -344,6 +351,85 @@ TEST_F(PrintJobListTest, SeveralSelectedRowsComeInRowOrderWhileActionsTakeTheFir
     EXPECT_EQ(opened, std::vector<Element>{all[2]});
     list->Action_Remove()->trigger();
     EXPECT_EQ(Osmiral::PrintElementManager_get().PrintElement_list(), (std::vector<Element>{all[0], all[1]}));
+}
+
+// Without a stand-in the list runs the real property dialog: a double-click on the second row and
+// Property from the menu on it each open one application-modal dialog, parented by the list, showing
+// that job's values, and gone once it is answered; Property with no selection logs "failure" and
+// opens nothing.
+TEST_F(PrintJobListTest, PropertyOpensTheJobPropertyDialogOfTheSelectedJob)
+{
+    const std::vector<Element> all = jobs({"a.prn", "b.prn"});
+    const auto times = [](const Element& e) {
+        return std::dynamic_pointer_cast<PrintElement_Job>(e)->JobInformation_Get()->PrintTimes();
+    };
+    std::dynamic_pointer_cast<PrintElement_Job>(all[0])->JobInformation_Get()->PrintTimes(2);
+    std::dynamic_pointer_cast<PrintElement_Job>(all[1])->JobInformation_Get()->PrintTimes(5);
+    PrintJobListControl* list = show();
+    QTableView* view = list->TableView_Get();
+    const QPoint second = view->visualRect(list->Model_Get()->index(1, 0)).center();
+
+    struct SSeen
+    {
+        bool modal = false;
+        QWidget* parent = nullptr;
+        int printTimes = 0;
+        QPointer<JobProperty_Control> dialog;
+    };
+    std::vector<SSeen> seen;
+    // Answers the dialog once it is up (it runs its own loop), for as long as the step is running.
+    bool stepRunning = false;
+    std::function<void()> answer = [&] {
+        if (!stepRunning)
+            return;
+        if (auto* dialog = qobject_cast<JobProperty_Control*>(QApplication::activeModalWidget()))
+        {
+            seen.push_back({dialog->windowModality() == Qt::ApplicationModal, dialog->parentWidget(),
+                            dialog->jobBasic()->printTimes_Control()->value(), dialog});
+            dialog->reject();
+            return;
+        }
+        QTimer::singleShot(10, list, answer);
+    };
+    const auto step = [&](const std::function<void()>& run) {
+        stepRunning = true;
+        QTimer::singleShot(0, list, answer);
+        run();
+        stepRunning = false;
+    };
+
+    // The second click of a double-click is the double-click event (the first press selects).
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    step([&] { QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].modal);
+    EXPECT_EQ(seen[0].parent, list);
+    EXPECT_EQ(seen[0].printTimes, 5);
+    EXPECT_TRUE(seen[0].dialog.isNull());
+
+    clickRow(0);
+    clickRow(1);
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu,
+                           [](UiTestKit::ModalContext& menu) { EXPECT_TRUE(menu.chooseMenuItem(L"S354")); });
+    step([&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, second, view->viewport()->mapToGlobal(second));
+        QApplication::sendEvent(view->viewport(), &event);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return UiTestKit::modalsPending() == 0 && seen.size() == 2; },
+                                         PrintJobListTest_Wait_ms));
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[1].modal);
+    EXPECT_EQ(seen[1].printTimes, 5);
+    EXPECT_TRUE(seen[1].dialog.isNull());
+    EXPECT_EQ(times(all[1]), 5);
+    EXPECT_TRUE(list->findChildren<JobProperty_Control*>().isEmpty());
+
+    view->clearSelection();
+    ASSERT_EQ(list->CurrentPrintElement_Get(), nullptr);
+    const settingstest::CErrorLogMark mark;
+    step([&] { list->Edit_CurrentPrintJobElement(); });
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(mark.Has("failure: no job is selected"));
 }
 
 TEST_F(PrintJobListTest, ChangesFromAnotherThreadRefreshTheRowsOnTheUiThread)

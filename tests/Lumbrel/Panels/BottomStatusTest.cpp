@@ -1,5 +1,6 @@
 // The status bar: its strip in order, the Z label only with a Z axis, the positions and the spit
-// state following the printer and the settings within a refresh, the company name as stored.
+// state following the printer and the settings within a refresh, the company name as stored, the
+// stored sub ink tanks.
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
@@ -15,11 +16,17 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
+#include "CSerialize_InkSensor_SubTank.h"
+#include "EColorCode.h"
 #include "EFallowmere.h"
 #include "FallowmereControl.h"
 #include "GC_Helper.h"
+#include "InkTankControl.h"
 #include "LumbrelTestSupport.h"
 #include "PS_Helper.h"
+#include "QtTreeGolden.h"
+#include "SubInkTankControl.h"
+#include "TolvUIHelper.h"
 #include "UiMachine.h"
 
 namespace
@@ -129,14 +136,47 @@ TEST_F(BottomStatusTest, TheSubInkTankDisplayComesFromItsMaker)
         EXPECT_EQ(bar.SubInkTank_Get(), made);
         EXPECT_EQ(bar.SubInkTank_Get()->parent(), &bar);
     }
-    // A maker that gives nothing: an empty place.
+    // A maker that gives nothing: the bar's own row.
     BottomStatus_Control::SubInkTank_Maker_Set([](QWidget*) { return nullptr; });
     {
         BottomStatus_Control bar;
-        ASSERT_NE(bar.SubInkTank_Get(), nullptr);
+        EXPECT_NE(qobject_cast<SubInkTankControl*>(bar.SubInkTank_Get()), nullptr);
         EXPECT_EQ(bar.SubInkTank_Get()->parent(), &bar);
     }
     BottomStatus_Control::SubInkTank_Maker_Set({});
+}
+
+// Without a maker the bar shows the stored sub-tanks, one tank each in list order with its colour and
+// sensor, in the slot after the spacer; an empty list leaves an empty row in that slot.
+TEST_F(BottomStatusTest, TheSubInkTankRowShowsTheStoredTanks)
+{
+    BottomStatusTest_Settings(false, true, L"Dealer & Co");
+    const std::vector<SInkTankParam> stored{{EColorCode::M, 4}, {EColorCode::K, 0}, {EColorCode::Lc, 2}};
+    for (const bool empty : {false, true})
+    {
+        SCOPED_TRACE(empty ? "no tanks" : "three tanks");
+        ASSERT_TRUE(GC_InkSensor_SubTank().VecInkTankParam_Set(empty ? std::vector<SInkTankParam>{} : stored));
+        BottomStatus_Control bar;
+        bar.show();
+        auto* row = qobject_cast<SubInkTankControl*>(bar.SubInkTank_Get());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->parent(), &bar);
+        ASSERT_EQ(bar.layout()->indexOf(row), 2);
+        EXPECT_NE(bar.layout()->itemAt(1)->spacerItem(), nullptr);
+        EXPECT_EQ(bar.layout()->indexOf(bar.Company_Label()), 3);
+        std::vector<SInkTankParam> shown;
+        for (const InkTankControl* tank : row->Tanks_Get())
+        {
+            EXPECT_EQ(tank->parent(), row);
+            EXPECT_EQ(tank->Tank_Get().colorValue, TolvUIHelper::ColorCode_2_ColorValue(tank->Tank_Get().colorCode));
+            shown.push_back({tank->Tank_Get().colorCode, tank->Tank_Get().sensorIndex});
+        }
+        EXPECT_EQ(shown, empty ? std::vector<SInkTankParam>{} : stored);
+        EXPECT_EQ(row->findChildren<InkTankControl*>().size(), empty ? 0 : 3);
+        LumbrelTest::expectTreeGolden(empty ? "Lumbrel_BottomStatus_Control_noTanks"
+                                            : "Lumbrel_BottomStatus_Control_threeTanks",
+                                      LumbrelTest::treeDump(&bar));
+    }
 }
 
 TEST_F(BottomStatusTest, Shot)
@@ -155,4 +195,25 @@ TEST_F(BottomStatusTest, Shot)
     BottomStatusTest_Settings(true, false, L"Lakeside Print Supply");
     bar.On_Timer();
     LumbrelTest::Shot(&bar, "BottomStatus_Control", "offline");
+}
+
+TEST_F(BottomStatusTest, ShotWithThreeSubTanks)
+{
+    CSerialize_LocalString::IdText_Set(false);
+    BottomStatusTest_Settings(true, true, L"Lakeside Print Supply");
+    ASSERT_TRUE(
+        GC_InkSensor_SubTank().VecInkTankParam_Set({{EColorCode::C, 0}, {EColorCode::M, 1}, {EColorCode::Y, 2}}));
+    m_machine.status(EFallowmere::Ready);
+    BottomStatus_Control bar;
+    bar.resize(1100, 30);
+    bar.show();
+    bar.On_Timer();
+    auto* row = qobject_cast<SubInkTankControl*>(bar.SubInkTank_Get());
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Tanks_Get().size(), 3u);
+    // Each tank fills a tenth a second while its sensor reads low: a few ticks show the colours.
+    for (int tick = 0; tick < 6; ++tick)
+        for (InkTankControl* tank : row->Tanks_Get())
+            tank->timer_timeout();
+    LumbrelTest::Shot(&bar, "BottomStatus_Control", "threeSubTanks");
 }

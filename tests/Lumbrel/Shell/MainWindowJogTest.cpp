@@ -64,7 +64,7 @@ protected:
         axisY2.motor_exist = y2;
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y2_Set(axisY2, false));
         SAxisCommon_Y axisY = GC_Helper::AxisParam().AxisCommon_y();
-        axisY.printFromOrigin_enable = yOrigin;
+        axisY.originEditable = yOrigin;
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(axisY, false));
     }
     // Edits the records of the tool bar: a button hidden, dropped or given its own text.

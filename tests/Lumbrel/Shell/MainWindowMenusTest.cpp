@@ -3,8 +3,11 @@
 // open as tool windows centred on the window. Captions in the id-text mode (later ids).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <boost/filesystem/operations.hpp>
@@ -25,7 +28,10 @@
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
 #include "MainWindowCommandsTest.h"
+#include "MeasureHeightControl.h"
+#include "NavigationButtonControl.h"
 #include "QToolBar_Custom.h"
+#include "QtTreeGolden.h"
 #include "TolvUIHelper.h"
 
 namespace
@@ -84,7 +90,8 @@ protected:
 };
 
 // The menu bar holds File, Tool, Option, Help, Debug and (with debug emulation) Test, each in its
-// order with its separators; the Tool menu's "FAQ" sub-menu holds the two maintenance pages.
+// order with its separators; the Tool menu's "FAQ" sub-menu holds the three maintenance pages, the
+// Debug menu the map-id editor last.
 TEST_F(MainWindowMenus, TheMenuBarAndItsMenusStandInOrder)
 {
     GC_Helper::Is_Emulate_Debug_Set(true);
@@ -111,7 +118,8 @@ TEST_F(MainWindowMenus, TheMenuBarAndItsMenusStandInOrder)
     EXPECT_EQ(Menu_Entries(menu("m_menu_tools")),
               (Entries{"action_MotionTest", "action_PeripheralTest", "m_action_AdjustCaliInfo_WhenPrint", "-",
                        "action_Cadwallow", "action_MeasureHeight_Style_1", "-", "m_menu_faq"}));
-    EXPECT_EQ(Menu_Entries(menu("m_menu_faq")), (Entries{"action_InkTray_Position", "m_action_SpitStaus"}));
+    EXPECT_EQ(Menu_Entries(menu("m_menu_faq")),
+              (Entries{"action_InkTray_Position", "m_action_SpitStaus", "action_HeadProtectSetting"}));
     EXPECT_EQ(menu("m_menu_faq")->title(), QStringLiteral("FAQ"));
     EXPECT_EQ(
         Menu_Entries(menu("m_menu_option")),
@@ -119,7 +127,9 @@ TEST_F(MainWindowMenus, TheMenuBarAndItsMenusStandInOrder)
     EXPECT_EQ(Menu_Entries(menu("m_menu_help")),
               (Entries{"action_About", "m_action_PrintAreaStatisic", "m_action_PrintHistory"}));
     EXPECT_EQ(Menu_Entries(menu("m_menu_Debug")),
-              (Entries{"m_action_ConfigTool", "m_action_Register", "m_action_Debug_Test_1"}));
+              (Entries{"m_action_ConfigTool", "m_action_Register", "m_action_Debug_Test_1", "m_action_MapId"}));
+    LumbrelTest::expectTreeGolden("Lumbrel_Tolvar_MainApp_menu_tools", LumbrelTest::menuDump(menu("m_menu_tools")));
+    LumbrelTest::expectTreeGolden("Lumbrel_Tolvar_MainApp_menu_Debug", LumbrelTest::menuDump(menu("m_menu_Debug")));
     EXPECT_EQ(Menu_Entries(menu("m_menu_Test")),
               (Entries{"m_action_Test_1", "m_action_Test_2", "action_Marrowby_TestFunc", "-", "m_action_ConfigTool",
                        "m_action_FWFileConvert", "m_action_Waveform2Mif_Epson", "m_action_EEpromTool",
@@ -204,6 +214,43 @@ TEST_F(MainWindowMenus, TheMeasureHeightEntryNeedsItsFileAndTheZAxis)
     MeasureHeight_Set(true, true);
     make(mainwindowcommands::EVariant::Window);
     EXPECT_EQ(action("action_MeasureHeight_Style_1"), nullptr);
+}
+
+// The side panel's height-measuring button, there only with the measuring file and a Z axis, opens
+// the measure-height dialog as the Tool menu's entry does (without its accept button).
+TEST_F(MainWindowMenus, TheSidePanelsHeightButtonOpensTheMeasureHeightDialog)
+{
+    struct SCase
+    {
+        bool file, zAxis, button;
+    };
+    for (const SCase c : {SCase{false, true, false}, SCase{true, false, false}, SCase{true, true, true}})
+    {
+        SCOPED_TRACE(testing::Message() << "file " << c.file << ", Z axis " << c.zAxis);
+        MeasureHeight_Set(c.file, c.zAxis);
+        Tolvar_MainApp* window = makeApp();
+        window->show();
+        auto* buttons = qobject_cast<NavigationButtonControl*>(window->NavigateButtons_Get());
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* measure = buttons->MeasureHeight_Button();
+        EXPECT_EQ(measure != nullptr, c.button);
+        if (measure == nullptr)
+            continue;
+        bool answered = false;
+        bool dialogSeen = false;
+        QTimer::singleShot(0, window, [&] {
+            if (auto* dialog = qobject_cast<MeasureHeightControl*>(QApplication::activeModalWidget()))
+            {
+                dialogSeen = dialog->parentWidget() == window && !dialog->AcceptButton()->isVisible();
+                dialog->close();
+            }
+            answered = true;
+        });
+        QTest::mouseClick(measure, Qt::LeftButton);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return answered; }));
+        EXPECT_TRUE(dialogSeen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // The File menu's refresh: an empty job list disables queueing and the ink estimate.
@@ -294,6 +341,7 @@ TEST_P(MainWindowMenuEntries, EachPageEntryOpensItsPageCentredOnTheWindow)
         {"action_Cadwallow", "FWUpdate_Control", true, {}},
         {"action_InkTray_Position", "InkTrayPositionControl", true, {}},
         {"m_action_SpitStaus", "SpitStatusControl", true, {}},
+        {"action_HeadProtectSetting", "HeadProtectConfigControl", true, {}},
         {"action_About", "About_Control", true, {}},
         {"m_action_PrintAreaStatisic", "PrintAreaStatisticsControl", true, {}},
         {"m_action_PrintHistory", "PrintJobHistory_Control", true, {}},
@@ -304,6 +352,7 @@ TEST_P(MainWindowMenuEntries, EachPageEntryOpensItsPageCentredOnTheWindow)
         {"m_action_EEpromTool", "Tolvar_EEprom", true, {}},
         {"m_action_Verify_KeyBoard", "KeyBoardTestControl", true, {800, 600}},
         {"m_action_Debug_Test_1", "Debug_Test_1_Control", true, {800, 600}},
+        {"m_action_MapId", "MapId_Control", true, {}},
         {"m_action_ConfigFileVersion", "FileVersionControl", true, {}},
         {"m_action_mergeRipFile", "Tolvar_RipFileMerge_Control", false, {}},
     };
@@ -384,8 +433,8 @@ TEST_F(MainWindowMenus, TheSecondWindowShowsNoMenuAndNoToolBar)
     window->show();
     EXPECT_TRUE(window->menuBar()->actions().isEmpty());
     EXPECT_TRUE(window->findChildren<QToolBar*>().isEmpty());
-    for (const char* name :
-         {"action_MotionTest", "action_About", "action_Preference", "m_action_ConfigTool", "action_Exit"})
+    for (const char* name : {"action_MotionTest", "action_About", "action_Preference", "m_action_ConfigTool",
+                             "action_Exit", "action_HeadProtectSetting", "m_action_MapId"})
     {
         ASSERT_NE(action(name), nullptr) << name;
         EXPECT_TRUE(action(name)->associatedWidgets().isEmpty()) << name;

@@ -1,21 +1,31 @@
-// Set as X origin in the two Qt main windows on the emulated printer (the stack tier), with a
-// hot-parameter bar that records what reaches its X-origin box: the complete window stores the
-// carriage's distance beyond the X base position (0 before it) and shows it; the reduced window shows
-// the position as read and stores nothing. Both home X afterwards.
+// The origins the two Qt main windows take on the emulated printer (the stack tier), as the real
+// hot-parameter bar shows them (display unit inch): set as X origin shows what each window takes, the
+// complete window the origin it stored (the carriage's distance beyond the X base position), the
+// reduced window the position as read with nothing stored; both home X afterwards. Set as Y origin
+// shows the Y position; set as Z origin asks the bar's question and takes the Z position only on Yes.
+// None of the boxes writes what it was given.
 #include <gtest/gtest.h>
 
-#include <QWidget>
+#include <QDoubleSpinBox>
 
+#include <cmath>
 #include <memory>
-#include <vector>
 
+#include "AutoReportValue.h"
+#include "CEmuPrinter.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_OptionBasic.h"
 #include "DLL_Helper.h"
 #include "EFallowmere.h"
+#include "EGeneralUnit.h"
 #include "ELCDDataType.h"
 #include "EmuMotion.h"
 #include "GC_Helper.h"
+#include "Kelmarsh.h"
+#include "LumbrelText.h"
+#include "MainWnd_HotParamBar.h"
 #include "PS_Helper.h"
+#include "SettingsTestSupport.h"
 #include "Tolvar_MainApp.h"
 #include "Tolvar_MainWindow.h"
 #include "UiMachine.h"
@@ -25,36 +35,13 @@
 namespace
 {
 constexpr int64_t MainWindowOriginStackTest_Wait_ms = 600000;
-
-// What the window hands the bar's origin boxes.
-class MainWindowOriginStackTest_Bar : public QWidget
-{
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-    std::vector<float> shown;
-
-public slots:
-    void Origin_X_Set(float mm) { shown.push_back(mm); }
-};
+constexpr double MainWindowOriginStackTest_MmPerInch = 25.4;
 
 class MainWindowOriginStackTest : public ::testing::TestWithParam<bool>
 {
 protected:
-    void SetUp() override
-    {
-        UiTestKit::UiMachineStack_Install();
-        MainWnd_Base::HotParamBar_Maker_Set([this](QWidget* parent) {
-            m_bar = new MainWindowOriginStackTest_Bar(parent);
-            return m_bar;
-        });
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        MainWnd_Base::HotParamBar_Maker_Set(nullptr);
-    }
+    void SetUp() override { UiTestKit::UiMachineStack_Install(); }
+    void TearDown() override { m_window.reset(); }
     static bool ready()
     {
         return UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; },
@@ -67,8 +54,15 @@ protected:
             count += move.Axis == EEmuAxis::X && move.Kind == EEmuMoveKind::Home ? 1 : 0;
         return count;
     }
+    // The board's Z counter at this count, as the auto report gives it.
+    static bool Z_At(uint32_t pulses)
+    {
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Z, static_cast<int32_t>(pulses));
+        CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_Z, pulses);
+        return UiTestKit::waitUntil([pulses] { return AutoReportValue::MotorPos_z() == pulses; },
+                                    MainWindowOriginStackTest_Wait_ms);
+    }
 
-    MainWindowOriginStackTest_Bar* m_bar = nullptr;
     std::unique_ptr<MainWnd_Base> m_window;
 };
 
@@ -78,46 +72,78 @@ std::string MainWindowOriginStackTest_Name(const ::testing::TestParamInfo<bool>&
 }
 } // namespace
 
-TEST_P(MainWindowOriginStackTest, SetAsOriginShowsWhatEachWindowTakes)
+TEST_P(MainWindowOriginStackTest, OriginsTakenShowInTheBar)
 {
     // The packet link reports the carriage's position register.
     const UiTestKit::UiMachine machine("packet-link", UiTestKit::UiMachine::ETier::Stack);
     ASSERT_TRUE(machine.stackUp());
     ASSERT_TRUE(ready());
+    ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
     CEmuMotion::Instance().Position_Set(EEmuAxis::X, 40000);
-    float position_mm = 0.0f;
-    ASSERT_TRUE(DLL_Helper::MotorPos_X_Get_mm(position_mm));
-    ASSERT_GT(position_mm, 0.0f);
-    // The base position lies beyond the carriage: the complete window stores 0.
+    float x_mm = 0.0f;
+    ASSERT_TRUE(DLL_Helper::MotorPos_X_Get_mm(x_mm));
+    ASSERT_GT(x_mm, 5.0f);
+    // The base position lies 5 mm before the carriage: the complete window stores 5.
     SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
-    x.xBasePos_mm = position_mm + 10.0f;
+    x.xBasePos_mm = x_mm - 5.0f;
     x.Origin_mm = 7.0f;
     ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.originEditable = true;
+    y.Origin_mm = 2.0f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+    z.zEnable = true;
+    z.printOrigin_mm = 6.0f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
     if (GetParam())
         m_window = std::make_unique<Tolvar_MainWindow>();
     else
         m_window = std::make_unique<Tolvar_MainApp>();
-    ASSERT_NE(m_bar, nullptr);
+    MainWnd_HotParamBar* bar = m_window->HotParamBar_Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->Origin_Y_Positive(), nullptr);
+    ASSERT_NE(bar->Origin_Z(), nullptr);
+    const double step = std::pow(10.0, -bar->Origin_X_Positive()->decimals());
+    const auto inch = [](double mm) { return mm / MainWindowOriginStackTest_MmPerInch; };
+    ASSERT_NEAR(bar->Origin_X_Positive()->value(), inch(7.0), step);
+
     const size_t before = homings();
     EXPECT_TRUE(m_window->Process_LcdKeyNotify(ELCDDataType::SetAsOrigin_X));
-    ASSERT_EQ(m_bar->shown.size(), 1u);
-    if (GetParam())
-    {
-        EXPECT_FLOAT_EQ(m_bar->shown.front(), position_mm);
-        EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().Origin_mm, 7.0f);
-    }
-    else
-    {
-        EXPECT_FLOAT_EQ(m_bar->shown.front(), 0.0f);
-        EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().Origin_mm, 0.0f);
-    }
+    const double stored = GetParam() ? 7.0 : 5.0;
+    EXPECT_NEAR(GC_Helper::AxisParam().AxisCommon_x().Origin_mm, stored, 1e-3);
+    EXPECT_NEAR(bar->Origin_X_Positive()->value(), inch(GetParam() ? x_mm : stored), step);
     EXPECT_TRUE(UiTestKit::waitUntil([&] { return homings() > before; }, MainWindowOriginStackTest_Wait_ms));
     ASSERT_TRUE(ready());
+
+    CEmuMotion::Instance().Position_Set(EEmuAxis::Y, 30000);
+    float y_mm = 0.0f;
+    ASSERT_TRUE(DLL_Helper::MotorPos_Y_Get_mm(y_mm));
+    ASSERT_GT(std::abs(y_mm - 2.0f), 1.0f);
+    EXPECT_TRUE(m_window->action_SetAsOrigin_Y_triggered());
+    EXPECT_NEAR(bar->Origin_Y_Positive()->value(), inch(y_mm), step);
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_y().Origin_mm, 2.0f);
+
+    ASSERT_TRUE(Z_At(8000));
+    const double z_mm = AutoReportValue::MotorPos_z_mm();
+    ASSERT_GT(std::abs(z_mm - 6.0), 1.0);
+    {
+        const settingstest::CErrorLogMark mark;
+        UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+        EXPECT_FALSE(m_window->action_SetAsOrigin_Z_triggered());
+        EXPECT_TRUE(mark.Has("failure: the Z origin is not taken"));
+        ASSERT_FALSE(UiTestKit::modalsSeen().empty());
+        EXPECT_EQ(UiTestKit::modalsSeen().back().text,
+                  (LumbrelText::Join({377, 292}) + QStringLiteral("(Z)?")).toStdWString());
+        EXPECT_NEAR(bar->Origin_Z()->value(), inch(6.0), step);
+    }
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
+    EXPECT_TRUE(m_window->action_SetAsOrigin_Z_triggered());
+    EXPECT_NEAR(bar->Origin_Z()->value(), inch(z_mm), step);
+    EXPECT_EQ(UiTestKit::modalsPending(), 0u);
     // The reduced window's own queue ends while the stack is still up.
     m_window.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowOriginStackTest, ::testing::Values(false, true),
                          MainWindowOriginStackTest_Name);
-
-#include "MainWindowOriginStackTest.moc"

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+
+#include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_NoneImportProperty.h"
+#include "CSerialize_OptionBasic.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "EGeneralUnit.h"
 #include "ELanguageType.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
@@ -19,6 +25,7 @@
 #include "JobPagesTestSupport.h"
 #include "Kelmarsh.h"
 #include "MainWindowCommandsTest.h"
+#include "MainWnd_HotParamBar.h"
 #include "MeasureHeightControl.h"
 #include "PWCParam_Base.h"
 #include "PrintElement_Job.h"
@@ -171,53 +178,60 @@ TEST_P(MainWindowToolsBoth, TheNozzleCheckRefusedShowsTheFailureBox)
 }
 
 // The calibration switch: chosen twice from a cleared flag it stores true, then false, and the
-// hot-parameter bar shows, then hides, its correction widgets.
-class MainWindowTools_HotParamBar : public QWidget
-{
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-    std::vector<bool> shown;
-    std::vector<int> zOrigins;
-
-public slots:
-    void AdjustCaliInfo_Visible_Set(bool visible) { shown.push_back(visible); }
-    void ZOrigin_pulse_Set(int pulses) { zOrigins.push_back(pulses); }
-};
-
-TEST_P(MainWindowToolsBoth, TheCalibrationSwitchStoresItsStateAndTellsTheBar)
+// window's hot-parameter bar shows, then hides, its four correction widgets at once.
+TEST_P(MainWindowToolsBoth, TheCalibrationSwitchStoresItsStateAndShowsTheCorrections)
 {
     SBasicCommonParam common = GC_Helper::BasicConfig().BasicCommonParam();
     common.CorrectionControls_Show = false;
     ASSERT_TRUE(GC_Helper::BasicConfig().BasicCommonParam_Set(common, true));
-    MainWindowTools_HotParamBar* bar = nullptr;
-    MainWnd_Base::HotParamBar_Maker_Set(
-        [&bar](QWidget* parent) { return bar = new MainWindowTools_HotParamBar(parent); });
-    make();
+    MainWnd_Base* window = make();
+    window->show();
+    MainWnd_HotParamBar* bar = window->HotParamBar_Get();
     ASSERT_NE(bar, nullptr);
+    const std::vector<QWidget*> corrections{bar->StepCorrection_Label(), bar->StepCorrection(),
+                                            bar->BidirCorrection_Label(), bar->BidirCorrection()};
+    const auto shown = [&] {
+        std::vector<bool> out;
+        for (QWidget* widget : corrections)
+            out.push_back(widget != nullptr && !widget->isHidden());
+        return out;
+    };
+    ASSERT_EQ(shown(), std::vector<bool>(4, false));
     action("m_action_AdjustCaliInfo_WhenPrint")->trigger();
     EXPECT_TRUE(GC_Helper::BasicConfig().BasicCommonParam().CorrectionControls_Show);
+    EXPECT_EQ(shown(), std::vector<bool>(4, true));
     action("m_action_AdjustCaliInfo_WhenPrint")->trigger();
     EXPECT_FALSE(GC_Helper::BasicConfig().BasicCommonParam().CorrectionControls_Show);
-    EXPECT_EQ(bar->shown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown(), std::vector<bool>(4, false));
 }
 
-// The media-height dialog from the Tool menu: Z origins it reports reach the bar at once; closing it
-// gives false, accepting true.
-TEST_F(MainWindowTools, TheMeasureHeightDialogForwardsZOriginsAndReportsAcceptance)
+// The media-height dialog from the Tool menu: each Z origin it reports while open shows at once in
+// the bar's Z box, in the display unit (inch here), and is not stored; closing it gives false,
+// accepting true.
+TEST_F(MainWindowTools, TheMeasureHeightDialogShowsZOriginsInTheBarAndReportsAcceptance)
 {
-    MainWindowTools_HotParamBar* bar = nullptr;
-    MainWnd_Base::HotParamBar_Maker_Set(
-        [&bar](QWidget* parent) { return bar = new MainWindowTools_HotParamBar(parent); });
+    SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+    z.zEnable = true;
+    z.printOrigin_mm = 3.0f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, true));
+    ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
     Tolvar_MainApp* window = makeApp();
     window->show();
-    const auto run = [&](bool accept) {
-        QTimer::singleShot(0, window, [accept] {
+    QDoubleSpinBox* box = window->HotParamBar_Get()->Origin_Z();
+    ASSERT_NE(box, nullptr);
+    const auto inch = [](int32_t pulses) { return GC_Helper::pulse_2_mm_Z(pulses) / 25.4; };
+    const double step = std::pow(10.0, -box->decimals());
+    std::vector<double> seen;
+    const auto run = [&](bool accept, std::initializer_list<int32_t> pulses) {
+        QTimer::singleShot(0, window, [&, accept, pulses] {
             auto* dialog = qobject_cast<MeasureHeightControl*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->AcceptButton()->isVisible(), accept);
-            emit dialog->ZOrigin_pulse_Changed(1234);
+            for (const int32_t one : pulses)
+            {
+                emit dialog->ZOrigin_pulse_Changed(one);
+                seen.push_back(box->value());
+            }
             if (accept)
                 dialog->accept();
             else
@@ -225,9 +239,15 @@ TEST_F(MainWindowTools, TheMeasureHeightDialogForwardsZOriginsAndReportsAcceptan
         });
         return window->MeasureHeightControl_Popup(accept);
     };
-    EXPECT_FALSE(run(false));
-    EXPECT_TRUE(run(true));
-    EXPECT_EQ(bar->zOrigins, (std::vector<int>{1234, 1234}));
+    EXPECT_FALSE(run(false, {4000}));
+    EXPECT_TRUE(run(true, {12000, 2500}));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NEAR(seen[0], inch(4000), step);
+    EXPECT_NEAR(seen[1], inch(12000), step);
+    EXPECT_NEAR(seen[2], inch(2500), step);
+    EXPECT_GT(std::abs(seen[1] - seen[2]), step);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_z().printOrigin_mm, 3.0f);
 }
 
 // Without a current job the ink estimate opens nothing.
@@ -282,5 +302,3 @@ INSTANTIATE_TEST_SUITE_P(Variants, MainWindowToolsBoth,
                          ::testing::Values(mainwindowcommands::EVariant::App, mainwindowcommands::EVariant::Window),
                          mainwindowcommands::Variant_Name);
 } // namespace
-
-#include "MainWindowToolsTest.moc"
