@@ -209,9 +209,10 @@ constexpr UINT DT_END_ELLIPSIS = 0x8000;
 // SystemParametersInfo.
 constexpr UINT SPI_GETWORKAREA = 0x0030;
 
-// Decimal number at the start of a text, 0 when there is none (as the C library's wcstol and wcstod).
-// _wtoi keeps to the int range (INT_MAX and INT_MIN beyond it); _wtof gives 0 for a value that is
-// not finite (infinity, NaN, beyond a double).
+// Decimal number at the start of a text, 0 when there is none (as the C library's wcstol and wcstod,
+// but in no locale: '.' is the decimal point). _wtoi keeps to the int range (INT_MAX and INT_MIN for
+// digits beyond it); _wtof gives 0 for a value that is not finite (infinity, NaN, beyond a double).
+// Neither tells a value beyond the caller's type: NumberFit does.
 int _wtoi(const wchar_t* text);
 double _wtof(const wchar_t* text);
 

@@ -4,15 +4,12 @@
 #include "CSerialize_OptionBasic.h"
 #include "Kelmarsh.h"
 
-namespace
-{
 // Exact factors, so that a value typed in a unit comes back as typed (within float rounding).
-double MillimeterPer_Current()
+double GeneralUnitHelper::Millimeter_Per_Current()
 {
-    const double factor = GeneralUnitHelper::Millimeter_Per(Kelmarsh::OptionBasic().LengthUnit_Get());
+    const double factor = Millimeter_Per(Kelmarsh::OptionBasic().LengthUnit_Get());
     return factor > 0.0 ? factor : 1.0;
 }
-} // namespace
 
 double GeneralUnitHelper::Millimeter_Per(EGeneralUnit unit)
 {
@@ -35,12 +32,12 @@ double GeneralUnitHelper::Millimeter_Per(EGeneralUnit unit)
 
 float GeneralUnitHelper::Millimeter_2_CurrentUnitValue(float mm)
 {
-    return static_cast<float>(static_cast<double>(mm) / MillimeterPer_Current());
+    return static_cast<float>(static_cast<double>(mm) / Millimeter_Per_Current());
 }
 
 float GeneralUnitHelper::CurrentUnitValue_2_Millimeter(float value)
 {
-    return static_cast<float>(static_cast<double>(value) * MillimeterPer_Current());
+    return static_cast<float>(static_cast<double>(value) * Millimeter_Per_Current());
 }
 
 std::wstring GeneralUnitHelper::Abbreviation_Get(EGeneralUnit unit)

@@ -15,6 +15,8 @@ public:
     static float CurrentUnitValue_2_Millimeter(float value);
     // Millimetres in one length unit (1-5); 0 for any other unit.
     static double Millimeter_Per(EGeneralUnit unit);
+    // Millimetres in the current length unit (1 when it is none of them).
+    static double Millimeter_Per_Current();
 
     // The abbreviation of a unit, bracketed ("(mm)", "(pixel)"); empty, with "failure" logged, for a
     // value without one.

@@ -3,37 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cwctype>
-#include <limits>
 
 #include "CCustomBoostLog.h"
+#include "NumberFit.h"
 #include "QuillmoorLookInternal.h"
 #include "QuillmoorThreadInternal.h"
+#include "StringUtils.h"
 
-namespace
-{
-// The text without surrounding spaces, as narrow ASCII; false when a character is not ASCII.
-bool editUI_Custom_ascii(const std::wstring& text, std::string& out)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && std::iswspace(static_cast<wint_t>(text[begin])))
-        ++begin;
-    while (end > begin && std::iswspace(static_cast<wint_t>(text[end - 1])))
-        --end;
-    out.clear();
-    for (size_t index = begin; index < end; ++index)
-    {
-        if (text[index] < 0 || text[index] > 0x7F)
-            return false;
-        out.push_back(static_cast<char>(text[index]));
-    }
-    // from_chars takes no leading plus.
-    if (out.size() > 1 && out[0] == '+' && out[1] != '-')
-        out.erase(0, 1);
-    return !out.empty();
-}
-} // namespace
 
 EditUI_Custom::EditUI_Custom() = default;
 
@@ -74,12 +50,8 @@ EditUI_Custom* EditUI_Custom::create_instance(DuiLib::CPaintManagerUI*, const SI
 
 bool EditUI_Custom::text_2_int32(const std::wstring& text, int& value)
 {
-    std::string ascii;
-    if (!editUI_Custom_ascii(text, ascii))
-        return false;
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), parsed);
-    if (error != std::errc() || end != ascii.data() + ascii.size())
+    int32_t parsed = 0;
+    if (NumberFit::text_2_int32(text, parsed) != NumberFit::ERead::Number)
         return false;
     value = parsed;
     return true;
@@ -87,12 +59,8 @@ bool EditUI_Custom::text_2_int32(const std::wstring& text, int& value)
 
 bool EditUI_Custom::text_2_float(const std::wstring& text, float& value)
 {
-    std::string ascii;
-    if (!editUI_Custom_ascii(text, ascii))
-        return false;
     float parsed = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), parsed, std::chars_format::general);
-    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(parsed))
+    if (NumberFit::text_2_float(text, parsed) != NumberFit::ERead::Number)
         return false;
     value = parsed;
     return true;
@@ -123,9 +91,30 @@ bool EditUI_Custom::int32_2_EditUI(int value, DuiLib::CEditUI* edit)
 int EditUI_Custom::EditUI_2_int32(DuiLib::CEditUI* edit)
 {
     int value = 0;
-    if (!edit || !text_2_int32(edit->GetText().str(), value))
-        return 0;
+    EditUI_2_int32(edit, 0, value);
     return value;
+}
+
+bool EditUI_Custom::EditUI_2_int32(DuiLib::CEditUI* edit, int fallback, int& value)
+{
+    value = fallback;
+    if (!edit)
+        return true;
+    const std::wstring text = edit->GetText().str();
+    int32_t parsed = 0;
+    switch (NumberFit::text_2_int32(text, parsed))
+    {
+    case NumberFit::ERead::Number:
+        value = parsed;
+        return true;
+    case NumberFit::ERead::NoNumber:
+        return true;
+    case NumberFit::ERead::OutOfRange:
+        break;
+    }
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: \"" << StringUtils::wstring_2_string(text) << "\" is beyond a 32-bit integer";
+    return false;
 }
 
 bool EditUI_Custom::float_2_EditUI(float value, DuiLib::CEditUI* edit, int decimals)
@@ -136,9 +125,30 @@ bool EditUI_Custom::float_2_EditUI(float value, DuiLib::CEditUI* edit, int decim
 float EditUI_Custom::EditUI_2_float(DuiLib::CEditUI* edit, float fallback)
 {
     float value = fallback;
-    if (!edit || !text_2_float(edit->GetText().str(), value))
-        return fallback;
+    EditUI_2_float(edit, fallback, value);
     return value;
+}
+
+bool EditUI_Custom::EditUI_2_float(DuiLib::CEditUI* edit, float fallback, float& value)
+{
+    value = fallback;
+    if (!edit)
+        return true;
+    const std::wstring text = edit->GetText().str();
+    float parsed = 0.0f;
+    switch (NumberFit::text_2_float(text, parsed))
+    {
+    case NumberFit::ERead::Number:
+        value = parsed;
+        return true;
+    case NumberFit::ERead::NoNumber:
+        return true;
+    case NumberFit::ERead::OutOfRange:
+        break;
+    }
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: \"" << StringUtils::wstring_2_string(text) << "\" is beyond a float";
+    return false;
 }
 
 bool EditUI_Custom::str_2_EditUI(const std::wstring& text, DuiLib::CEditUI* edit)

@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "CCustomBoostLog.h"
+#include "NumberFit.h"
 
 namespace
 {
@@ -54,6 +56,78 @@ bool StaticHelperQt_SetChecked(bool value, Button* button)
     button->blockSignals(blocked);
     return true;
 }
+
+// A number box takes the operator's text as typed or not at all. Qt's boxes drop a character they
+// cannot take and strip group separators, so "1,5" or "1.5" typed into them would become 15 and
+// "1e308" 1308. Here such a text stays shown as typed without being a value, and when the edit ends
+// with a text the box cannot read, the box goes back to the value it had when the edit began (and
+// says so by valueChanged, since it stores on each change, prefixes such as "1" of "1,5" included).
+template <class Box>
+class StaticHelperQt_NumberBox : public Box
+{
+public:
+    using Value = decltype(std::declval<const Box&>().value());
+
+    explicit StaticHelperQt_NumberBox(QWidget* parent) : Box(parent)
+    {
+        QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+            m_editing = false;
+            m_start = this->value();
+        });
+    }
+
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        QString bare = input;
+        if (bare.startsWith(this->prefix()))
+            bare.remove(0, this->prefix().size());
+        if (bare.endsWith(this->suffix()))
+            bare.chop(this->suffix().size());
+        if (bare.contains(this->locale().groupSeparator()))
+            return QValidator::Intermediate;
+        const QValidator::State state = Box::validate(input, pos);
+        return state == QValidator::Invalid ? QValidator::Intermediate : state;
+    }
+
+    void fixup(QString& input) const override
+    {
+        int pos = 0;
+        QString copy = input;
+        if (validate(copy, pos) != QValidator::Acceptable)
+            input = this->prefix() + this->textFromValue(start()) + this->suffix();
+    }
+
+    void stepBy(int steps) override
+    {
+        Box::stepBy(steps);
+        m_start = this->value();
+    }
+
+    // Outside an edit: the value set from code is the one to come back to.
+    Value start() const { return m_editing ? m_start : this->value(); }
+
+protected:
+    // Typing and pasting come as keys: the first key of an edit marks the value it began from.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!m_editing)
+        {
+            m_start = this->value();
+            m_editing = true;
+        }
+        Box::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (!m_editing)
+            m_start = this->value();
+        Box::focusInEvent(event);
+    }
+
+private:
+    Value m_start{};
+    bool m_editing = false;
+};
 
 void StaticHelperQt_Place(QGridLayout* grid, QWidget* widget, QLayout* layout, int& row, int& column, int columnCount, int rowSpan, int columnSpan,
                           Qt::Alignment alignment)
@@ -221,7 +295,26 @@ bool StaticHelper_QT::float_2_doubleSpinBox(float value, QDoubleSpinBox* box)
 
 float StaticHelper_QT::doubleSpinBox_2_float(QDoubleSpinBox* box, float defaultValue)
 {
-    return box == nullptr ? defaultValue : static_cast<float>(box->value());
+    if (box == nullptr)
+        return defaultValue;
+    float value = defaultValue;
+    if (!NumberFit::double_2_float(box->value(), value))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: the box's value " << box->value() << " is beyond a float";
+        return defaultValue;
+    }
+    return value;
+}
+
+QSpinBox* StaticHelper_QT::spinBox_create(QWidget* parent)
+{
+    return new StaticHelperQt_NumberBox<QSpinBox>(parent);
+}
+
+QDoubleSpinBox* StaticHelper_QT::doubleSpinBox_create(QWidget* parent)
+{
+    return new StaticHelperQt_NumberBox<QDoubleSpinBox>(parent);
 }
 
 bool StaticHelper_QT::bool_2_checkBox(bool value, QCheckBox* box)

@@ -86,9 +86,16 @@ public:
     static bool str_2_comboBox_userData(const std::wstring& text, QComboBox* box);
     static std::wstring comboBox_2_str_itemText(QComboBox* box, const std::wstring& defaultValue);
     static std::wstring comboBox_2_str_userData(QComboBox* box, const std::wstring& defaultValue);
+    // The number boxes of every page: a text is taken as typed or not at all. A character the box
+    // cannot read (a group separator, a letter, a digit beyond its range) stays shown without being
+    // a value, and when the edit ends on such a text the box is back at the value it had when the
+    // edit began ("1,5" is never 15).
+    static QSpinBox* spinBox_create(QWidget* parent);
+    static QDoubleSpinBox* doubleSpinBox_create(QWidget* parent);
     static bool int32_2_spinBox(int value, QSpinBox* box);
     static int spinBox_2_int32(QSpinBox* box, int defaultValue);
     static bool float_2_doubleSpinBox(float value, QDoubleSpinBox* box);
+    // The default for a null box or a value beyond a float ("failure" logged).
     static float doubleSpinBox_2_float(QDoubleSpinBox* box, float defaultValue);
     static bool bool_2_checkBox(bool value, QCheckBox* box);
     static bool bool_2_radioButton(bool value, QRadioButton* button);

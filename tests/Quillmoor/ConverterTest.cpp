@@ -20,6 +20,9 @@ TEST(QuillmoorConverters, EditsReadTheTypedNumberOrTheFallback)
         const wchar_t* text;
         int asInt;
         float asFloat; // with the fallback -7
+        // A number the type cannot hold: the checked readers say so (and give the fallback).
+        bool intRefused = false;
+        bool floatRefused = false;
     };
     const SCase cases[] = {
         {L"42", 42, 42.0f},
@@ -35,10 +38,14 @@ TEST(QuillmoorConverters, EditsReadTheTypedNumberOrTheFallback)
         {L"1,5", 0, -7.0f},
         {L"--3", 0, -7.0f},
         {L"nan", 0, -7.0f},
-        {L"inf", 0, -7.0f},
-        {L"-inf", 0, -7.0f},
-        {L"1e39", 0, -7.0f}, // beyond a float
-        {L"99999999999", 0, 99999999999.0f},
+        {L"inf", 0, -7.0f, true, true},
+        {L"-inf", 0, -7.0f, true, true},
+        {L"1e39", 0, -7.0f, true, true}, // beyond a float
+        {L"-1e308", 0, -7.0f, true, true},
+        {L"99999999999", 0, 99999999999.0f, true, false},
+        {L"2147483647", INT_MAX, 2147483647.0f},
+        {L"2147483648", 0, 2147483648.0f, true, false},
+        {L"-2147483649", 0, -2147483649.0f, true, false},
         {L"\u0661\u0662", 0, -7.0f}, // digits of another script are no number here
     };
     std::unique_ptr<EditUI_Custom> edit(EditUI_Custom::create_instance(nullptr));
@@ -49,6 +56,12 @@ TEST(QuillmoorConverters, EditsReadTheTypedNumberOrTheFallback)
         EXPECT_EQ(EditUI_Custom::EditUI_2_str(edit.get()), test.text);
         EXPECT_EQ(EditUI_Custom::EditUI_2_int32(edit.get()), test.asInt);
         EXPECT_FLOAT_EQ(EditUI_Custom::EditUI_2_float(edit.get(), -7.0f), test.asFloat);
+        int asInt = 1;
+        EXPECT_EQ(EditUI_Custom::EditUI_2_int32(edit.get(), 0, asInt), !test.intRefused);
+        EXPECT_EQ(asInt, test.asInt);
+        float asFloat = 1.0f;
+        EXPECT_EQ(EditUI_Custom::EditUI_2_float(edit.get(), -7.0f, asFloat), !test.floatRefused);
+        EXPECT_FLOAT_EQ(asFloat, test.asFloat);
     }
     // A null edit: nothing written, the fallback read.
     EXPECT_FALSE(EditUI_Custom::int32_2_EditUI(1, nullptr));

@@ -3,6 +3,7 @@
 // label and field rows above the Print button, and the edits read as the page showed them.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,9 @@ void Notify_Dispatch(const DuiLib::CControlUI* page, const DuiLib::TNotifyUI& ms
                      const std::function<void()>& print);
 
 // An edit's number as the page reads it: the value shown while the text is the one the page showed,
-// else the number at the start of the text (_wtoi: 0 without one); 0 without an edit.
+// else the number at the start of the text (_wtoi: 0 without one); 0 without an edit. A number
+// beyond a 32-bit integer is refused (EditShownValue::refuse): Int_read gives nothing, Int_get the
+// value shown before.
+std::optional<int32_t> Int_read(const EditShownValue& shown);
 int32_t Int_get(const EditShownValue& shown);
 } // namespace CaliMechanical_Common

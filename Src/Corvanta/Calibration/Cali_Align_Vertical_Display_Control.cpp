@@ -200,21 +200,28 @@ bool Cali_Align_Vertical_Display_Control::Notify_KillFocus(DuiLib::CControlUI* s
             // The text the page showed stands for the stored offset: nothing to store.
             if (!unit.shown.changed())
                 return true;
-            if (!apply_edit_value_2_current_unit(unit))
+            float typed = 0.0f;
+            // A number beyond a float is refused: the stored offset is shown again.
+            if (!EditUI_Custom::EditUI_2_float(unit.edit_value, 0.0f, typed))
+            {
+                unit.shown.refuse("beyond a float");
                 return Failure("offset of unit " + std::to_string(unit.unit.unit_id()));
-            unit.shown.accept_float(EditUI_Custom::EditUI_2_float(unit.edit_value, 0.0f));
+            }
+            if (!apply_edit_value_2_current_unit(unit, typed))
+                return Failure("offset of unit " + std::to_string(unit.unit.unit_id()));
+            unit.shown.accept_float(typed);
             return true;
         }
     return true;
 }
 
-bool Cali_Align_Vertical_Display_Control::apply_edit_value_2_current_unit(const SUnitData& unit)
+bool Cali_Align_Vertical_Display_Control::apply_edit_value_2_current_unit(const SUnitData& unit, float dots)
 {
     KLOG_SCOPE();
     const int resolution = VerticalDisplay_Resolution();
     if (resolution <= 0)
         return Failure("Y resolution " + std::to_string(resolution));
-    const double typed = EditUI_Custom::EditUI_2_float(unit.edit_value, 0.0f);
+    const double typed = dots;
     const double mm = typed / resolution * VerticalDisplay_MmPerInch;
     if (!GC_Helper::CaliInfo_Vertical().YOffset_Positive_mm_Set(unit.unit.unit_id(), mm, true))
         return Failure("store the offset of unit " + std::to_string(unit.unit.unit_id()));

@@ -61,7 +61,7 @@ private:
     bool Initialize_Layout_main();
     bool Initialize_Layout_itemParam_list();
     bool Notify_KillFocus(DuiLib::CControlUI* sender);
-    bool apply_edit_value_2_current_unit(const SUnitData& unit);
+    bool apply_edit_value_2_current_unit(const SUnitData& unit, float dots);
 
     DuiLib::CPaintManagerUI* m_pm;
     std::vector<SHeadData> m_headData_list;

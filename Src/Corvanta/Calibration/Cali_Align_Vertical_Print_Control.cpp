@@ -288,7 +288,11 @@ bool Cali_Align_Vertical_Print_Control::Apply_CalibrationValue(std::wstring& mes
     }
     const bool flag = m_checkBox_apply ? m_checkBox_apply->GetCheck() : true;
     // Dots read off the print, passed on unconverted.
-    const double value = EditUI_Custom::EditUI_2_float(m_edit_calibrationValue, 0.0f);
+    float typed = 0.0f;
+    // A number beyond a float is not applied (logged with its text).
+    if (!EditUI_Custom::EditUI_2_float(m_edit_calibrationValue, 0.0f, typed))
+        return Failure("a value beyond a float");
+    const double value = typed;
     if (!GC_Helper::Unit_VerticalPos_Adjust(param.calibrationUnitId, value, flag))
         return Failure("adjust unit " + std::to_string(param.calibrationUnitId));
     return true;

@@ -221,8 +221,17 @@ bool Cali_ColorPosition_Control::m_fontSize_pixel_Control_KillFocus()
     KLOG_SCOPE();
     CSerialize_CaliConfig_LineLocation& config = GC_Helper::CaliConfig_LineLocation();
     SColorPositionImage image = config.ColorPositionImage();
-    // Typed and shown as a whole number of pixels.
-    const int32_t size = CaliPage_FontSize_Whole(EditUI_Custom::EditUI_2_float(m_fontSize_pixel_Control, 0.0f));
+    // Typed and shown as a whole number of pixels; one beyond a 32-bit integer is refused and the
+    // stored size shown again.
+    const std::optional<float> typed = m_shown_fontSize.float_read(0.0f);
+    if (!typed)
+        return false;
+    if (!(std::fabs(*typed) < 2147483648.0f))
+    {
+        m_shown_fontSize.refuse("beyond a 32-bit integer");
+        return false;
+    }
+    const int32_t size = CaliPage_FontSize_Whole(*typed);
     image.fontSize = static_cast<float>(size);
     if (!config.ColorPositionImage(image, true))
         return Failure("store the font size");
@@ -243,7 +252,10 @@ bool Cali_ColorPosition_Control::Apply()
     if (!Update_UI_2_ConfigFile())
         return Failure("store before the correction");
     // Passed as typed: no unit conversion, no rounding.
-    const float value = EditUI_Custom::EditUI_2_float(m_caliValue_Control, 0.0f);
+    float value = 0.0f;
+    // A number beyond a float is not applied (logged with its text).
+    if (!EditUI_Custom::EditUI_2_float(m_caliValue_Control, 0.0f, value))
+        return Failure("a value beyond a float");
     std::wstring message;
     if (!Apply_CalibrationValue(value, message))
     {

@@ -281,6 +281,18 @@ bool Cali_HeadOverlap_Print_Control::Update_UI_2_OverlapProperty()
     if (!GC_Helper::Pattern_ColorGroupInfo(group))
         return Failure("pattern colour group");
     const int colour = CurrentColor();
+    // A number beyond a 32-bit integer in any field changes nothing (logged with its text).
+    for (const SOverlapRow& row : m_rows)
+    {
+        const std::initializer_list<DuiLib::CEditUI*> fields{row.overlap_Control, row.inkPercent_Control, row.abandonTail_Control,
+                                                             row.abandonHead_Control};
+        for (DuiLib::CEditUI* edit : fields)
+        {
+            int value = 0;
+            if (!EditUI_Custom::EditUI_2_int32(edit, 0, value))
+                return Failure("a value beyond a 32-bit integer");
+        }
+    }
     const OverlapLists_Snapshot before;
     for (const SOverlapRow& row : m_rows)
     {

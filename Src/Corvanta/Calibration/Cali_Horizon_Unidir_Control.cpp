@@ -191,8 +191,10 @@ bool Cali_Horizon_Unidir_Control::Update_UI_2_ConfigFile()
     const bool leftToRight = unidirPage_LeftToRight(m_subType);
     for (const SItemParam& row : m_itemParam_list)
     {
-        const int32_t step = EditUI_Custom::EditUI_2_int32(row.edit);
-        if (!results.Unidir_CaliInfo_Increase(key, row.unit.unit_id(), leftToRight ? step : 0, leftToRight ? 0 : step, false))
+        int32_t step = 0;
+        // A number beyond a 32-bit integer: the rows before it are put back too.
+        const bool read = EditUI_Custom::EditUI_2_int32(row.edit, 0, step);
+        if (!read || !results.Unidir_CaliInfo_Increase(key, row.unit.unit_id(), leftToRight ? step : 0, leftToRight ? 0 : step, false))
         {
             results.Entry_list_Set(before, false);
             return Failure("unit " + std::to_string(row.unit.unit_id()) + " with step " + std::to_string(step));
@@ -357,7 +359,10 @@ bool Cali_Horizon_Unidir_Control::button_ApplyValue2WholeHead_clicked(SItemParam
     SCaliInfo_Horizon_Key key;
     if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
         return Failure("calibration key");
-    const int64_t target = int64_t{direction_value(clicked.unit.unit_id(), key)} + EditUI_Custom::EditUI_2_int32(clicked.edit);
+    int32_t step = 0;
+    if (!EditUI_Custom::EditUI_2_int32(clicked.edit, 0, step))
+        return Failure("a step beyond a 32-bit integer");
+    const int64_t target = int64_t{direction_value(clicked.unit.unit_id(), key)} + step;
     const SActualHeadUnit& head = clicked.unit.actualHeadUnit();
     for (SItemParam& row : m_itemParam_list)
     {

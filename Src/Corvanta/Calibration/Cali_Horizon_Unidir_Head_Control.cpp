@@ -177,7 +177,10 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
     std::map<int, SUnidir_CaliInfo> changes;
     for (const SItemParam& row : m_itemParam_list)
     {
-        const int32_t step = EditUI_Custom::EditUI_2_int32(row.edit);
+        int32_t step = 0;
+        // A number beyond a 32-bit integer changes nothing (logged with its text).
+        if (!EditUI_Custom::EditUI_2_int32(row.edit, 0, step))
+            return Failure("a step beyond a 32-bit integer");
         if (step == 0)
             continue;
         const SUnidir_CaliInfo base = results.Unidir_CaliInfo_Value(key, row.unitId);

@@ -121,7 +121,10 @@ bool Cali_Horizon_bidir_Control::On_UIData_Changed()
 bool Cali_Horizon_bidir_Control::Apply()
 {
     KLOG_SCOPE();
-    const float offset = EditUI_Custom::EditUI_2_float(m_edit_offset, 0.0f);
+    float offset = 0.0f;
+    // A number beyond a float is not applied (logged with its text).
+    if (!EditUI_Custom::EditUI_2_float(m_edit_offset, 0.0f, offset))
+        return Failure("an offset beyond a float");
     if (!Info_Cali_Horizon_bidir::Apply_CalibrationVlue(offset))
         return Failure("apply the offset " + std::to_string(offset));
     if (!Update_ConfigFile_2_UI())

@@ -244,6 +244,16 @@ bool Cali_Horizontal_Unidir_Control::Update_UI_2_ConfigFile()
     if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
         return Failure("calibration key");
     CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
+    // A number beyond a 32-bit integer in any box stores none of them (logged with its text).
+    for (const SHeadData& head : m_headData_list)
+    {
+        for (const SUnitData& unit : head.units)
+        {
+            int32_t value = 0;
+            if (!EditUI_Custom::EditUI_2_int32(unit.edit, 0, value))
+                return Failure("a value beyond a 32-bit integer");
+        }
+    }
     for (const SHeadData& head : m_headData_list)
     {
         for (const SUnitData& unit : head.units)

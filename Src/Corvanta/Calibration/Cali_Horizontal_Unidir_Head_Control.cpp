@@ -250,7 +250,11 @@ bool Cali_Horizontal_Unidir_Head_Control::caliUpdateValue_left2Right(const SCali
                                                                     int64_t& difference)
 {
     const SUnidir_CaliInfo stored = GC_Helper::CaliInfo_Horizon().Unidir_CaliInfo_Value(key, row.unitId);
-    difference = int64_t{EditUI_Custom::EditUI_2_int32(row.edit)} - stored.value_Left2Right;
+    // A number beyond a 32-bit integer is no value to store (logged with its text).
+    int32_t typed = 0;
+    if (!EditUI_Custom::EditUI_2_int32(row.edit, 0, typed))
+        return false;
+    difference = int64_t{typed} - stored.value_Left2Right;
     return true;
 }
 
@@ -258,7 +262,10 @@ bool Cali_Horizontal_Unidir_Head_Control::caliUpdateValue_right2Left(const SCali
                                                                     int64_t& difference)
 {
     const SUnidir_CaliInfo stored = GC_Helper::CaliInfo_Horizon().Unidir_CaliInfo_Value(key, row.unitId);
-    difference = int64_t{EditUI_Custom::EditUI_2_int32(row.edit)} - stored.value_Right2Left;
+    int32_t typed = 0;
+    if (!EditUI_Custom::EditUI_2_int32(row.edit, 0, typed))
+        return false;
+    difference = int64_t{typed} - stored.value_Right2Left;
     return true;
 }
 

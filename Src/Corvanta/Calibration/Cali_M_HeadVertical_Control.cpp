@@ -11,6 +11,7 @@
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
 #include "GridLayoutUI.h"
+#include "NumberFit.h"
 #include "Osmiral.h"
 #include "PrintQueueManager_Base.h"
 
@@ -85,13 +86,27 @@ bool Cali_M_HeadVertical_Control::Update_ConfigFile_2_UI()
     return true;
 }
 
-float Cali_M_HeadVertical_Control::LineWidth_get() const
+std::optional<float> Cali_M_HeadVertical_Control::LineWidth_get() const
 {
     if (!m_lineWidth_Control)
         return 0.0f;
-    if (m_shown_lineWidth.changed())
-        return static_cast<float>(_wtof(EditUI_Custom::EditUI_2_str(m_lineWidth_Control).c_str()));
-    return GeneralUnitHelper::Millimeter_2_CurrentUnitValue(m_shown_lineWidth.float_get(0.0f));
+    if (!m_shown_lineWidth.changed())
+        return GeneralUnitHelper::Millimeter_2_CurrentUnitValue(m_shown_lineWidth.float_get(0.0f));
+    // Read as _wtof reads (no number is 0), then narrowed to the stored float only when it fits, in
+    // the shown unit and in millimetres.
+    double typed = 0.0;
+    const NumberFit::ERead read = NumberFit::prefix_2_double(EditUI_Custom::EditUI_2_str(m_lineWidth_Control), typed);
+    if (read == NumberFit::ERead::NoNumber)
+        return 0.0f;
+    float width = 0.0f;
+    float mm = 0.0f;
+    if (read == NumberFit::ERead::OutOfRange || !NumberFit::double_2_float(typed, width) ||
+        !NumberFit::double_2_float(static_cast<double>(width) * GeneralUnitHelper::Millimeter_Per_Current(), mm))
+    {
+        m_shown_lineWidth.refuse("beyond a float");
+        return std::nullopt;
+    }
+    return width;
 }
 
 bool Cali_M_HeadVertical_Control::LineWidth_KeepExact()
@@ -115,9 +130,15 @@ bool Cali_M_HeadVertical_Control::Update_UI_2_ConfigFile()
     KLOG_SCOPE();
     Info_Cali_M_HeadVertical::SCommonData data;
     data.scanDir_x = DUI_Helper::comboBox_2_int32(m_scanDir_Control, 0);
-    data.overlapPercent = mech::Int_get(m_shown_overlapPercent);
-    data.lineWidth = LineWidth_get();
-    data.loopCount = mech::Int_get(m_shown_loopCount);
+    // A value its field cannot hold stores nothing.
+    const std::optional<int32_t> overlapPercent = mech::Int_read(m_shown_overlapPercent);
+    const std::optional<float> lineWidth = LineWidth_get();
+    const std::optional<int32_t> loopCount = mech::Int_read(m_shown_loopCount);
+    if (!overlapPercent || !lineWidth || !loopCount)
+        return Failure("a value beyond its field");
+    data.overlapPercent = *overlapPercent;
+    data.lineWidth = *lineWidth;
+    data.loopCount = *loopCount;
     // The job width edit is not read.
     if (!Info_Cali_M_HeadVertical::CommonData_set(data))
         return Failure("store the pattern settings");

@@ -46,7 +46,7 @@ private:
     bool Initialize_Layout();
     bool Notify_KillFocus(DuiLib::CControlUI* sender);
     // The line width as the page passes it (operator's unit) and its exact stored form.
-    float LineWidth_get() const;
+    std::optional<float> LineWidth_get() const;
     bool LineWidth_KeepExact();
 
     DuiLib::CLabelUI* m_scanDir_Label = nullptr;

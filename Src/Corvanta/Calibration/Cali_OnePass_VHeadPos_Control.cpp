@@ -303,7 +303,11 @@ bool Cali_OnePass_VHeadPos_Control::m_scanMode_x_Control_ItemSelect()
 
 bool Cali_OnePass_VHeadPos_Control::m_lineCount_Control_KillFocus()
 {
-    const int count = EditUI_Custom::EditUI_2_int32(m_lineCount_Control);
+    // A number beyond a 32-bit integer is refused and the stored count shown again.
+    const std::optional<int32_t> typed = m_shown_lineCount.int32_read(0);
+    if (!typed)
+        return false;
+    const int count = *typed;
     if (!ImageParam_Store([count](SImageParam& image) { image.lineCount = count; }, "line count"))
         return false;
     m_shown_lineCount.accept_int32(count);
@@ -366,7 +370,10 @@ bool Cali_OnePass_VHeadPos_Control::m_imageInterval_hor_cur_Control_KillFocus()
 bool Cali_OnePass_VHeadPos_Control::m_fontSize_pixel_Control_KillFocus()
 {
     // Typed and shown as a whole number of pixels.
-    const int size = EditUI_Custom::EditUI_2_int32(m_fontSize_pixel_Control);
+    const std::optional<int32_t> typed = m_shown_fontSize.int32_read(0);
+    if (!typed)
+        return false;
+    const int size = *typed;
     if (!ImageParam_Store([size](SImageParam& image) { image.fontSize_pixel = static_cast<float>(size); }, "font size"))
         return false;
     m_shown_fontSize.accept_int32(size);
@@ -375,7 +382,10 @@ bool Cali_OnePass_VHeadPos_Control::m_fontSize_pixel_Control_KillFocus()
 
 bool Cali_OnePass_VHeadPos_Control::m_imageCount_Control_KillFocus()
 {
-    const int count = EditUI_Custom::EditUI_2_int32(m_imageCount_Control);
+    const std::optional<int32_t> typed = m_shown_imageCount.int32_read(0);
+    if (!typed)
+        return false;
+    const int count = *typed;
     if (!ImageParam_Store([count](SImageParam& image) { image.imageCount = count; }, "image count"))
         return false;
     m_shown_imageCount.accept_int32(count);
@@ -409,7 +419,10 @@ bool Cali_OnePass_VHeadPos_Control::Update_UI_2_ConfigFile()
     for (SItemParam& row : m_itemParam_list)
     {
         // Passed as typed: values read off a print are not converted.
-        const float v = EditUI_Custom::EditUI_2_float(row.value_Control, 0.0f);
+        float v = 0.0f;
+        // A number beyond a float moves nothing (logged with its text).
+        if (!EditUI_Custom::EditUI_2_float(row.value_Control, 0.0f, v))
+            return Failure("a value beyond a float");
         if (std::fabs(v) <= 0.01f)
             continue;
         if (!GC_Helper::HeadLayout_VPos_Update(row.lineParam.lineIndex, row.lineParam.headIndex_B, v, true))

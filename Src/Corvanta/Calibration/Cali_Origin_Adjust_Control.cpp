@@ -29,6 +29,7 @@
 #include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "TarnovelHelper.h"
+#include "NumberFit.h"
 
 using CaliPageFrame::Failure;
 
@@ -146,9 +147,9 @@ bool Cali_Origin_Adjust_Control::Move_clicked(bool right2Left, ButtonUI_Custom* 
         return false;
     }
     const int32_t noted = s_originPendingRevision;
-    // Non-numeric text gives 0; beyond the int range the layer gives INT_MAX or INT_MIN.
-    const int distance = _wtoi(m_edit_distance->GetText().GetData());
-    if (distance == INT_MIN)
+    // Non-numeric text gives 0 (as _wtoi reads it); a distance beyond the int range moves nothing.
+    int32_t distance = 0;
+    if (NumberFit::prefix_2_int32(m_edit_distance->GetText().str(), distance) == NumberFit::ERead::OutOfRange || distance == INT_MIN)
         return Failure("a distance whose pulse count does not fit 32 bits");
     button->SetEnabled(false);
     bool started = false;

@@ -20,6 +20,7 @@
 #include "Osmiral.h"
 #include "PrintQueueManager_Base.h"
 #include "SoftPassword.h"
+#include "NumberFit.h"
 
 using CaliPageFrame::Failure;
 
@@ -29,14 +30,26 @@ namespace
 constexpr int32_t StepBasic_FunctionId = 24;
 
 // An integer field's value: its exact shown value while its text is unchanged, else the typed text
-// read as the layer's _wtoi does (0 for a text that is no number).
+// read as the layer's _wtoi does (0 for a text that is no number); a number beyond a 32-bit integer
+// is refused, and the field shows and stands for its value again.
 int32_t stepBasic_Integer(const EditShownValue& shown)
 {
     if (!shown.edit())
         return 0;
     if (!shown.changed())
         return shown.int32_get(0);
-    return _wtoi(EditUI_Custom::EditUI_2_str(shown.edit()).c_str());
+    int32_t typed = 0;
+    switch (NumberFit::prefix_2_int32(EditUI_Custom::EditUI_2_str(shown.edit()), typed))
+    {
+    case NumberFit::ERead::Number:
+        return typed;
+    case NumberFit::ERead::NoNumber:
+        return 0;
+    case NumberFit::ERead::OutOfRange:
+        break;
+    }
+    shown.refuse("beyond a 32-bit integer");
+    return shown.int32_get(0);
 }
 } // namespace
 
@@ -185,7 +198,10 @@ bool Cali_Step_Basic_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
 bool Cali_Step_Basic_Control::Apply(std::wstring& message)
 {
     KLOG_SCOPE();
-    const float deviation = EditUI_Custom::EditUI_2_float(m_deviation_Control, 0.0f);
+    float deviation = 0.0f;
+    // A number beyond a float is not applied (logged with its text).
+    if (!EditUI_Custom::EditUI_2_float(m_deviation_Control, 0.0f, deviation))
+        return Failure("a deviation beyond a float");
     if (!Info_Cali_Step_Basic::StepParam_update(m_motor, deviation, message))
         return Failure("step correction of " + std::to_string(deviation) + " rows");
     Update_ConfigFile_2_UI();

@@ -176,7 +176,10 @@ void CleanSimpleConfig_tray_Control::Notify(DuiLib::TNotifyUI& msg)
     for (const SRow* row : {&m_headProtect, &m_spit, &m_wipe, &m_absorb})
         if (row->verify && msg.pSender == row->verify)
         {
-            verify_action_tray(std::max(EditUI_Custom::EditUI_2_int32(row->edit), 0));
+            // A target beyond a 32-bit integer moves nothing (logged with its text).
+            int target = 0;
+            if (EditUI_Custom::EditUI_2_int32(row->edit, 0, target))
+                verify_action_tray(std::max(target, 0));
             return;
         }
 }

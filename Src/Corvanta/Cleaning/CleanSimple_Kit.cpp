@@ -201,7 +201,11 @@ bool CleanSimple_Kit::Speed_Store(EMotorParamType type, EditShownValue& speed)
         KLOG(Error) << "failure: no motor record " << static_cast<int>(type);
         return false;
     }
-    const int32_t value = std::max(speed.int32_get(0), 0);
+    // A speed beyond a 32-bit integer is refused, the edit shows the stored one again.
+    const std::optional<int32_t> typed = speed.int32_read(0);
+    if (!typed)
+        return false;
+    const int32_t value = std::max(*typed, 0);
     speed.show_int32(value);
     record.maxFreq = value;
     if (!GC_Helper::MotorParam().MotorParam_Set(type, record, false))

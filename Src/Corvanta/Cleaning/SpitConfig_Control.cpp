@@ -147,7 +147,13 @@ void SpitConfig_Control::Notify(DuiLib::TNotifyUI& msg)
     // An edit left as shown stands for the record's value: the host has nothing to store.
     if (!row || !row->value.changed())
         return;
-    row->value.accept_int32(row->value.int32_get(0));
+    // A number beyond a 32-bit integer is refused and the edit shows the stored value again: the
+    // host is not told.
+    const std::optional<int32_t> typed = row->value.int32_read(0);
+    if (!typed)
+        return;
+    // Shown as the host will store it.
+    row->value.accept_int32(row == &m_rangeMin ? *typed : std::max(0, *typed));
     invoke_RunAction(EActionType_DataChanged);
 }
 

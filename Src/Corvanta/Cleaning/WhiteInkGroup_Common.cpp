@@ -12,6 +12,7 @@
 #include "GeneralUnitHelper.h"
 #include "GridLayoutUI.h"
 #include "GroupBoxUI_Custom.h"
+#include "NumberFit.h"
 
 WhiteInkGroup_Common::WhiteInkGroup_Common(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
 {
@@ -105,8 +106,17 @@ bool WhiteInkGroup_Common::Apply()
     // Enable, interval and run time are the page's; the rest of the record stays as stored.
     SWhiteInk_Drive record = Record_Get();
     record.Enable = m_enable->IsSelected();
-    record.RunTime_s = _wtoi(m_runTime_edit->GetText().str().c_str());
-    record.Interval_s = _wtoi(m_interval_edit->GetText().str().c_str());
+    // Read as _wtoi reads them (0 for no number); a number beyond a 32-bit integer stores nothing.
+    int32_t runTime = 0;
+    int32_t interval = 0;
+    if (NumberFit::prefix_2_int32(m_runTime_edit->GetText().str(), runTime) == NumberFit::ERead::OutOfRange ||
+        NumberFit::prefix_2_int32(m_interval_edit->GetText().str(), interval) == NumberFit::ERead::OutOfRange)
+    {
+        KLOG(Error) << "failure: a white-ink time beyond a 32-bit integer was not stored";
+        return false;
+    }
+    record.RunTime_s = runTime;
+    record.Interval_s = interval;
     if (!Record_Store(record))
         KLOG(Error) << "failure: the white-ink record was not stored";
     if (!Board_Send(record))

@@ -3,6 +3,8 @@
 #include "CCustomBoostLog.h"
 #include "EditUI_Custom.h"
 #include "GeneralUnitHelper.h"
+#include "NumberFit.h"
+#include "StringUtils.h"
 
 bool EditShownValue::show_float(float value)
 {
@@ -41,32 +43,76 @@ bool EditShownValue::changed() const
     return m_edit && text_get() != m_shown;
 }
 
-float EditShownValue::float_get(float fallback) const
+std::optional<float> EditShownValue::float_read(float fallback) const
 {
     if (!changed())
         return static_cast<float>(m_value);
-    const float typed = EditUI_Custom::EditUI_2_float(m_edit, fallback);
-    return m_form.length ? GeneralUnitHelper::CurrentUnitValue_2_Millimeter(typed) : typed;
+    float typed = fallback;
+    switch (NumberFit::text_2_float(text_get(), typed))
+    {
+    case NumberFit::ERead::Number:
+        break;
+    case NumberFit::ERead::NoNumber:
+        typed = fallback;
+        break;
+    case NumberFit::ERead::OutOfRange:
+        refuse("beyond a float");
+        return std::nullopt;
+    }
+    if (!m_form.length)
+        return typed;
+    // In millimetres a length typed in a larger unit may leave the float's range.
+    float mm = 0.0f;
+    if (!NumberFit::double_2_float(static_cast<double>(typed) * GeneralUnitHelper::Millimeter_Per_Current(), mm))
+    {
+        refuse("beyond a float in millimetres");
+        return std::nullopt;
+    }
+    return mm;
+}
+
+std::optional<int32_t> EditShownValue::int32_read(int32_t fallback) const
+{
+    if (!changed())
+        return static_cast<int32_t>(m_value);
+    int32_t typed = fallback;
+    switch (NumberFit::text_2_int32(text_get(), typed))
+    {
+    case NumberFit::ERead::Number:
+        return typed;
+    case NumberFit::ERead::NoNumber:
+        return fallback;
+    case NumberFit::ERead::OutOfRange:
+        break;
+    }
+    refuse("beyond a 32-bit integer");
+    return std::nullopt;
+}
+
+float EditShownValue::float_get(float fallback) const
+{
+    return float_read(fallback).value_or(static_cast<float>(m_value));
 }
 
 int32_t EditShownValue::int32_get(int32_t fallback) const
 {
-    if (!changed())
-        return static_cast<int32_t>(m_value);
-    int typed = fallback;
-    if (!EditUI_Custom::text_2_int32(text_get(), typed))
-        return fallback;
-    return typed;
+    return int32_read(fallback).value_or(static_cast<int32_t>(m_value));
+}
+
+void EditShownValue::refuse(const char* why) const
+{
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: \"" << StringUtils::wstring_2_string(text_get()) << "\" is not stored, " << why;
+    if (m_edit)
+        EditUI_Custom::str_2_EditUI(m_shown, m_edit);
 }
 
 void EditShownValue::accept_float(float stored)
 {
-    m_value = stored;
-    m_shown = text_get();
+    show_float(stored);
 }
 
 void EditShownValue::accept_int32(int32_t stored)
 {
-    m_value = stored;
-    m_shown = text_get();
+    show_int32(stored);
 }

@@ -6,6 +6,7 @@
 // (100 mm as "3.94" in) is never written back rounded (100.076 mm). Only a changed text is
 // converted, with the page's fallback for a text that is no number.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace DuiLib
@@ -37,10 +38,18 @@ public:
     // True when the edit's text is no longer the reference text.
     bool changed() const;
     // The value the edit stands for: the exact reference while unchanged; else the typed text
-    // converted back (fallback, in the shown unit, for a text that is no number).
+    // converted back (fallback, in the shown unit, for a text that is no number). A typed number the
+    // stored type cannot hold (beyond a float once in millimetres, beyond a 32-bit integer, infinity)
+    // is refused: "failure" is logged with the text, the edit shows the reference again, and the
+    // readers give nothing, the getters the reference.
+    std::optional<float> float_read(float fallback) const;
+    std::optional<int32_t> int32_read(int32_t fallback) const;
     float float_get(float fallback) const;
     int32_t int32_get(int32_t fallback) const;
-    // After the page stored the changed text's value: that text and value become the reference.
+    // For a value the page cannot store (its own conversion would not fit): logs "failure" with the
+    // typed text and shows the reference again.
+    void refuse(const char* why) const;
+    // After the page stored a value: the edit shows it in its form, and it becomes the reference.
     void accept_float(float stored);
     void accept_int32(int32_t stored);
 

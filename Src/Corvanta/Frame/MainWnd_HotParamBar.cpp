@@ -456,7 +456,11 @@ bool MainWnd_HotParamBar::origin_x_commit(bool positive)
     // Left as shown: it stands for the stored value exactly, nothing to store.
     if (!shown.changed())
         return true;
-    const float v = shown.float_get(0.0f);
+    // A number beyond the stored float is refused, the field shows the stored origin again.
+    const std::optional<float> typed = shown.float_read(0.0f);
+    if (!typed)
+        return false;
+    const float v = *typed;
     SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
     float& origin = positive ? x.Origin_mm : x.Origin_Negative_mm;
     // The offset the pre-print width check adds to the origin.
@@ -506,7 +510,10 @@ bool MainWnd_HotParamBar::origin_y_commit(bool positive)
         return false;
     if (!shown.changed())
         return true;
-    const float v = shown.float_get(0.0f);
+    const std::optional<float> typed = shown.float_read(0.0f);
+    if (!typed)
+        return false;
+    const float v = *typed;
     SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
     (positive ? y.Origin_mm : y.Origin_Negative_mm) = v;
     if (!GC_Helper::AxisParam().AxisCommon_y_Set(y, true))
@@ -556,8 +563,11 @@ bool MainWnd_HotParamBar::m_origin_z_Control_valueChanged()
         return false;
     if (!m_origin_z_Shown.changed())
         return true;
+    const std::optional<float> typed = m_origin_z_Shown.float_read(0.0f);
+    if (!typed)
+        return false;
     SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
-    z.printOrigin_mm = m_origin_z_Shown.float_get(0.0f);
+    z.printOrigin_mm = *typed;
     const bool clamped = z.printOrigin_mm_include_offset() > z.printOriginMax_include_offset_mm;
     if (clamped)
     {

@@ -193,11 +193,13 @@ bool HeadSetting_U_Item::BaseVoltage_Left()
     // Left as shown, the edit stands for the stored limit: nothing is written back rounded.
     if (m_baseVoltage_shown.changed())
     {
-        const float volts = EditUI_Custom::EditUI_2_float(m_edit_baseVoltage, 0.0f);
-        stored = GC_Helper::PrinterProperty().BaseVoltageOfWaveform(volts, true);
+        // A number beyond a float is refused and the stored limit shown again.
+        const std::optional<float> typed = m_baseVoltage_shown.float_read(0.0f);
+        const float volts = typed.value_or(0.0f);
+        stored = typed && GC_Helper::PrinterProperty().BaseVoltageOfWaveform(volts, true);
         if (stored)
             m_baseVoltage_shown.accept_float(volts);
-        else
+        else if (typed)
             KLOG(Error) << "failure: the base-voltage limit " << volts << " was not stored";
     }
     m_edit_baseVoltage->SetEnabled(false);
@@ -211,7 +213,10 @@ bool HeadSetting_U_Item::Offset_Left(size_t head)
     // Left as shown, the edit stands for the head's exact offset.
     if (!row.shown.changed())
         return true;
-    float offset = EditUI_Custom::EditUI_2_float(row.edit, 0.0f);
+    const std::optional<float> typed = row.shown.float_read(0.0f);
+    if (!typed)
+        return false;
+    float offset = *typed;
     const float base = HeadSetting_U_PageKit::BaseVoltage_Get(static_cast<int>(head));
     const float limit = GC_Helper::PrinterProperty().BaseVoltageOfWaveform();
     if (base + offset > limit)

@@ -269,6 +269,16 @@ bool HeadSetting_Waveform_Control::Update_UI_2_ConfigFile(std::wstring& error)
         KLOG(Error) << "failure: the waveform page has no controls";
         return false;
     }
+    // A voltage beyond a 32-bit integer stores nothing (logged with its text); the offered range
+    // applies to numbers only.
+    std::vector<EditUI_Custom*> voltageEdits(m_unit_edits.begin(), m_unit_edits.end());
+    voltageEdits.push_back(m_globalVoltage_edit);
+    for (EditUI_Custom* edit : voltageEdits)
+    {
+        int typed = 0;
+        if (!EditUI_Custom::EditUI_2_int32(edit, 0, typed))
+            return false;
+    }
     Info_HeadSetting_Waveform::SCommonData data;
     data.waveformMode = static_cast<EWaveformMode>(std::max(ComboUI_Custom::selected_int(m_waveformMode_combo), 0));
     data.customWaveform = m_customWaveform_option->IsSelected();
@@ -293,6 +303,8 @@ void HeadSetting_Waveform_Control::Apply()
     std::wstring error;
     if (Update_UI_2_ConfigFile(error))
         MessageBoxUI::MsgBox_Success(m_pm->GetPaintWindow());
+    else if (error.empty())
+        MessageBoxUI::MsgBox_Failure(m_pm->GetPaintWindow());
     else
         MessageBoxUI::MsgBox(m_pm->GetPaintWindow(), error, L"Tips");
 }
@@ -302,7 +314,12 @@ void HeadSetting_Waveform_Control::Notify(DuiLib::TNotifyUI& msg)
     if (!m_grid)
         return;
     if (msg.sType == DUI_MSGTYPE_KILLFOCUS && m_globalVoltage_edit && msg.pSender == m_globalVoltage_edit)
-        m_globalVoltage_slider->SetValue(waveformPage_voltage(m_globalVoltage_edit));
+    {
+        // A number beyond a 32-bit integer leaves the slider where it is.
+        int typed = 0;
+        if (EditUI_Custom::EditUI_2_int32(m_globalVoltage_edit, 0, typed))
+            m_globalVoltage_slider->SetValue(waveformPage_clamp(typed));
+    }
     else if (msg.sType == DUI_MSGTYPE_ITEMSELECT && msg.pSender == m_voltageStyle_combo)
         m_voltageStyle_Control_currentTextChanged();
     else if (msg.sType == DUI_MSGTYPE_VALUECHANGED && m_globalVoltage_slider && msg.pSender == m_globalVoltage_slider)

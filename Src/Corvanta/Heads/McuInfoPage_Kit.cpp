@@ -184,7 +184,10 @@ bool TemperatureField_store(STemperatureField& field, float& stored)
     KLOG_SCOPE();
     if (!field.value.changed())
         return false;
-    stored = field.value.float_get(0.0f);
+    const std::optional<float> typed = field.value.float_read(0.0f);
+    if (!typed)
+        return false;
+    stored = *typed;
     HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
     const bool set = field.target ? waveform.Temperature_target_Set(field.head, stored) : waveform.Temperature_offset_Set(field.head, stored);
     if (!set)

@@ -331,11 +331,19 @@ bool PrintColorGroup_Control::Update_UI_2_ConfigFile()
         KLOG(Error) << "failure: no colour rows";
         return false;
     }
-    const int total = EditUI_Custom::EditUI_2_int32(m_rows.front().front) + EditUI_Custom::EditUI_2_int32(m_rows.front().back);
+    // A number beyond a 32-bit integer in any field stores none (logged with its text).
     for (const SColorRow& row : m_rows)
     {
-        const int front = EditUI_Custom::EditUI_2_int32(row.front);
-        const int back = EditUI_Custom::EditUI_2_int32(row.back);
+        int value = 0;
+        if (!EditUI_Custom::EditUI_2_int32(row.front, 0, value) || !EditUI_Custom::EditUI_2_int32(row.back, 0, value))
+            return false;
+    }
+    // Sums of two 32-bit counts, in 64 bits.
+    const int64_t total = int64_t{EditUI_Custom::EditUI_2_int32(m_rows.front().front)} + EditUI_Custom::EditUI_2_int32(m_rows.front().back);
+    for (const SColorRow& row : m_rows)
+    {
+        const int64_t front = EditUI_Custom::EditUI_2_int32(row.front);
+        const int64_t back = EditUI_Custom::EditUI_2_int32(row.back);
         // A negative count would make the used nozzle length pass the nozzles the heads have.
         if (front < 0 || back < 0 || front + back != total || front + back >= nozzles)
         {

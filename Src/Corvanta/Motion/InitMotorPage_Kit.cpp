@@ -95,7 +95,10 @@ bool InitMotorPage_Kit::editRow_store(SInitEditRow& row, const std::function<boo
     // Left as shown: the stored value stands.
     if (!row.value.changed())
         return true;
-    const int32_t value = row.value.int32_get(0);
+    const std::optional<int32_t> typed = row.value.int32_read(0);
+    if (!typed)
+        return false;
+    const int32_t value = *typed;
     if (!store(value))
     {
         KLOG(Error) << "failure";

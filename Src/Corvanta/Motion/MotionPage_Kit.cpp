@@ -66,8 +66,11 @@ bool MotionPage_Kit::xOriginOffset_store(EditShownValue& value)
     if (!value.changed())
         return true;
     CSerialize_AxisPrint& print = GC_Helper::AxisPrint();
+    const std::optional<float> typed = value.float_read(0.0f);
+    if (!typed)
+        return false;
     SAxisPrint_X record = print.AxisPrint_x();
-    record.OriginOffset_mm = value.float_get(0.0f);
+    record.OriginOffset_mm = *typed;
     if (!print.AxisPrint_x_Set(record, true))
     {
         KLOG(Error) << "failure: the X origin offset was not stored";
@@ -79,7 +82,10 @@ bool MotionPage_Kit::xOriginOffset_store(EditShownValue& value)
 
 bool MotionPage_Kit::speed_store(const EditShownValue& value, EMotorParamType type, int32_t& speed)
 {
-    speed = value.int32_get(0);
+    const std::optional<int32_t> typed = value.int32_read(0);
+    if (!typed)
+        return false;
+    speed = *typed;
     return profile_field_store(type, &SMotorParam::maxFreq, speed);
 }
 
@@ -135,7 +141,10 @@ bool MotionPage_Kit::pulseRow_store(SMotionPulseRow& row)
     // Left as shown: the stored value stands.
     if (!row.value.changed())
         return true;
-    const int32_t pulses = row.value.int32_get(0);
+    const std::optional<int32_t> typed = row.value.int32_read(0);
+    if (!typed)
+        return false;
+    const int32_t pulses = *typed;
     if (!profile_field_store(row.type, row.field, pulses))
     {
         KLOG(Error) << "failure";

@@ -237,7 +237,9 @@ bool MotorMove_Control::m_button_Move_clicked()
         failureBox();
         return false;
     }
-    profile.pulseCount = EditUI_Custom::EditUI_2_int32(m_distance_Edit);
+    // A distance beyond a 32-bit integer moves nothing (logged with its text).
+    if (!EditUI_Custom::EditUI_2_int32(m_distance_Edit, 0, profile.pulseCount))
+        return false;
     int pos = 0;
     if (!DCC_Helper::MotorPos_Get(profile.motor, pos))
     {
@@ -265,7 +267,8 @@ bool MotorMove_Control::SimpleMove()
     SMotorParam profile;
     if (!selectedProfile_get(profile))
         return false;
-    profile.pulseCount = EditUI_Custom::EditUI_2_int32(m_distance_Edit);
+    if (!EditUI_Custom::EditUI_2_int32(m_distance_Edit, 0, profile.pulseCount))
+        return false;
     const auto direction = static_cast<EDirectionGeneral>(ComboUI_Custom::comboBox_2_value(m_direction_Combo, 0));
     if (!DCC_Helper::MotorParam_Set(profile) || !DCC_Helper::Cmd_Move_Start(profile.motor, direction, profile, false))
     {
@@ -365,7 +368,8 @@ bool MotorMove_Control::ReadMotor_CurrentPos()
         return false;
     }
     EditUI_Custom::int32_2_EditUI(pos, m_currentPos_Edit);
-    EditUI_Custom::int32_2_EditUI(pos - EditUI_Custom::EditUI_2_int32(m_startPos_Edit), m_distancePos_Edit);
+    // The travel of two 32-bit positions, in 64 bits.
+    EditUI_Custom::str_2_EditUI(std::to_wstring(int64_t{pos} - EditUI_Custom::EditUI_2_int32(m_startPos_Edit)), m_distancePos_Edit);
     return true;
 }
 

@@ -201,7 +201,11 @@ bool MotorParam_X_GearRatio_Control::Update_UI_2_ConfigFile()
     // Left as shown: the board keeps its ratio and nothing is stored.
     if (!m_gearRatio_Value.changed())
         return true;
-    const float typed = EditUI_Custom::EditUI_2_float(m_gearRatio_Control, 0.0f);
+    // A number beyond a float is refused and the stored ratio shown again.
+    const std::optional<float> read = m_gearRatio_Value.float_read(0.0f);
+    if (!read)
+        return false;
+    const float typed = *read;
     Info_GearRatio::SCommonData data;
     data.gearRatio_X = static_cast<double>(typed);
     if (!Info_GearRatio::CommonData_set(data))
@@ -233,7 +237,10 @@ bool MotorParam_X_GearRatio_Control::m_button_Set_clicked()
         KLOG(Error) << "failure: a target of " << target << " pulses";
         return false;
     }
-    const int speed = EditUI_Custom::EditUI_2_int32(m_speed_Control);
+    int speed = 0;
+    // A speed beyond a 32-bit integer starts nothing (logged with its text).
+    if (!EditUI_Custom::EditUI_2_int32(m_speed_Control, 0, speed))
+        return false;
     KLOG(Info) << "GearRatio_Set: speed = " << speed << ", target = " << static_cast<int>(target);
     // The procedure reports its outcome itself; the new ratio shows at the next change to Ready.
     if (!Info_GearRatio::GearRatio_Set(static_cast<unsigned int>(speed), static_cast<int>(target)))

@@ -19,6 +19,7 @@
 #include "GridLayoutUI.h"
 #include "GroupBoxUI_Custom.h"
 #include "MotionPage_Kit.h"
+#include "NumberFit.h"
 
 namespace
 {
@@ -194,11 +195,33 @@ bool MotorParam_X_PrintSpeed_Control::Update_UI_2_ConfigFile()
 {
     KLOG_SCOPE();
     CSerialize_PrintSpeed& speeds = GC_Helper::PrintSpeed();
+    // Every value is read before any is written: one its field cannot hold stores none.
+    int32_t hz[ModeCount] = {};
+    int32_t times[ModeCount] = {};
     for (int i = 0; i < ModeCount; ++i)
     {
-        const double khz = m_modes[static_cast<size_t>(i)].speedValue.float_get(0.0f);
-        const auto hz = static_cast<int32_t>(std::lround(khz * 1000.0));
-        if (!speeds.speed_value_set(i + 1, hz, false))
+        const SMode& mode = m_modes[static_cast<size_t>(i)];
+        const std::optional<float> khz = mode.speedValue.float_read(0.0f);
+        if (!khz)
+            return false;
+        if (!NumberFit::double_2_int32(static_cast<double>(*khz) * 1000.0, hz[i]))
+        {
+            mode.speedValue.refuse("beyond a 32-bit speed in Hz");
+            return false;
+        }
+        if (m_waveTimes)
+        {
+            const std::optional<int32_t> time = mode.waveTimeValue.int32_read(0);
+            if (!time)
+                return false;
+            times[i] = std::min(*time, PrintSpeed_WaveTimeMax);
+        }
+    }
+    if (m_accDistance_Control && !m_accDistance_Value.float_read(0.0f))
+        return false;
+    for (int i = 0; i < ModeCount; ++i)
+    {
+        if (!speeds.speed_value_set(i + 1, hz[i], false))
         {
             KLOG(Error) << "failure: print speed of mode " << i + 1;
             return false;
@@ -212,9 +235,6 @@ bool MotorParam_X_PrintSpeed_Control::Update_UI_2_ConfigFile()
     if (m_waveTimes)
     {
         CSerialize_HeadSetting_Toshiba& heads = GC_Helper::HeadSetting_Toshiba();
-        int32_t times[ModeCount] = {};
-        for (int i = 0; i < ModeCount; ++i)
-            times[i] = std::min(m_modes[static_cast<size_t>(i)].waveTimeValue.int32_get(0), PrintSpeed_WaveTimeMax);
         heads.WaveTime_speedlow_set(times[0], false);
         heads.WaveTime_speedmiddle_set(times[1], false);
         heads.WaveTime_speedhigh_set(times[2], false);

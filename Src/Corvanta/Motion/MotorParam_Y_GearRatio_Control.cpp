@@ -31,19 +31,44 @@
 #include "SMotorParam.h"
 #include "SoftPassword.h"
 #include "TarnovelHelper.h"
+#include "NumberFit.h"
 
 namespace
 {
 // The values of the step-prepare edits as the page reads them: an edit left as shown stands for the
 // exact value it was made from, a changed one for the number at the start of its text (0 without one).
+// A number beyond the stored type is refused: the edit shows its value again and stands for it.
 int32_t YGearRatio_Int(const EditShownValue& value)
 {
-    return value.changed() ? _wtoi(EditUI_Custom::EditUI_2_str(value.edit()).c_str()) : value.int32_get(0);
+    if (!value.changed())
+        return value.int32_get(0);
+    int32_t typed = 0;
+    switch (NumberFit::prefix_2_int32(EditUI_Custom::EditUI_2_str(value.edit()), typed))
+    {
+    case NumberFit::ERead::Number:
+        return typed;
+    case NumberFit::ERead::NoNumber:
+        return 0;
+    case NumberFit::ERead::OutOfRange:
+        break;
+    }
+    value.refuse("beyond a 32-bit integer");
+    return value.int32_get(0);
 }
 
 float YGearRatio_Float(const EditShownValue& value)
 {
-    return value.changed() ? static_cast<float>(_wtof(EditUI_Custom::EditUI_2_str(value.edit()).c_str())) : value.float_get(0.0f);
+    if (!value.changed())
+        return value.float_get(0.0f);
+    double typed = 0.0;
+    const NumberFit::ERead read = NumberFit::prefix_2_double(EditUI_Custom::EditUI_2_str(value.edit()), typed);
+    if (read == NumberFit::ERead::NoNumber)
+        return 0.0f;
+    float narrowed = 0.0f;
+    if (read == NumberFit::ERead::Number && NumberFit::double_2_float(typed, narrowed))
+        return narrowed;
+    value.refuse("beyond a float");
+    return value.float_get(0.0f);
 }
 
 bool YGearRatio_Permitted(int function)
@@ -257,7 +282,11 @@ bool MotorParam_Y_GearRatio_Control::gearRatio_UI_2_ConfigFile()
     KLOG_SCOPE();
     if (!m_gearRatio_Value.changed())
         return true;
-    const float typed = EditUI_Custom::EditUI_2_float(m_gearRatio_Control, 0.0f);
+    // A number beyond a float is refused and the stored ratio shown again.
+    const std::optional<float> read = m_gearRatio_Value.float_read(0.0f);
+    if (!read)
+        return false;
+    const float typed = *read;
     const float perNozzle = typed * 25.4f / static_cast<float>(GC_Helper::CartUnit().HeadResolution_Y());
     if (!GC_Helper::CaliInfo_Step().PulsePerHeadNozzle(m_motor, static_cast<double>(perNozzle)))
     {

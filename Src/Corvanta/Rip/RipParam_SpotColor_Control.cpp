@@ -138,7 +138,7 @@ bool RipParam_SpotColor_Control::DataParam(const SSpotColorChannelControl& chann
 
 int RipParam_SpotColor_Control::edge_get(const EditShownValue& edge)
 {
-    return edge.changed() ? EditUI_Custom::EditUI_2_int32(edge.edit()) : edge.int32_get(0);
+    return edge.int32_get(0);
 }
 
 bool RipParam_SpotColor_Control::UI_2_DataParam(SSpotColorChannelControl& channel)
@@ -171,7 +171,12 @@ void RipParam_SpotColor_Control::Notify(DuiLib::TNotifyUI& msg)
         // An edit left with the text it showed changed nothing.
         if (!edge || !edge->changed())
             return;
-        edge->accept_int32(EditUI_Custom::EditUI_2_int32(edge->edit()));
+        // A number beyond a 32-bit integer is refused: the edit shows its value again, the owner
+        // is not told.
+        const std::optional<int32_t> typed = edge->int32_read(0);
+        if (!typed)
+            return;
+        edge->accept_int32(*typed);
         invoke_RunAction(1, this, nullptr);
     }
     else if (msg.sType == DUI_MSGTYPE_ITEMSELECT && msg.pSender && (msg.pSender == m_produceType || msg.pSender == m_de_increase))

@@ -189,9 +189,13 @@ bool CombineSetting_2_Control::m_duplicate_passOffset_Control_valueChanged()
     // Left as shown: the stored offset stands.
     if (!m_passOffset_Value.changed())
         return true;
+    // A number beyond a 32-bit integer is refused and the stored offset shown again.
+    const std::optional<int32_t> typed = m_passOffset_Value.int32_read(0);
+    if (!typed)
+        return false;
     CSerialize_DPConfig& dp = GC_Helper::DPConfig();
     SDuplicateParam record = dp.DuplicateParam_Store();
-    record.Nozzle = EditUI_Custom::EditUI_2_int32(m_duplicate_passOffset);
+    record.Nozzle = *typed;
     if (!dp.DuplicateParam_Store(record, true))
     {
         KLOG(Error) << "failure: the pass offset " << record.Nozzle << " was not stored";

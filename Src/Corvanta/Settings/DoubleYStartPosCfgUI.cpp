@@ -14,6 +14,7 @@
 #include "MessageBoxUI.h"
 #include "StringUtils.h"
 #include "UIControls.h"
+#include "NumberFit.h"
 
 namespace
 {
@@ -130,7 +131,15 @@ bool DoubleYStartPosCfgUI::Row_Position_Left(size_t index)
     if (!row.shown.changed())
         return true;
     const std::wstring text = row.position->GetText().str();
-    const auto position = static_cast<float>(_wtof(text.c_str()));
+    // Read as _wtof reads (no number is 0); a number beyond the stored float is refused.
+    double typed = 0.0;
+    const NumberFit::ERead read = NumberFit::prefix_2_double(text, typed);
+    float position = 0.0f;
+    if (read == NumberFit::ERead::OutOfRange || (read == NumberFit::ERead::Number && !NumberFit::double_2_float(typed, position)))
+    {
+        row.shown.refuse("beyond a float");
+        return false;
+    }
     SAxisCommon_Y record = GC_Helper::AxisParam().AxisCommon_y();
     record.posBeforePrintDYC.SetStartpos(index, position);
     if (!GC_Helper::AxisParam().AxisCommon_y_Set(record, true))

@@ -53,7 +53,7 @@ bool CaliControl_CheckNozzle_Setting::Initialize_Control()
         row.enable = StaticHelper_QT::CheckBox_Create(name, content);
         row.enable->setChecked(item.enabled);
         connect(row.enable, &QCheckBox::toggled, this, &CaliControl_CheckNozzle_Setting::enable_Control_toggled);
-        row.spitIndex = new QSpinBox(content);
+        row.spitIndex = StaticHelper_QT::spinBox_create(content);
         row.spitIndex->setAlignment(Qt::AlignCenter);
         row.spitIndex->setRange(0, 100);
         row.spitIndex->setValue(item.spitIndex);

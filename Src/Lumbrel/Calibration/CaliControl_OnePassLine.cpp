@@ -72,7 +72,7 @@ bool CaliControl_OnePassLine::Initialize_Control()
     connect(m_interval_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &CaliControl_OnePassLine::m_interval_Control_valueChanged);
     m_fontSizeOfTitle_Label = new QCheckBox(Cali_LinePattern_Common::WithUnit(LumbrelText::Join({161, 385})), this);
     connect(m_fontSizeOfTitle_Label, &QCheckBox::toggled, this, &CaliControl_OnePassLine::m_fontSizeOfTitle_Label_toggled);
-    m_fontSizeOfTitle_Control = new QSpinBox(this);
+    m_fontSizeOfTitle_Control = StaticHelper_QT::spinBox_create(this);
     m_fontSizeOfTitle_Control->setAlignment(Qt::AlignCenter);
     m_fontSizeOfTitle_Control->setRange(-99999, 99999);
     StaticHelper_QT::int32_2_spinBox(static_cast<int>(stored.fontSizeOfTitle), m_fontSizeOfTitle_Control);

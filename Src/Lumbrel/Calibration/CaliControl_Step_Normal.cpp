@@ -49,7 +49,7 @@ void CaliControl_Step_Normal::Initialize_Control()
             &CaliControl_Step_Normal::m_useNozzleFeatherMode_CheckBox_stateChanged);
 
     m_featherPercent_Label = new QLabel(LumbrelText::Text(229), this);
-    m_featherPercent_Control = new QDoubleSpinBox(this);
+    m_featherPercent_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_featherPercent_Control->setAlignment(Qt::AlignCenter);
     m_featherPercent_Control->setDecimals(2);
     m_featherPercent_Control->setRange(1.0, 99.0);
@@ -61,13 +61,13 @@ void CaliControl_Step_Normal::Initialize_Control()
     // Rows 3 and 4 are bound to no value: they keep 0.
     m_pulsePerInch_Label = new QLabel(
         LumbrelText::Text(344) + QStringLiteral("(") + LumbrelText::Join({308, 195}) + QStringLiteral(")"), this);
-    m_pulsePerInch_Control = new QSpinBox(this);
+    m_pulsePerInch_Control = StaticHelper_QT::spinBox_create(this);
     m_pulsePerInch_Control->setAlignment(Qt::AlignCenter);
     m_pulsePerInch_Control->setRange(0, std::numeric_limits<int32_t>::max());
     m_pulsePerInch_Control->setEnabled(false);
     m_caliValue_Label = new QLabel(
         LumbrelText::Join({49, 459}) + QStringLiteral("(") + LumbrelText::Text(284) + QStringLiteral(")"), this);
-    m_caliValue_Control = new QDoubleSpinBox(this);
+    m_caliValue_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_caliValue_Control->setAlignment(Qt::AlignCenter);
     m_caliValue_Control->setDecimals(2);
     m_caliValue_Control->setRange(0.0, 999999.0);

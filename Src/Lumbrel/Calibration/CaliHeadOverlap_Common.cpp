@@ -63,7 +63,7 @@ QGridLayout* PanelGrid(QWidget* panel)
 
 QDoubleSpinBox* Length_Create(QWidget* panel)
 {
-    auto* box = new QDoubleSpinBox(panel);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(panel);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(0.01, 99999.0);
     return box;

@@ -59,7 +59,7 @@ bool Cali_CheckNozzle_Print_Control::Initialize_Control()
     const int rows[5] = {0, 2, 3, 4, 5};
     for (int i = 0; i < 5; ++i)
     {
-        m_values[i] = new QDoubleSpinBox(this);
+        m_values[i] = StaticHelper_QT::doubleSpinBox_create(this);
         m_values[i]->setAlignment(Qt::AlignCenter);
         // Wide enough for what the main program's free text fields store: a clamped box would write
         // its bound back over the stored value at the next change of any control here.
@@ -71,7 +71,7 @@ bool Cali_CheckNozzle_Print_Control::Initialize_Control()
         grid->addWidget(StaticHelper_QT::label_create(*labels[i], this), rows[i], 0);
         grid->addWidget(m_values[i], rows[i], 1);
     }
-    m_count_Control = new QSpinBox(this);
+    m_count_Control = StaticHelper_QT::spinBox_create(this);
     m_count_Control->setAlignment(Qt::AlignCenter);
     m_count_Control->setRange(1, 99999);
     StaticHelper_QT::int32_2_spinBox(stored.countA, m_count_Control);

@@ -33,7 +33,7 @@ QComboBox* Cali_ColorPosition_Control::Option_Create(const Info_OptionList& list
 
 QDoubleSpinBox* Cali_ColorPosition_Control::Value_Create(double minimum, int decimals)
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(decimals);
     box->setRange(minimum, 99999.0);
@@ -72,7 +72,7 @@ bool Cali_ColorPosition_Control::Initialize_Control()
     m_result2_Control = Value_Create(-99999.0, 7);
     m_result2_Control->setEnabled(false);
     m_caliValue_Label = StaticHelper_QT::label_create(m_displayData.caliValueLabel, this);
-    m_caliValue_Control = new QSpinBox(this);
+    m_caliValue_Control = StaticHelper_QT::spinBox_create(this);
     m_caliValue_Control->setAlignment(Qt::AlignCenter);
     m_caliValue_Control->setRange(-99999, 99999);
     StaticHelper_QT::int32_2_spinBox(0, m_caliValue_Control);

@@ -108,7 +108,7 @@ bool Cali_HeadOverlap_Print_Control::Initialize_Control_container_2()
     connect(m_thirdLength_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &Cali_HeadOverlap_Print_Control::On_UIData_Changed);
     m_fontSize_Label = StaticHelper_QT::label_create(m_displayData.fontSizeLabel, m_container_2);
-    m_fontSize_Control = new QSpinBox(m_container_2);
+    m_fontSize_Control = StaticHelper_QT::spinBox_create(m_container_2);
     m_fontSize_Control->setAlignment(Qt::AlignCenter);
     m_fontSize_Control->setRange(1, 99999);
     connect(m_fontSize_Control, qOverload<int>(&QSpinBox::valueChanged), this,
@@ -145,11 +145,11 @@ bool Cali_HeadOverlap_Print_Control::Initialize_Control_OverlapRows()
     {
         SOverlapRow row;
         row.overlap_Label = new QLabel(m_overlap_GroupBox);
-        row.correction_Control = new QSpinBox(m_overlap_GroupBox);
+        row.correction_Control = StaticHelper_QT::spinBox_create(m_overlap_GroupBox);
         row.correction_Control->setAlignment(Qt::AlignCenter);
         row.correction_Control->setRange(-9999, 99999);
         row.inkPercent_Label = new QLabel(LumbrelText::Text(202) + QStringLiteral("(%)"), m_overlap_GroupBox);
-        row.inkPercent_Control = new QSpinBox(m_overlap_GroupBox);
+        row.inkPercent_Control = StaticHelper_QT::spinBox_create(m_overlap_GroupBox);
         row.inkPercent_Control->setAlignment(Qt::AlignCenter);
         row.inkPercent_Control->setRange(0, 100);
         for (QWidget* widget :

@@ -62,7 +62,7 @@ bool Cali_HeadOverlap_Verify_Control::Initialize_Control_container_1()
     connect(m_featherMode_Control, &QComboBox::currentTextChanged, this,
             &Cali_HeadOverlap_Verify_Control::m_featherMode_Control_currentTextChanged);
     m_featherValue_Label = StaticHelper_QT::label_create(m_displayData.featherValueLabel, m_container_1);
-    m_featherValue_Control = new QDoubleSpinBox(m_container_1);
+    m_featherValue_Control = StaticHelper_QT::doubleSpinBox_create(m_container_1);
     m_featherValue_Control->setAlignment(Qt::AlignCenter);
     m_featherValue_Control->setDecimals(1);
     m_featherValue_Control->setRange(1.0, 100.0);
@@ -81,7 +81,7 @@ bool Cali_HeadOverlap_Verify_Control::Initialize_Control_container_1()
 
 QSpinBox* Cali_HeadOverlap_Verify_Control::Count_Create(QWidget* panel)
 {
-    auto* box = new QSpinBox(panel);
+    auto* box = StaticHelper_QT::spinBox_create(panel);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(1, 9999);
     connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_HeadOverlap_Verify_Control::On_UIData_Changed);
@@ -112,7 +112,7 @@ bool Cali_HeadOverlap_Verify_Control::Initialize_Control_container_2()
     m_fontSize_TestImage_Label = StaticHelper_QT::CheckBox_Create(m_displayData.fontSizeLabel, m_container_2);
     connect(m_fontSize_TestImage_Label, &QCheckBox::toggled, this,
             &Cali_HeadOverlap_Verify_Control::m_fontSize_TestImage_Label_toggled);
-    m_fontSize_TestImage_Control = new QSpinBox(m_container_2);
+    m_fontSize_TestImage_Control = StaticHelper_QT::spinBox_create(m_container_2);
     m_fontSize_TestImage_Control->setAlignment(Qt::AlignCenter);
     m_fontSize_TestImage_Control->setRange(1, 99999);
     m_fontSize_TestImage_Control->setEnabled(false);

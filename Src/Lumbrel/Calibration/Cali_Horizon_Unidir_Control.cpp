@@ -91,7 +91,7 @@ bool Cali_Horizon_Unidir_Control::CreateControl_Unit_list()
         row.checkBox = StaticHelper_QT::CheckBox_Create(L"W22-2 99+", this);
         row.checkBox->setChecked(!isBase);
         row.checkBox->setEnabled(!isBase);
-        row.spinBox = new QSpinBox(this);
+        row.spinBox = StaticHelper_QT::spinBox_create(this);
         row.spinBox->setRange(-99, 99);
         row.spinBox->setAlignment(Qt::AlignCenter);
         row.spinBox->setEnabled(!isBase);

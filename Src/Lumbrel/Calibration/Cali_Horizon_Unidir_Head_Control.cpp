@@ -136,7 +136,7 @@ bool Cali_Horizon_Unidir_Head_Control::UnitParam_Init()
             row.label = name + L"_P" + std::to_wstring(unitsPerHead > 0 ? unit.unitId / unitsPerHead + 1 : 1);
         row.checkBox = StaticHelper_QT::CheckBox_Create(row.label, this);
         row.checkBox->setChecked(true);
-        row.spinBox = new QSpinBox(this);
+        row.spinBox = StaticHelper_QT::spinBox_create(this);
         row.spinBox->setRange(-999, 999);
         row.spinBox->setAlignment(Qt::AlignCenter);
         m_rows.push_back(row);

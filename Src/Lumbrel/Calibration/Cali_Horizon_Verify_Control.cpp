@@ -16,7 +16,7 @@ namespace
 {
 QSpinBox* Cali_Horizon_Verify_Control_SpinBox(QWidget* parent, int minimum)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(minimum, 99999);
     return box;
@@ -24,7 +24,7 @@ QSpinBox* Cali_Horizon_Verify_Control_SpinBox(QWidget* parent, int minimum)
 
 QDoubleSpinBox* Cali_Horizon_Verify_Control_LengthBox(QWidget* parent, double maximum)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(0, maximum);
     box->setDecimals(2);

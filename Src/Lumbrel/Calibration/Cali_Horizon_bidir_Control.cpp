@@ -41,21 +41,21 @@ bool Cali_Horizon_bidir_Control::Initialize_Control()
                 &Cali_Horizon_bidir_Control::On_UIData_Changed);
     }
     m_imageCount_Label = StaticHelper_QT::label_create(m_displayData.patternRangeLabel, this);
-    m_imageCount_Control = new QSpinBox(this);
+    m_imageCount_Control = StaticHelper_QT::spinBox_create(this);
     m_imageCount_Control->setAlignment(Qt::AlignCenter);
     m_imageCount_Control->setRange(1, 100);
     connect(m_imageCount_Control, qOverload<int>(&QSpinBox::valueChanged), this,
             &Cali_Horizon_bidir_Control::On_UIData_Changed);
 
     m_currentValue_Label = StaticHelper_QT::label_create(m_displayData.bidirValueLabel, this);
-    m_currentValue_Control = new QDoubleSpinBox(this);
+    m_currentValue_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_currentValue_Control->setAlignment(Qt::AlignCenter);
     m_currentValue_Control->setRange(-9999, 9999);
     m_currentValue_Control->setDecimals(2);
     m_currentValue_Control->setEnabled(false);
 
     m_measured_Label = StaticHelper_QT::label_create(m_displayData.correctionLabel, this);
-    m_measured_Control = new QDoubleSpinBox(this);
+    m_measured_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_measured_Control->setAlignment(Qt::AlignCenter);
     m_measured_Control->setRange(-99999, 99999);
     m_measured_Control->setDecimals(2);

@@ -72,7 +72,7 @@ bool Cali_LadderLine_Control::Initialize_Control()
         KLOG(Error) << "failure";
         return false;
     }
-    m_jobWidth_Control = new QDoubleSpinBox(this);
+    m_jobWidth_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_jobWidth_Control->setAlignment(Qt::AlignCenter);
     m_jobWidth_Control->setRange(0.0, 999999.0);
     m_jobWidth_Control->setEnabled(false);

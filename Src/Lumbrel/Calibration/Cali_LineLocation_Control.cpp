@@ -32,7 +32,7 @@ namespace
 {
 QDoubleSpinBox* Cali_LineLocation_Control_Number(QWidget* parent, int decimals, bool enabled)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setDecimals(decimals);
     box->setRange(-99999.0, 99999.0);
     box->setEnabled(enabled);
@@ -71,7 +71,7 @@ Cali_LineLocation_Control::Cali_LineLocation_Control(QWidget* parent, Qt::Window
     Initialize_Control_Standard();
     Initialize_Control_Calibration();
     m_fontSize_Label = StaticHelper_QT::CheckBox_Create(m_displayData.fontSizeLabel, this);
-    m_fontSize_Control = new QSpinBox(this);
+    m_fontSize_Control = StaticHelper_QT::spinBox_create(this);
     m_fontSize_Control->setRange(1, 99999);
     m_fontSize_Control->setAlignment(Qt::AlignCenter);
     m_fontSize_Control->setEnabled(false);

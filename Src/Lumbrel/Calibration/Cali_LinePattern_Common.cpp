@@ -22,7 +22,7 @@ QComboBox* DirectionBox(QWidget* parent, int stored)
 
 QDoubleSpinBox* LengthBox(QWidget* parent, double minimum, double maximum, float storedMm)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(2);
     box->setRange(minimum, maximum);

@@ -12,7 +12,7 @@ namespace Cali_M_Page_Common
 {
 QSpinBox* SpinBox_Create(QWidget* page, int minimum, int maximum, int value)
 {
-    auto* box = new QSpinBox(page);
+    auto* box = StaticHelper_QT::spinBox_create(page);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(minimum, maximum);
     box->setValue(value);
@@ -21,7 +21,7 @@ QSpinBox* SpinBox_Create(QWidget* page, int minimum, int maximum, int value)
 
 QDoubleSpinBox* DoubleSpinBox_Create(QWidget* page, double maximum, double value)
 {
-    auto* box = new QDoubleSpinBox(page);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(page);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(0, maximum);
     box->setValue(value);

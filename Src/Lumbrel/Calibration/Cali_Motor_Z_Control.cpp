@@ -50,7 +50,7 @@ void Cali_Motor_Z_Control::Initialize_Control()
     const std::wstring position = LocalStringEarlierMap::StringConnect({83, 318});
     m_motorPos_pulse_Label = StaticHelper_QT::label_create(
         GeneralUnitHelper::AddCertainUnitAbbreviation_copy(position, EGeneralUnit::Pulse), this);
-    m_motorPos_pulse_Control = new QSpinBox(this);
+    m_motorPos_pulse_Control = StaticHelper_QT::spinBox_create(this);
     m_motorPos_pulse_Control->setAlignment(Qt::AlignCenter);
     m_motorPos_pulse_Control->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_motorPos_pulse_Control->setEnabled(false);
@@ -63,7 +63,7 @@ void Cali_Motor_Z_Control::Initialize_Control()
 
     m_motorPos_cur_Label =
         StaticHelper_QT::label_create(GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(position), this);
-    m_motorPos_cur_Control = new QDoubleSpinBox(this);
+    m_motorPos_cur_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_motorPos_cur_Control->setAlignment(Qt::AlignCenter);
     m_motorPos_cur_Control->setDecimals(2);
     m_motorPos_cur_Control->setRange(0, 99999);
@@ -71,7 +71,7 @@ void Cali_Motor_Z_Control::Initialize_Control()
 
     m_actualPos_cur_Label = StaticHelper_QT::label_create(
         GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(LocalStringEarlierMap::StringConnect({8, 318})), this);
-    m_actualPos_cur_Control = new QDoubleSpinBox(this);
+    m_actualPos_cur_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_actualPos_cur_Control->setAlignment(Qt::AlignCenter);
     m_actualPos_cur_Control->setDecimals(2);
     m_actualPos_cur_Control->setRange(0, 99999);

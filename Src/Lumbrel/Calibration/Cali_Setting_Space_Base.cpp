@@ -33,7 +33,7 @@ void Cali_Setting_Space_Base::Rows_Build(const std::wstring& title, const Info_O
         row.groupIndex = groupIndex;
         row.check = helperCheckBoxes ? StaticHelper_QT::CheckBox_Create(label, m_groupBox)
                                      : new QCheckBox(QString::fromStdWString(label), m_groupBox);
-        row.value = new QDoubleSpinBox(m_groupBox);
+        row.value = StaticHelper_QT::doubleSpinBox_create(m_groupBox);
         row.value->setEnabled(false);
         row.value->setAlignment(Qt::AlignCenter);
         row.value->setDecimals(4);

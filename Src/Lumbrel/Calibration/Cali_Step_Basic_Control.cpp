@@ -42,7 +42,7 @@ Cali_Step_Basic_Control::~Cali_Step_Basic_Control() = default;
 
 QSpinBox* Cali_Step_Basic_Control::Value_Create(int minimum, int maximum)
 {
-    auto* box = new QSpinBox(this);
+    auto* box = StaticHelper_QT::spinBox_create(this);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(minimum, maximum);
     return box;
@@ -68,7 +68,7 @@ bool Cali_Step_Basic_Control::Initialize_Control()
     m_pulsePerInch_Control = Value_Create(0, std::numeric_limits<int32_t>::max());
     m_pulsePerInch_Control->setEnabled(false);
     m_correction_Label = StaticHelper_QT::label_create(m_displayData.correctionLabel, this);
-    m_correction_Control = new QDoubleSpinBox(this);
+    m_correction_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_correction_Control->setAlignment(Qt::AlignCenter);
     m_correction_Control->setDecimals(2);
     m_correction_Control->setRange(-99999.0, 999999.0);

@@ -40,7 +40,7 @@ Cali_Step_Prepare_Control::~Cali_Step_Prepare_Control() = default;
 
 QDoubleSpinBox* Cali_Step_Prepare_Control::Length_Create(int decimals)
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(decimals);
     box->setRange(0.0, 999999.0);
@@ -56,7 +56,7 @@ bool Cali_Step_Prepare_Control::Initialize_Control()
         return false;
     }
     m_pulse_Label = StaticHelper_QT::label_create(m_displayData.stepPulse, this);
-    m_pulse_Control = new QSpinBox(this);
+    m_pulse_Control = StaticHelper_QT::spinBox_create(this);
     m_pulse_Control->setAlignment(Qt::AlignCenter);
     m_pulse_Control->setRange(-999999, 999999);
     connect(m_pulse_Control, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_Step_Prepare_Control::On_DataChanged);
@@ -72,7 +72,7 @@ bool Cali_Step_Prepare_Control::Initialize_Control()
             &Cali_Step_Prepare_Control::On_DataChanged);
 
     m_fontSize_Label = StaticHelper_QT::label_create(m_displayData.fontSize, this);
-    m_fontSize_Control = new QSpinBox(this);
+    m_fontSize_Control = StaticHelper_QT::spinBox_create(this);
     m_fontSize_Control->setAlignment(Qt::AlignCenter);
     m_fontSize_Control->setRange(1, 99999);
     connect(m_fontSize_Control, qOverload<int>(&QSpinBox::valueChanged), this,

@@ -35,20 +35,20 @@ bool Cali_Step_Verify_Control::Initialize_Control()
         return false;
     }
     m_stepValue_Label = StaticHelper_QT::label_create(m_displayData.stepValue, this);
-    m_stepValue_Control = new QDoubleSpinBox(this);
+    m_stepValue_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_stepValue_Control->setAlignment(Qt::AlignCenter);
     m_stepValue_Control->setDecimals(2);
     m_stepValue_Control->setRange(0.0, 100.0);
     connect(m_stepValue_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &Cali_Step_Verify_Control::On_DataChanged);
     m_step_mm_Label = StaticHelper_QT::label_create(m_displayData.step_mm, this);
-    m_step_mm_Control = new QDoubleSpinBox(this);
+    m_step_mm_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_step_mm_Control->setAlignment(Qt::AlignCenter);
     m_step_mm_Control->setDecimals(2);
     m_step_mm_Control->setRange(0.0, 9999999.0);
     m_step_mm_Control->setEnabled(false);
     m_verifyCount_Label = StaticHelper_QT::label_create(m_displayData.verifyCount, this);
-    m_verifyCount_Control = new QSpinBox(this);
+    m_verifyCount_Control = StaticHelper_QT::spinBox_create(this);
     m_verifyCount_Control->setAlignment(Qt::AlignCenter);
     m_verifyCount_Control->setRange(1, 1000);
     connect(m_verifyCount_Control, qOverload<int>(&QSpinBox::valueChanged), this,

@@ -21,7 +21,7 @@ void AutoClean_Page_Base::Build(const STexts& texts)
     m_enable_CheckBox = StaticHelper_QT::CheckBox_Create(texts.enable, this);
     m_group_Widget = new QWidget(this);
     m_interval_Label = StaticHelper_QT::label_create(texts.interval, m_group_Widget);
-    m_interval_Control = new QSpinBox(m_group_Widget);
+    m_interval_Control = StaticHelper_QT::spinBox_create(m_group_Widget);
     m_interval_Control->setAlignment(Qt::AlignCenter);
     m_interval_Control->setRange(1, 3000);
     m_spit_RadioButton = StaticHelper_QT::RadioButton_Create(texts.spit, m_group_Widget);

@@ -57,7 +57,7 @@ bool PWCParam_Spit_Control::Initialize_Control()
     }
 
     m_duration_Label = StaticHelper_QT::label_create(m_displayData.durationText, this);
-    m_duration_Control = new QSpinBox(this);
+    m_duration_Control = StaticHelper_QT::spinBox_create(this);
     m_duration_Control->setAlignment(Qt::AlignCenter);
     m_duration_Control->setRange(0, 999999);
     m_duration_Control->setValue(4000);
@@ -70,7 +70,7 @@ bool PWCParam_Spit_Control::Initialize_Control()
             &PWCParam_Spit_Control::m_originSpit_CheckBox_stateChanged);
 
     m_spitPosition_Label = StaticHelper_QT::label_create(m_displayData.positionText, this);
-    m_spitPosition_x_cur_Control = new QDoubleSpinBox(this);
+    m_spitPosition_x_cur_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_spitPosition_x_cur_Control->setAlignment(Qt::AlignCenter);
     m_spitPosition_x_cur_Control->setDecimals(2);
     m_spitPosition_x_cur_Control->setRange(0, std::numeric_limits<int32_t>::max());

@@ -18,7 +18,7 @@ PWCParam_Tray_Pos_Control::PWCParam_Tray_Pos_Control(QWidget* parent, Qt::Window
     m_moveStyle_Control = PwcPosition_Common::MoveStyle_Create(m_displayData.moveStyles, this);
     connect(m_moveStyle_Control, &QComboBox::currentTextChanged, this, &PWCParam_Tray_Pos_Control::On_UIData_Changed);
     m_targetPos_Label = StaticHelper_QT::label_create(m_displayData.targetPositionText, this);
-    m_targetPos_Control = new QSpinBox(this);
+    m_targetPos_Control = StaticHelper_QT::spinBox_create(this);
     m_targetPos_Control->setAlignment(Qt::AlignCenter);
     m_targetPos_Control->setRange(0, std::numeric_limits<int32_t>::max());
     m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) ==

@@ -17,7 +17,7 @@ PWCParam_Z_Pos_Control::PWCParam_Z_Pos_Control(QWidget* parent, Qt::WindowFlags 
     m_moveStyle_Control = PwcPosition_Common::MoveStyle_Create(m_displayData.moveStyles, this);
     connect(m_moveStyle_Control, &QComboBox::currentTextChanged, this, &PWCParam_Z_Pos_Control::On_UIData_Changed);
     m_targetPos_Label = StaticHelper_QT::label_create(m_displayData.targetPositionText, this);
-    m_targetPos_Control = new QDoubleSpinBox(this);
+    m_targetPos_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_targetPos_Control->setAlignment(Qt::AlignCenter);
     m_targetPos_Control->setDecimals(2);
     m_targetPos_Control->setRange(0, 99999);

@@ -39,7 +39,7 @@ bool PwcAbsorb_Base::Initialize_Control()
 {
     KLOG_SCOPE();
     m_duration_Label = new QLabel(LumbrelText::Text(121) + QStringLiteral("(ms)"), this);
-    m_duration_Control = new QSpinBox(this);
+    m_duration_Control = StaticHelper_QT::spinBox_create(this);
     m_duration_Control->setAlignment(Qt::AlignCenter);
     m_duration_Control->setRange(0, 999999);
     m_duration_Control->setValue(0);
@@ -54,7 +54,7 @@ bool PwcAbsorb_Base::Initialize_Control()
     if (axes.AxisCommon_tray().motor_exist)
     {
         m_inkTrayHeight_Label = new QLabel(LumbrelText::Join({209, 182}) + QStringLiteral("(pulse)"), this);
-        m_inkTrayHeight_Control = new QSpinBox(this);
+        m_inkTrayHeight_Control = StaticHelper_QT::spinBox_create(this);
         m_inkTrayHeight_Control->setAlignment(Qt::AlignCenter);
         m_inkTrayHeight_Control->setRange(0, std::numeric_limits<int32_t>::max());
         m_inkTrayHeight_Control->setValue(0);
@@ -66,7 +66,7 @@ bool PwcAbsorb_Base::Initialize_Control()
             QString::fromStdWString(GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(text.toStdWString())), this);
         connect(m_zHeight_CheckBox, &QCheckBox::toggled, this, &PwcAbsorb_Base::m_zHeight_CheckBox_toggled);
         connect(m_zHeight_CheckBox, &QCheckBox::toggled, this, &PwcAbsorb_Base::Invoke_DataChanged);
-        m_zHeight_Control = new QDoubleSpinBox(this);
+        m_zHeight_Control = StaticHelper_QT::doubleSpinBox_create(this);
         m_zHeight_Control->setAlignment(Qt::AlignCenter);
         m_zHeight_Control->setDecimals(2);
         m_zHeight_Control->setRange(0, 999999);

@@ -20,7 +20,7 @@ namespace
 {
 QDoubleSpinBox* PwcMove_Base_Length(QWidget* parent, double minimum)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(2);
     box->setRange(minimum, 999999);
@@ -51,9 +51,9 @@ PwcMove_Base::PwcMove_Base(QWidget* parent, Qt::WindowFlags flags, EPwcOperation
     {
         distanceText += L"(pulse)";
         GeneralUnitHelper::AddCertainUnitAbbreviation(EGeneralUnit::Pulse, targetText);
-        m_distance_pulse_Control = new QSpinBox(this);
+        m_distance_pulse_Control = StaticHelper_QT::spinBox_create(this);
         m_distance_pulse_Control->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-        m_targetPos_pulse_Control = new QSpinBox(this);
+        m_targetPos_pulse_Control = StaticHelper_QT::spinBox_create(this);
         m_targetPos_pulse_Control->setRange(0, 999999);
         for (QSpinBox* box : {m_distance_pulse_Control, m_targetPos_pulse_Control})
         {

@@ -6,13 +6,14 @@
 
 #include "Enum_2_String.h"
 #include "PWCParam_Base.h"
+#include "StaticHelper_QT.h"
 
 PwcValue_Editor::PwcValue_Editor(QWidget* parent, Qt::WindowFlags flags, EPwcOperationType type, const QString& label,
                                  int minimum, int maximum, int value)
     : QWidget(parent, flags)
 {
     m_value_Label = new QLabel(label, this);
-    m_value_Control = new QSpinBox(this);
+    m_value_Control = StaticHelper_QT::spinBox_create(this);
     m_value_Control->setAlignment(Qt::AlignCenter);
     m_value_Control->setRange(minimum, maximum);
     m_value_Control->setValue(value);

@@ -21,7 +21,7 @@ namespace
 {
 QDoubleSpinBox* PwcWipeInk_Length(QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(2);
     box->setRange(0, 999999);
@@ -30,7 +30,7 @@ QDoubleSpinBox* PwcWipeInk_Length(QWidget* parent)
 }
 QSpinBox* PwcWipeInk_Pulses(QWidget* parent, int maximum)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(0, maximum);
     box->setValue(0);

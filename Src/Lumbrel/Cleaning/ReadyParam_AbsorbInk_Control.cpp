@@ -27,7 +27,7 @@ bool ReadyParam_AbsorbInk_Control::Initialize_Control()
         return false;
     }
     const auto spinBox = [this](int maximum) {
-        auto* box = new QSpinBox(this);
+        auto* box = StaticHelper_QT::spinBox_create(this);
         box->setAlignment(Qt::AlignCenter);
         box->setRange(0, maximum);
         box->setSingleStep(1);

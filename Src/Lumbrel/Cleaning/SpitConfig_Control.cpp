@@ -54,7 +54,7 @@ bool SpitConfig_Control::Initialize_Control()
     for (const auto& row : rows)
     {
         row.label = StaticHelper_QT::label_create(row.text, this);
-        row.box = new QSpinBox(this);
+        row.box = StaticHelper_QT::spinBox_create(this);
         row.box->setAlignment(Qt::AlignCenter);
         row.box->setRange(row.minimum, row.maximum);
         row.box->setValue(row.value);

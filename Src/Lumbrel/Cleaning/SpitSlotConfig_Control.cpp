@@ -14,7 +14,7 @@ namespace
 {
 QDoubleSpinBox* SpitSlotConfig_Box(QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(2);
     box->setRange(0, 9999);

@@ -18,7 +18,7 @@ void WhiteInkDrive_Common::Create(QWidget* page, const QString& title, const QSt
     const QString seconds = QStringLiteral("(") + LumbrelText::Text(373) + QStringLiteral(")");
     m_enable_CheckBox = new QCheckBox(LumbrelText::Text(290), group);
     const auto spinBox = [group](int minimum) {
-        auto* box = new QSpinBox(group);
+        auto* box = StaticHelper_QT::spinBox_create(group);
         box->setAlignment(Qt::AlignCenter);
         box->setRange(minimum, 9999999);
         return box;

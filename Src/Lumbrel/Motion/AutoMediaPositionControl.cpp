@@ -45,7 +45,7 @@ bool AutoMediaPositionControl::Initialize_Control()
     m_group = StaticHelper_QT::groupBox_create(m_display.title, this);
     m_sensorType = StaticHelper_QT::comboBox_create(m_display.sensorTypes, m_group);
     StaticHelper_QT::ComboBox_AdjustItemWidth(m_sensorType);
-    m_length = new QDoubleSpinBox(m_group);
+    m_length = StaticHelper_QT::doubleSpinBox_create(m_group);
     m_length->setRange(0, 99999);
     m_length->setDecimals(0);
     m_length->setAlignment(Qt::AlignCenter);

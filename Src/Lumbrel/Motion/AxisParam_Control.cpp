@@ -32,7 +32,7 @@ QCheckBox* AxisParam_Control::MoveCondition(int index) const
 
 QDoubleSpinBox* AxisParam_Control::SpinBox_Create(int maximum, int decimals)
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setDecimals(decimals);
     box->setRange(0, maximum);
     box->setAlignment(Qt::AlignCenter);

@@ -25,7 +25,7 @@ namespace
 {
 QSpinBox* GearRatio_Control_SpinBox(QWidget* parent, int maximum, int value)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setRange(0, maximum);
     box->setValue(value);
     box->setAlignment(Qt::AlignCenter);
@@ -87,7 +87,7 @@ bool GearRatio_Control::Initialize_Control()
         return false;
     }
     const Info_GearRatio::SDisplayData& texts = m_data->texts;
-    m_gearRatio = new QDoubleSpinBox(this);
+    m_gearRatio = StaticHelper_QT::doubleSpinBox_create(this);
     m_gearRatio->setRange(0, 999999);
     m_gearRatio->setDecimals(4);
     m_gearRatio->setAlignment(Qt::AlignCenter);

@@ -35,7 +35,7 @@ namespace
 {
 QDoubleSpinBox* MeasureHeightControl_SpinBox(QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setRange(-99999, 99999);
     box->setDecimals(2);
     box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -41,7 +41,7 @@ constexpr int MotorMove_Control_YPrintStep = 9;
 
 QSpinBox* MotorMove_Control_SpinBox(QWidget* parent, int minimum, int maximum, int value)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setRange(minimum, maximum);
     box->setValue(value);
     box->setAlignment(Qt::AlignCenter);
@@ -106,7 +106,7 @@ bool MotorMove_Control::Initialize_Control()
     m_pulseCountLabel = label(t.pulseCountLabel);
     m_pulseCount = MotorMove_Control_SpinBox(this, 0, INT_MAX, 1000);
     m_accelerateTimeLabel = label(t.accTime_ms);
-    m_accelerateTime_ms_Control = new QDoubleSpinBox(this);
+    m_accelerateTime_ms_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_accelerateTime_ms_Control->setDecimals(0);
     m_accelerateTime_ms_Control->setRange(1, 99999);
     m_accelerateTime_ms_Control->setValue(400);

@@ -21,7 +21,7 @@ bool X_PositionAfterPrint_Control::Initialize(const Info_Advanced_Other::SDispla
     m_mode = StaticHelper_QT::comboBox_create(m_display.modes, this);
     StaticHelper_QT::ComboBox_AdjustItemWidth(m_mode);
     m_positionLabel = StaticHelper_QT::label_create(m_display.position, this);
-    m_position = new QDoubleSpinBox(this);
+    m_position = StaticHelper_QT::doubleSpinBox_create(this);
     m_position->setAlignment(Qt::AlignCenter);
     m_position->setRange(-99999, 99999);
     m_position->setDecimals(2);

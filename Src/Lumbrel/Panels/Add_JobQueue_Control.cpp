@@ -12,6 +12,7 @@
 #include "PanelsWindow.h"
 #include "PrintElementManager.h"
 #include "PrintQueueManager_Base.h"
+#include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
 
 Add_JobQueue_Control::Add_JobQueue_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
@@ -42,7 +43,7 @@ Add_JobQueue_Control* Add_JobQueue_Control::Open(QWidget* mainWindow)
 void Add_JobQueue_Control::Initialize_Control()
 {
     m_loopCount_Label = new QLabel(LumbrelText::Join({238, 81}), this);
-    m_loopCount_SpinBox = new QSpinBox(this);
+    m_loopCount_SpinBox = StaticHelper_QT::spinBox_create(this);
     m_loopCount_SpinBox->setObjectName(QStringLiteral("Add_JobQueue_Control_LoopCount"));
     m_loopCount_SpinBox->setRange(1, 10000);
     m_loopCount_SpinBox->setAlignment(Qt::AlignCenter);

@@ -71,7 +71,7 @@ QString MainWnd_HotParamBar_Q(const std::wstring& text)
 
 QDoubleSpinBox* MainWnd_HotParamBar_Origin(QWidget* parent, const std::wstring& tooltip, float mm)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(0.0, MainWnd_HotParamBar_OriginMax);
     box->setDecimals(2);
@@ -258,7 +258,7 @@ void MainWnd_HotParamBar::Initialize_Control_Origins()
 void MainWnd_HotParamBar::Initialize_Control_Corrections()
 {
     m_stepCorrection_Label = new QLabel(LumbrelText::Text(407), this);
-    m_stepCorrection_Control = new QSpinBox(this);
+    m_stepCorrection_Control = StaticHelper_QT::spinBox_create(this);
     m_stepCorrection_Control->setAlignment(Qt::AlignCenter);
     m_stepCorrection_Control->setRange(-999999, 999999);
     // The sign the job parameters show: the stored fine correction is kept negated.
@@ -269,7 +269,7 @@ void MainWnd_HotParamBar::Initialize_Control_Corrections()
             &MainWnd_HotParamBar::stepCorrection_Control_valueChanged);
 
     m_bidirCorrection_Label = new QLabel(LumbrelText::Text(38), this);
-    m_bidirCorrection_Control = new QDoubleSpinBox(this);
+    m_bidirCorrection_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_bidirCorrection_Control->setAlignment(Qt::AlignCenter);
     m_bidirCorrection_Control->setRange(-9999.0, 9999.0);
     m_bidirCorrection_Control->setDecimals(1);

@@ -14,7 +14,7 @@ namespace
 {
 QSpinBox* Ch7ParamEditControl_SpinBox(QWidget* parent)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setRange(0, 10000);
     box->setAlignment(Qt::AlignCenter);
     return box;

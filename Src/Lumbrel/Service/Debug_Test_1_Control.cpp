@@ -53,7 +53,7 @@ QLabel* Debug_Test_1_Control_Label(const char* text, QWidget* parent)
 
 QSpinBox* Debug_Test_1_Control_SpinBox(int minimum, int maximum, int value, QWidget* parent)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setRange(minimum, maximum);
     box->setValue(value);
     return box;

@@ -172,7 +172,7 @@ bool FWUpdate_Control::Initialize_Control_Flash()
     add(m_flash_BoardType);
 
     const auto spinBox = [&](int minimum) {
-        auto* box = new QSpinBox(m_flash_Group);
+        auto* box = StaticHelper_QT::spinBox_create(m_flash_Group);
         box->setRange(minimum, FWUpdate_Control_FlashMax);
         box->setAlignment(Qt::AlignCenter);
         return box;

@@ -18,7 +18,7 @@ constexpr int FileVersionControl_MaxVersion = 999999;
 
 QSpinBox* FileVersionControl_SpinBox(QWidget* parent)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(0, FileVersionControl_MaxVersion);
     box->setMinimumWidth(120);

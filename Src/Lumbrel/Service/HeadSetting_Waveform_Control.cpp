@@ -25,7 +25,7 @@ constexpr int HeadSetting_Waveform_Control_PercentMax = 180;
 
 QSpinBox* HeadSetting_Waveform_Control_Percent(QWidget* parent, int value)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setRange(HeadSetting_Waveform_Control_PercentMin, HeadSetting_Waveform_Control_PercentMax);
     box->setAlignment(Qt::AlignCenter);
     StaticHelper_QT::int32_2_spinBox(value, box);

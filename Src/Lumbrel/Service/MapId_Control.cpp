@@ -32,7 +32,7 @@ bool MapId_Control::Initialize_Control()
         entry.unitId = unitId;
         entry.label =
             StaticHelper_QT::label_create(L"UnitId - " + QString::asprintf("%02d", unitId).toStdWString(), this);
-        entry.mapId_Control = new QSpinBox(this);
+        entry.mapId_Control = StaticHelper_QT::spinBox_create(this);
         entry.mapId_Control->setAlignment(Qt::AlignCenter);
         entry.mapId_Control->setRange(0, 99999);
         entry.mapId_Control->setValue(mapId);

@@ -68,7 +68,7 @@ bool OpRegValue_Control::Group_Create(const std::wstring& caption, SGroup& group
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(StaticHelper_QT::label_create(caption, group.container), 0, 0, 1, 2);
     group.dec = StaticHelper_QT::RadioButton_Create(L"Dec", group.container);
-    group.decControl = new QSpinBox(group.container);
+    group.decControl = StaticHelper_QT::spinBox_create(group.container);
     group.decControl->setAlignment(Qt::AlignCenter);
     group.decControl->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     group.hex = StaticHelper_QT::RadioButton_Create(L"Hex", group.container);

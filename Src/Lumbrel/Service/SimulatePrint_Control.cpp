@@ -35,13 +35,13 @@ bool SimulatePrint_Control::Initialize_Control()
     }
     m_groupBox = StaticHelper_QT::groupBox_create(m_displayData.title, this);
     m_limitPos_X_Label = StaticHelper_QT::label_create(m_displayData.limitPos_X, m_groupBox);
-    m_limitPos_X_Control = new QDoubleSpinBox(m_groupBox);
+    m_limitPos_X_Control = StaticHelper_QT::doubleSpinBox_create(m_groupBox);
     m_limitPos_X_Control->setRange(0, 9999999);
     m_limitPos_X_Control->setDecimals(2);
     m_limitPos_X_Control->setAlignment(Qt::AlignCenter);
     m_button_CurrentPos2MaxPos = StaticHelper_QT::button_create(m_displayData.currentPos_2_MaxPos, m_groupBox);
     m_step_Label = StaticHelper_QT::label_create(m_displayData.step, m_groupBox);
-    m_step_Control = new QSpinBox(m_groupBox);
+    m_step_Control = StaticHelper_QT::spinBox_create(m_groupBox);
     m_step_Control->setRange(0, 999999);
     m_step_Control->setValue(0);
     m_step_Control->setAlignment(Qt::AlignCenter);

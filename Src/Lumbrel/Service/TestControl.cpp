@@ -18,6 +18,7 @@
 #include "DDL_Helper.h"
 #include "DLL_Helper.h"
 #include "Packet_Print_Request.h"
+#include "StaticHelper_QT.h"
 #include "StringUtils.h"
 #include "TolvUIHelper.h"
 
@@ -28,7 +29,7 @@ constexpr int TestControl_PacketDataSize = 1000;
 
 QSpinBox* TestControl_SpinBox(QWidget* parent, int minimum, int maximum, int value)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(minimum, maximum);
     box->setValue(value);

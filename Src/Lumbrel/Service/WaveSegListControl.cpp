@@ -40,7 +40,7 @@ constexpr int WaveSegListControl_ColumnWidth = 900;
 
 QDoubleSpinBox* WaveSegListControl_ReadOnlyField(QWidget* parent, int decimals, double maximum)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setReadOnly(true);
     box->setDecimals(decimals);
     box->setRange(0.0, maximum);
@@ -113,13 +113,13 @@ bool WaveSegListControl::Initialize_Control()
     m_frequency_Control = WaveSegListControl_ReadOnlyField(this, 2, 999.0);
     const SWaveformCommon_Epson& common = m_serialize_Waveform.WaveformCommon();
     m_StandardVoltage_Label = new QLabel(LumbrelText::Join({400, 464}) + "(V)", this);
-    m_StandardVoltage_Control = new QDoubleSpinBox(this);
+    m_StandardVoltage_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_StandardVoltage_Control->setAlignment(Qt::AlignCenter);
     StaticHelper_QT::float_2_doubleSpinBox(common.standardVoltage, m_StandardVoltage_Control);
     connect(m_StandardVoltage_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &WaveSegListControl::m_StandardVoltage_Control_valueChanged);
     m_samplingPeriod_ns_Label = new QLabel(LumbrelText::Join({260, 107}) + "(ns)", this);
-    m_samplingPeriod_ns_Control = new QSpinBox(this);
+    m_samplingPeriod_ns_Control = StaticHelper_QT::spinBox_create(this);
     m_samplingPeriod_ns_Control->setReadOnly(true);
     m_samplingPeriod_ns_Control->setAlignment(Qt::AlignCenter);
     m_samplingPeriod_ns_Control->setButtonSymbols(QAbstractSpinBox::NoButtons);

@@ -19,7 +19,7 @@ namespace
 {
 QDoubleSpinBox* WaveSegmentEditControl_Field(QWidget* parent, int decimals)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setRange(0.0, 99999.0);
     box->setDecimals(decimals);
     box->setAlignment(Qt::AlignCenter);
@@ -70,7 +70,7 @@ bool WaveSegmentEditControl::Initialize_Control()
     for (int line = 0; line < LineCount; ++line)
     {
         m_name[line] = StaticHelper_QT::label_create(names[line], this);
-        m_count[line] = new QSpinBox(this);
+        m_count[line] = StaticHelper_QT::spinBox_create(this);
         m_count[line]->setRange(0, 1000);
         m_count[line]->setAlignment(Qt::AlignCenter);
         m_time[line] = WaveSegmentEditControl_Field(this, 2);

@@ -31,7 +31,7 @@ Waveform2Mif_Epson::Waveform2Mif_Epson(QWidget* parent, Qt::WindowFlags flags) :
     pathRow(0, L"Src File", m_srcFile_Label, m_srcFile_Control, m_srcFile_Browser);
     pathRow(1, L"Dst File", m_dstFile_Label, m_dstFile_Control, m_dstFile_Browser);
     m_startAddress_Label = StaticHelper_QT::label_create(L"Start Address", this);
-    m_startAddress_Control = new QSpinBox(this);
+    m_startAddress_Control = StaticHelper_QT::spinBox_create(this);
     m_startAddress_Control->setRange(0, 99999);
     m_startAddress_Control->setValue(0);
     m_startAddress_Control->setAlignment(Qt::AlignCenter);

@@ -31,7 +31,7 @@ Advanced_Other_Control::~Advanced_Other_Control() = default;
 
 QDoubleSpinBox* Advanced_Other_Control::Length_Create(double minimum, double maximum)
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(2);
     box->setRange(minimum, maximum);

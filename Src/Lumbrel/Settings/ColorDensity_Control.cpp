@@ -48,7 +48,7 @@ bool ColorDensity_Single_Control::Initialize_Control()
         return false;
     }
     m_colorName_Label = StaticHelper_QT::label_create(display.colorName, this);
-    m_colorDensity_SpinBox = new QSpinBox(this);
+    m_colorDensity_SpinBox = StaticHelper_QT::spinBox_create(this);
     m_colorDensity_SpinBox->setRange(0, 100);
     m_colorDensity_Slider = new QSlider(Qt::Horizontal, this);
     m_colorDensity_Slider->setRange(0, 100);

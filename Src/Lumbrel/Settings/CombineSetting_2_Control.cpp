@@ -39,7 +39,7 @@ QComboBox* CombineSetting_2_Control::Choice_Create(const Info_OptionList& items)
 
 QSpinBox* CombineSetting_2_Control::Number_Create()
 {
-    auto* box = new QSpinBox(this);
+    auto* box = StaticHelper_QT::spinBox_create(this);
     box->setRange(0, 99999);
     box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &CombineSetting_2_Control::On_UIData_Changed);

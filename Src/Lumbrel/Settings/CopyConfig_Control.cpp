@@ -19,7 +19,7 @@ CopyConfig_Control::~CopyConfig_Control() = default;
 
 QSpinBox* CopyConfig_Control::Count_Create()
 {
-    auto* box = new QSpinBox(this);
+    auto* box = StaticHelper_QT::spinBox_create(this);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(1, 999999);
     connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &CopyConfig_Control::On_UIData_Changed);
@@ -28,7 +28,7 @@ QSpinBox* CopyConfig_Control::Count_Create()
 
 QDoubleSpinBox* CopyConfig_Control::Space_Create()
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(2);
     box->setRange(0.0, 999999.0);

@@ -28,7 +28,7 @@ bool FeatherConfig_Control::Initialize_Control()
     m_featherMode_Label = StaticHelper_QT::label_create(m_displayData.featherModeLabel, this);
     m_featherMode_ComboBox = StaticHelper_QT::comboBox_create(m_displayData.featherModeList, this);
     m_featherValue_Label = StaticHelper_QT::label_create(m_displayData.featherValueLabel, this);
-    m_featherValue_Control = new QDoubleSpinBox(this);
+    m_featherValue_Control = StaticHelper_QT::doubleSpinBox_create(this);
     m_featherValue_Control->setAlignment(Qt::AlignCenter);
     m_featherValue_Control->setRange(0.0, 99.0);
     m_featherValue_Control->setDecimals(2);

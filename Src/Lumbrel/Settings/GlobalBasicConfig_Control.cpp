@@ -19,7 +19,7 @@ GlobalBasicConfig_Control::~GlobalBasicConfig_Control() = default;
 
 QDoubleSpinBox* GlobalBasicConfig_Control::Value_Create()
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     box->setDecimals(2);
     box->setRange(-99999.0, 99999.0);

@@ -23,6 +23,7 @@
 #include "LumbrelText.h"
 #include "PanelsWindow.h"
 #include "RFIQ_Helper.h"
+#include "StaticHelper_QT.h"
 #include "StringUtils.h"
 
 namespace
@@ -31,7 +32,7 @@ constexpr int InkQuantityMainControl_Msg_Progress = 5;
 
 QDoubleSpinBox* InkQuantityMainControl_Box(QWidget* parent, double maximum, int decimals)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(0.0, maximum);
     box->setDecimals(decimals);

@@ -16,7 +16,7 @@ namespace
 {
 QDoubleSpinBox* InkStripe_Control_Length(QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(parent);
     box->setAlignment(Qt::AlignCenter);
     box->setRange(0.0, 99999.0);
     box->setDecimals(2);
@@ -51,7 +51,7 @@ bool InkStripe_Control::Initialize_Control()
     m_flagA_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.flagALabel, this);
     m_flagB_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.flagBLabel, this);
     m_countA_Label = StaticHelper_QT::label_create(m_displayData.countALabel, this);
-    m_countA_Control = new QSpinBox(this);
+    m_countA_Control = StaticHelper_QT::spinBox_create(this);
     m_countA_Control->setAlignment(Qt::AlignCenter);
     m_countA_Control->setRange(-1, 100);
     m_countA_Label->setVisible(false);

@@ -66,7 +66,7 @@ InkTrayPositionControl* InkTrayPositionControl::Open(QWidget* mainWindow)
 
 QDoubleSpinBox* InkTrayPositionControl::Display_Make(float mm)
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setEnabled(false);
     box->setAlignment(Qt::AlignCenter);
     box->setDecimals(2);

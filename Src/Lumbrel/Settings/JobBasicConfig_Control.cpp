@@ -27,7 +27,7 @@ JobBasicConfig_Control::~JobBasicConfig_Control() = default;
 
 QDoubleSpinBox* JobBasicConfig_Control::Origin_Create()
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     box->setDecimals(2);
     box->setRange(0.0, 99999.0);
@@ -79,7 +79,7 @@ bool JobBasicConfig_Control::Initialize_Control()
                 &JobBasicConfig_Control::m_stepMotor_Control_currentTextChanged);
     }
     m_printTimes_Label = StaticHelper_QT::label_create(m_displayData.extraText1, this);
-    m_printTimes_Control = new QSpinBox(this);
+    m_printTimes_Control = StaticHelper_QT::spinBox_create(this);
     m_printTimes_Control->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_printTimes_Control->setRange(1, 999999);
     connect(m_printTimes_Control, qOverload<int>(&QSpinBox::valueChanged), this,

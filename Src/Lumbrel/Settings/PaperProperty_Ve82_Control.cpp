@@ -57,7 +57,7 @@ bool PaperProperty_Ve82_Control::Initialize_Control()
     for (int i = 0; i < PaperProperty_Ve82_Control_Count; ++i)
     {
         m_length_Labels.push_back(StaticHelper_QT::label_create(labels[static_cast<size_t>(i)], this));
-        auto* box = new QDoubleSpinBox(this);
+        auto* box = StaticHelper_QT::doubleSpinBox_create(this);
         box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         box->setDecimals(2);
         box->setRange(0.0, 99999.0);

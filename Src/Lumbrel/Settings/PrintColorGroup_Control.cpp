@@ -24,7 +24,7 @@ namespace
 {
 QSpinBox* PrintColorGroup_Control_Count(QWidget* parent, int value)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = StaticHelper_QT::spinBox_create(parent);
     box->setRange(0, 9999);
     box->setSingleStep(1);
     box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

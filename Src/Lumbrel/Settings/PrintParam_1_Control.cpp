@@ -31,7 +31,7 @@ QComboBox* PrintParam_1_Control::Choice_Create(const Info_OptionList& items)
 
 QDoubleSpinBox* PrintParam_1_Control::Length_Create()
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setRange(0.0, 999999.0);
     box->setDecimals(2);
     box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -54,7 +54,7 @@ bool PrintParam_1_Control::Initialize_Control()
             &PrintParam_1_Control::m_xMaxResolution_Control_currentTextChanged);
 
     m_onlinePort_Label = StaticHelper_QT::label_create(m_displayData.onlinePortLabel, this);
-    m_onlinePort_SpinBox = new QSpinBox(this);
+    m_onlinePort_SpinBox = StaticHelper_QT::spinBox_create(this);
     m_onlinePort_SpinBox->setRange(0, 999999);
     m_onlinePort_SpinBox->setSingleStep(1);
     m_onlinePort_SpinBox->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

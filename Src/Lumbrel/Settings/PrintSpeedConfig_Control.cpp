@@ -36,7 +36,7 @@ bool PrintSpeedConfig_Control::Initialize_Control()
     for (int i = 0; i < ModeCount; ++i)
     {
         m_speed_Label[i] = StaticHelper_QT::label_create(*labels[i], this);
-        auto* box = new QDoubleSpinBox(this);
+        auto* box = StaticHelper_QT::doubleSpinBox_create(this);
         box->setDecimals(2);
         box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         box->setRange(speeds.speed_value_min() / 1000.0, speeds.speed_value_max() / 1000.0);

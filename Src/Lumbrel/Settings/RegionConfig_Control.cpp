@@ -30,7 +30,7 @@ bool RegionConfig_Control::Initialize(PrintElement_Job* job)
 
 QDoubleSpinBox* RegionConfig_Control::Length_Create()
 {
-    auto* box = new QDoubleSpinBox(this);
+    auto* box = StaticHelper_QT::doubleSpinBox_create(this);
     box->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     box->setRange(0.0, 999999.0);
     box->setDecimals(2);

@@ -59,7 +59,7 @@ bool UVSetting_Control::Initialize_Control()
     for (int i = 0; i < 4; ++i)
     {
         *labelMembers[i] = StaticHelper_QT::label_create(*labels[i], this);
-        auto* box = new QDoubleSpinBox(this);
+        auto* box = StaticHelper_QT::doubleSpinBox_create(this);
         box->setAlignment(Qt::AlignCenter);
         box->setRange(0.0, 999999.0);
         box->setDecimals(2);

@@ -186,7 +186,8 @@ TEST_F(CheckNozzle, LengthsTypedInTheOperatorsUnit)
         {"row 5 in inches", EGeneralUnit::Inch, Row::Row_LengthC, L"2", &SCaliParam_CheckNozzle::lengthC, 50.8f, L"2.00"},
         {"row 6 in inches", EGeneralUnit::Inch, Row::Row_LengthD, L"2", &SCaliParam_CheckNozzle::lengthD, 50.8f, L"2.00"},
         {"row 6 in mm", EGeneralUnit::Millimeter, Row::Row_LengthD, L"7.5", &SCaliParam_CheckNozzle::lengthD, 7.5f, L"7.50"},
-        {"a number beyond float", EGeneralUnit::Millimeter, Row::Row_LengthC, L"1e39", &SCaliParam_CheckNozzle::lengthC, 0.0f, L"0.00"},
+        // Refused: the length stored by the row before stands and is shown again.
+        {"a number beyond float", EGeneralUnit::Millimeter, Row::Row_LengthC, L"1e39", &SCaliParam_CheckNozzle::lengthC, 50.8f, L"50.80"},
         {"no number", EGeneralUnit::Inch, Row::Row_LengthB, L"abc", &SCaliParam_CheckNozzle::lengthB, 0.0f, L"0.00"},
     };
     for (const auto& c : cases)

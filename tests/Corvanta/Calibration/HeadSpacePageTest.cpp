@@ -168,7 +168,8 @@ TEST_F(HorizontalSpace, TypedDistanceMovesEveryUnitOfTheHead)
     EXPECT_EQ(X_InFile({4, 5, 6}), (Doubles{112.0, 132.0, 152.0}));
     EXPECT_EQ(X_InFile({1, 2, 3, 7}), (Doubles{100.0, 120.0, 140.0, 90.0}));
     EXPECT_EQ(m_actions, std::vector<int>{2});
-    EXPECT_EQ(Edit(0)->GetText().str(), L"12");
+    // Shown as stored, in its form.
+    EXPECT_EQ(Edit(0)->GetText().str(), L"12.0000");
 
     // A text that is no number is a distance of 0.
     ASSERT_TRUE(UiTestKit::typeAndLeave(Edit(0), L"abc"));
@@ -189,10 +190,11 @@ TEST_F(HorizontalSpace, EditLeftAsShownWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(m_actions.empty());
     EXPECT_EQ(X_InMemory({4, 5, 6}), (Doubles{110.0, 130.2, 150.4}));
-    // After a write the typed text is what the edit stands for.
+    // After a write the edit shows the stored value in its form, and stands for it.
     ASSERT_TRUE(UiTestKit::typeAndLeave(Edit(0), L"1"));
     EXPECT_EQ(m_actions, std::vector<int>{2});
-    ASSERT_TRUE(UiTestKit::typeAndLeave(Edit(0), L"1"));
+    EXPECT_EQ(Edit(0)->GetText().str(), L"1.0000");
+    ASSERT_TRUE(UiTestKit::typeAndLeave(Edit(0), L"1.0000"));
     EXPECT_EQ(m_actions, std::vector<int>{2});
     EXPECT_FALSE(log.Has("failure"));
 }
@@ -308,7 +310,7 @@ TEST_F(VerticalSpace, DistanceOfPositionsAndOffsets)
     ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_by_UnitId(4, unit));
     EXPECT_EQ(unit.yPos_mm, 80.0);
     EXPECT_EQ(m_actions, std::vector<int>{2});
-    EXPECT_EQ(Edit(0)->GetText().str(), L"30");
+    EXPECT_EQ(Edit(0)->GetText().str(), L"30.0000");
 
     // A text that is no number puts the head's units level with the reference head's.
     ASSERT_TRUE(UiTestKit::typeAndLeave(Edit(0), L"abc"));

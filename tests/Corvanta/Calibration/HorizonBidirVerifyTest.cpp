@@ -207,9 +207,12 @@ TEST_F(BidirVerify, VerifyLengthsInInchesAndEditsLeftAsShown)
     const std::wstring label = page->stepLabel()->GetText().str();
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(1), L"8"));
     EXPECT_NE(page->stepLabel()->GetText().str(), label);
-    // "1e39" stores 0 mm; killfocus on the job width stores nothing.
+    // "1e39" is beyond a float: refused, 100 mm stands and is shown again; killfocus on the job
+    // width stores nothing.
+    const std::wstring shownA = page->edit(3)->GetText().str();
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(3), L"1e39"));
-    EXPECT_EQ(FreshConfig().CaliHorizon_Verify().lengthA_mm, 0.0f);
+    EXPECT_EQ(FreshConfig().CaliHorizon_Verify().lengthA_mm, 100.0f);
+    EXPECT_EQ(page->edit(3)->GetText().str(), shownA);
     const auto file = settingstest::SettingsFolder() / "CaliConfig_Horizon.xml";
     std::filesystem::remove(file);
     DuiLib::TNotifyUI msg;

@@ -70,23 +70,24 @@ TEST_F(HeadVerticalPage, EditsStoreWhenLeftAndTheJobWidthWaitsForPrint)
         const wchar_t* typed;
         double (*stored)(const SHeadVertical_Image&);
         double expected;
+        const wchar_t* shown;
     } cases[] = {{"overlap", page->overlapPercentEdit(), L"40",
-                  [](const SHeadVertical_Image& i) -> double { return i.overlapPercent; }, 40},
+                  [](const SHeadVertical_Image& i) -> double { return i.overlapPercent; }, 40, L"40"},
                  {"line width", page->lineWidthEdit(), L"2.5",
-                  [](const SHeadVertical_Image& i) -> double { return i.lineWidth; }, 2.5},
+                  [](const SHeadVertical_Image& i) -> double { return i.lineWidth; }, 2.5, L"2.50"},
                  {"loop count", page->loopCountEdit(), L"4",
-                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 4},
+                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 4, L"4"},
                  {"loop count of a fraction", page->loopCountEdit(), L"1.5",
-                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 1},
+                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 1, L"1"},
                  {"loop count of no number", page->loopCountEdit(), L"abc",
-                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 0}};
+                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 0, L"0"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(UiTestKit::typeAndLeave(c.edit, c.typed));
         EXPECT_EQ(c.stored(StoredMechanical().HeadVertical_Image()), c.expected);
-        // The text stays as typed; the job width is not shown again.
-        EXPECT_EQ(c.edit->GetText().str(), c.typed);
+        // The edit shows the stored value in its form; the job width is not shown again.
+        EXPECT_EQ(c.edit->GetText().str(), c.shown);
         EXPECT_EQ(page->jobWidthEdit()->GetText().str(), L"63.00");
     }
 }

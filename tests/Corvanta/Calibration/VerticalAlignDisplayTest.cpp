@@ -113,11 +113,17 @@ TEST_F(VerticalDisplay, LeavingAChangedEditStoresItsDotsAtOnce)
     Open();
     ASSERT_TRUE(UiTestKit::typeAndLeave(Unit(0, 1).edit_value, L"1"));
     EXPECT_DOUBLE_EQ(StoredOffset(2), 1.0 / 360.0 * 25.399999618530273);
-    EXPECT_EQ(Unit(0, 1).edit_value->GetText().str(), L"1");
+    // Shown as stored, in its form.
+    EXPECT_EQ(Unit(0, 1).edit_value->GetText().str(), L"1.00");
     EXPECT_EQ(m_signals, 0);
-    // A text that is no number of that kind stores the converter's fallback 0.
+    // A number beyond a float is refused: the stored offset stands and is shown again.
     ASSERT_TRUE(UiTestKit::typeAndLeave(Unit(0, 1).edit_value, L"1e39"));
+    EXPECT_DOUBLE_EQ(StoredOffset(2), 1.0 / 360.0 * 25.399999618530273);
+    EXPECT_EQ(Unit(0, 1).edit_value->GetText().str(), L"1.00");
+    // A text that is no number of that kind stores the converter's fallback 0.
+    ASSERT_TRUE(UiTestKit::typeAndLeave(Unit(0, 1).edit_value, L"abc"));
     EXPECT_EQ(StoredOffset(2), 0.0);
+    EXPECT_EQ(Unit(0, 1).edit_value->GetText().str(), L"0.00");
     EXPECT_EQ(Values()[0], L"1.00");
 }
 

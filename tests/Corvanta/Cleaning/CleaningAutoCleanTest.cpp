@@ -491,10 +491,11 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
          toggleBox,
          [](AutoRecord& r) { r.enable = true; },
          [](AutoClean_SubPage_Common& p) { EXPECT_TRUE(p.Group_Get()->IsEnabled()); }},
-        {EPage::BeforePrint, "interval 007, not shown again", enabled,
+        // The page is not refreshed, but the edit shows what it stored, in its form.
+        {EPage::BeforePrint, "interval 007, shown as stored", enabled,
          [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"007")); },
          [](AutoRecord& r) { r.interval = 7; },
-         [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"007"); }},
+         [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"7"); }},
         {EPage::WhenPrint,
          "interval 007, shown again",
          {},
@@ -706,7 +707,7 @@ TEST_F(CleaningAutoClean, WhenReadyHandsEachStoreToTheHeadProtection)
         EXPECT_EQ(mark.Has("failure: the head protection was not told"), row.handOvers > 0) << mark.Text();
         if (std::string(row.what) == "2 h")
         {
-            EXPECT_EQ(autoText_Of(page->IntervalEdit_Get()), L"2");
+            EXPECT_EQ(autoText_Of(page->IntervalEdit_Get()), L"2.000");
         }
         AutoRecord expected = seed;
         row.stored(expected);

@@ -134,7 +134,9 @@ TEST_F(CleaningPositionEditors, OnlyTheOperatorsChangesRaiseActionOneBeforeTheEd
     EXPECT_EQ(zLog.targetEnabled, std::vector<bool>{true});
     ASSERT_TRUE(z->ZPos_get(zRead));
     EXPECT_NEAR(zRead.targetPos_mm(), 101.6f, 1e-4);
-    ASSERT_TRUE(UiTestKit::typeAndLeave(z->Widgets_Get().targetEdit, L"4"));
+    // It shows the stored value in its form, and that text stands for it.
+    EXPECT_EQ(z->Widgets_Get().targetEdit->GetText().str(), L"4.00");
+    ASSERT_TRUE(UiTestKit::typeAndLeave(z->Widgets_Get().targetEdit, L"4.00"));
     EXPECT_EQ(zLog.targetEnabled.size(), 1u);
 
     // Pulses typed and left: exact also beyond a float's whole numbers, before and after the action.

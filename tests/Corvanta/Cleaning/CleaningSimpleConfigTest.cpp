@@ -4,6 +4,7 @@
 // worker's exception guard, with the trees and shots.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <stdexcept>
 
 #include "CSerialize_BasicConfig.h"
@@ -235,6 +236,35 @@ TEST_F(CleaningSimpleConfig, SpeedsChangeOnlyTheMaximumAndAMissingRecordSkipsIts
     EXPECT_EQ(wipes_Two()[2].brushPosition_pulse(), 9);
 }
 
+TEST_F(CleaningSimpleConfig, ASpeedBeyondA32BitIntegerIsRefusedAndTheEditShowsTheStoredOne)
+{
+    UiTestKit::HostWindow host(1600, 1000);
+    CleanSimpleConfig_Control* page = page_In(host);
+    const struct
+    {
+        const wchar_t* typed;
+        int32_t stored;
+        const wchar_t* shown;
+        bool refused;
+    } cases[] = {
+        {L"999999999", 999999999, L"999999999", false}, {L"1e308", 7, L"7", true},       {L"-1e308", 7, L"7", true},
+        {L"inf", 7, L"7", true},                        {L"nan", 0, L"0", false},        {L"abc", 0, L"0", false},
+        {L"1,5", 0, L"0", false},                       {L"2147483648", 7, L"7", true},  {L"-2147483649", 7, L"7", true},
+        {L"-5", 0, L"0", false},                        {L"7000", 7000, L"7000", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::string(c.typed, c.typed + wcslen(c.typed)));
+        ASSERT_TRUE(UiTestKit::typeAndLeave(page->Speed_X_Edit(), L"7"));
+        const CErrorLogMark mark;
+        ASSERT_TRUE(UiTestKit::typeAndLeave(page->Speed_X_Edit(), c.typed));
+        EXPECT_EQ(simple_text(page->Speed_X_Edit()), c.shown);
+        EXPECT_EQ(mark.Has("is not stored, beyond a 32-bit integer"), c.refused) << mark.Text();
+        reread();
+        EXPECT_EQ(motor_Of(EMotorParamType::X_Clean).maxFreq, c.stored);
+    }
+}
+
 TEST_F(CleaningSimpleConfig, ARefusedListFileIsLoggedTwiceAndWritesNoMotorFile)
 {
     UiTestKit::HostWindow host(1600, 1000);
@@ -381,8 +411,8 @@ TEST_F(CleaningSimpleTray, StoringWritesEveryStepOfAKindAndTheReadyRecord)
     ASSERT_TRUE(UiTestKit::typeAndLeave(tray->Wipe_Get().edit, L"120"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(tray->HeadProtect_Get().edit, L"-10"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(tray->Absorb_Get().edit, L"-3"));
-    // Head protection keeps the operator's text; the others show what they stored.
-    EXPECT_EQ(simple_text(tray->HeadProtect_Get().edit), L"-10");
+    // Every edit shows what it stored.
+    EXPECT_EQ(simple_text(tray->HeadProtect_Get().edit), L"0");
     EXPECT_EQ(simple_text(tray->Absorb_Get().edit), L"0");
     reread();
     for (const CPWCParam_WipeInk& wipe : wipes_Two())

@@ -167,6 +167,41 @@ TEST_F(CleaningSpitPages, SpitParameterEditsLeftAsShownRaiseNothing)
     EXPECT_EQ(back, shown);
 }
 
+TEST_F(CleaningSpitPages, AFrequencyOrIntervalBeyondA32BitIntegerRaisesNothingAndShowsTheValueAgain)
+{
+    UiTestKit::HostWindow host;
+    auto* page = editor_In<SpitConfig_Control>(host);
+    actions_Count(*page);
+    const struct
+    {
+        const wchar_t* typed;
+        int given; // what the host stores from the page
+        const wchar_t* shown;
+        bool raised;
+    } cases[] = {
+        {L"999999999", 999999999, L"999999999", true}, {L"1e308", 7, L"7", false},      {L"-1e308", 7, L"7", false},
+        {L"inf", 7, L"7", false},                       {L"nan", 0, L"0", true},         {L"abc", 0, L"0", true},
+        {L"1,5", 0, L"0", true},                        {L"2147483648", 7, L"7", false}, {L"-2147483649", 7, L"7", false},
+        {L"-5", 0, L"0", true},                         {L"2500", 2500, L"2500", true},
+    };
+    for (const bool frequency : {true, false})
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << (frequency ? "frequency " : "interval ") << testing::PrintToString(std::wstring(c.typed)));
+            ASSERT_TRUE(page->DataParam_Set(spitParam_Make(30, 7, 7, 40, -12)));
+            const SpitConfig_Control::SRow& row = frequency ? page->Frequency_Get() : page->Interval_Get();
+            m_actions = 0;
+            ASSERT_TRUE(UiTestKit::typeAndLeave(row.edit, c.typed));
+            EXPECT_EQ(m_actions, c.raised ? 1 : 0);
+            EXPECT_EQ(spitText_Of(row.edit), c.shown);
+            CPWCParam_SpitParam given;
+            ASSERT_TRUE(page->DataParam_Get(given));
+            EXPECT_EQ(frequency ? given.frquency_Hz() : given.interval_ms(), c.given);
+        }
+    }
+}
+
 TEST_F(CleaningSpitPages, SpitSlotStoresItsSwitchAndLengthsInMillimetres)
 {
     slot_Store({.enable = true, .position_mm = 100.0f, .width_mm = 20.0f});
@@ -210,13 +245,13 @@ TEST_F(CleaningSpitPages, SpitSlotStoresItsSwitchAndLengthsInMillimetres)
     EXPECT_EQ(slot_Stored(), (SSpitSlotParam{.enable = false, .position_mm = 100.0f, .width_mm = 20.0f}));
     ASSERT_TRUE(UiTestKit::toggle(page->EnableCheck_Get()));
 
-    // A changed edit stores at once, without the page being refreshed; no number stores 0.
+    // A changed edit stores at once and shows the stored value in its form; no number stores 0.
     ASSERT_TRUE(UiTestKit::typeAndLeave(width, L"1"));
     EXPECT_EQ(slot_Stored(), (SSpitSlotParam{.enable = true, .position_mm = 100.0f, .width_mm = 25.4f}));
-    EXPECT_EQ(spitText_Of(width), L"1");
+    EXPECT_EQ(spitText_Of(width), L"1.00");
     ASSERT_TRUE(UiTestKit::typeAndLeave(position, L"x"));
     EXPECT_EQ(slot_Stored(), (SSpitSlotParam{.enable = true, .position_mm = 0.0f, .width_mm = 25.4f}));
-    EXPECT_EQ(spitText_Of(position), L"x");
+    EXPECT_EQ(spitText_Of(position), L"0.00");
 }
 
 TEST_F(CleaningSpitPages, ARefusedSpitSlotStoreIsLoggedAndKeepsWhatWasTyped)

@@ -125,10 +125,14 @@ TEST_F(EditShownValueRule, OnlyAChangedTextIsConvertedAndStored)
     {
         const wchar_t* typed;
         float storedMm;
+        const wchar_t* shown;
     } cases[] = {
-        {L"3.95", 100.33f}, // converted from inches
-        {L"abc", 0.0f},     // no number: the converter's fallback
-        {L"1e39", 0.0f},    // beyond a float: the fallback too
+        {L"3.95", 100.33f, L"3.95"}, // converted from inches
+        {L"abc", 0.0f, L"0.00"},     // no number: the converter's fallback, shown as stored
+        {L"3.951", 100.3554f, L"3.95"},
+        // Beyond a float, and beyond it in millimetres: refused, the value from before stands.
+        {L"1e39", 100.3554f, L"3.95"},
+        {L"2e37", 100.3554f, L"3.95"},
     };
     int stores = 0;
     for (const auto& c : cases)
@@ -136,6 +140,7 @@ TEST_F(EditShownValueRule, OnlyAChangedTextIsConvertedAndStored)
         ASSERT_TRUE(UiTestKit::typeAndLeave(xEdit(), c.typed));
         EXPECT_EQ(m_page->m_stores, ++stores) << c.typed;
         EXPECT_NEAR(readBack().x_moveDis_mm, c.storedMm, 0.001f) << c.typed;
+        EXPECT_EQ(xEdit()->GetText().str(), c.shown) << c.typed;
         EXPECT_EQ(GC_Helper::AxisParam().simulatePrintParam().y_moveDis_mm, 50.0f) << c.typed;
     }
     // The stored text is the reference now: leaving it again stores nothing.

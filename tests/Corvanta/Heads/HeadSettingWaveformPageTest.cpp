@@ -236,6 +236,19 @@ TEST_F(HeadSettingWaveformPage, TypedVoltagesAreReadWithinTheOfferedRange)
         Apply(page);
         EXPECT_EQ(Stored().GlobalVoltage(), row.stored);
     }
+    {
+        // Beyond a 32-bit integer: no number of the range, nothing stored, the failure box.
+        Store_Fill(EVoltageStyle::Global);
+        const int before = Stored().GlobalVoltage();
+        UiTestKit::HostWindow host;
+        WaveformPage* page = Open(host);
+        const int slider = page->m_globalVoltage_slider->GetValue();
+        ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_globalVoltage_edit, L"2147483648"));
+        EXPECT_EQ(page->m_globalVoltage_slider->GetValue(), slider);
+        const auto [text, title] = Apply(page);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(Stored().GlobalVoltage(), before);
+    }
     Store_Fill(EVoltageStyle::Unit);
     UiTestKit::HostWindow host;
     WaveformPage* page = Open(host);

@@ -143,9 +143,9 @@ TEST_F(UPages, OffsetsStayWithinTheLimitAndReachTheFileOnlyByApply)
         std::wstring shown;
         bool warned;
     } cases[] = {
-        {"the sum equal to the limit", 0, L"11", 11.0f, L"11", false},
+        {"the sum equal to the limit", 0, L"11", 11.0f, L"11.00", false},
         {"above the limit: cut and shown", 0, L"12", 11.0f, L"11.00", true},
-        {"negative, as typed", 0, L"-2.5", -2.5f, L"-2.5", false},
+        {"negative, as typed", 0, L"-2.5", -2.5f, L"-2.50", false},
         {"the shown text left as it is", 1, L"1.23", 1.234f, L"1.23", false},
     };
     for (const auto& c : cases)

@@ -239,7 +239,7 @@ TEST_F(JobBasicConfig, XOriginLeavesTheCarriageItsRunUp)
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->XOrigin_Get(), L"20"));
     EXPECT_EQ(info().CommonJobInfo().X_Origin, 20.0f);
     EXPECT_EQ(StoredJob()->CommonJobInfo().X_Origin, 20.0f);
-    EXPECT_EQ(text(page->XOrigin_Get()), L"20");
+    EXPECT_EQ(text(page->XOrigin_Get()), L"20.00");
     EXPECT_EQ(m_dataChanged, 0) << "the X origin is not in the task row";
 }
 

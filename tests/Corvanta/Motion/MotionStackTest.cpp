@@ -198,12 +198,12 @@ TEST_F(MotionStack, XValuesReachThePacketBoardBeforeOrAfterTheirStore)
     UiTestKit::UiMachine::reloadSettings();
     EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().xAccDis_mm, 0.0f);
 
-    // The X page's acceleration: on the board, then stored with save; the edit keeps "-2".
+    // The X page's acceleration: on the board, then stored with save; the edit shows the stored 0.
     ASSERT_TRUE(DCC_Helper::AccDistance_X_mm_Set(5.0f));
     ASSERT_TRUE(UiTestKit::typeAndLeave(axisEdits[0], L"-2"));
     ASSERT_TRUE(DCC_Helper::AccDistance_X_mm_Get(mm));
     EXPECT_FLOAT_EQ(mm, 0.0f);
-    EXPECT_EQ(MotionTest::text(axisEdits[0]), L"-2");
+    EXPECT_EQ(MotionTest::text(axisEdits[0]), L"0.00");
     UiTestKit::UiMachine::reloadSettings();
     EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().xAccDis_mm, 0.0f);
     host.close();

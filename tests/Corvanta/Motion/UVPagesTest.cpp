@@ -104,7 +104,8 @@ TEST_F(UVPages, ATickedBoxStoresTheUVValuesAndTheJobTailWithoutRefreshingTheEdit
     EXPECT_EQ(uv.UvLampMode, 3);
     EXPECT_EQ(uv.LeftUV_RightOffset_mm, -20.0f);
     EXPECT_EQ(storedTail_mm(), 7.5f);
-    EXPECT_EQ(MotionTest::text(page->LeftDistanceEdit_Get()), L"12.345");
+    // The stored distance is shown in its form.
+    EXPECT_EQ(MotionTest::text(page->LeftDistanceEdit_Get()), L"12.35");
 }
 
 TEST_F(UVPages, DistancesAreStoredInMillimetresAndTheJobTailPassesUnconverted)

@@ -137,17 +137,18 @@ TEST_F(YGearRatioPage, ALeftEditStoresTheStepValuesAsTheNumbersAtTheStartOfTheTe
         EEdit edit;
         std::wstring typed;
         SStepConfig_Prepare stored;
+        std::wstring shown; // the stored value in its form
     } cases[] = {
-        {Edit_Pulse, L"12ab", {.stepPulse = 12, .lineWidth_mm = 1.234f, .secondLength_mm = 10.0f, .fontSize = 12.0f}},
-        {Edit_SecondLength, L"7.5mm", {.stepPulse = 12, .lineWidth_mm = 1.234f, .secondLength_mm = 7.5f, .fontSize = 12.0f}},
-        {Edit_FontSize, L"9.9", {.stepPulse = 12, .lineWidth_mm = 1.234f, .secondLength_mm = 7.5f, .fontSize = 9.0f}},
-        {Edit_LineWidth, L"x", {.stepPulse = 12, .lineWidth_mm = 0.0f, .secondLength_mm = 7.5f, .fontSize = 9.0f}},
+        {Edit_Pulse, L"12ab", {.stepPulse = 12, .lineWidth_mm = 1.234f, .secondLength_mm = 10.0f, .fontSize = 12.0f}, L"12"},
+        {Edit_SecondLength, L"7.5mm", {.stepPulse = 12, .lineWidth_mm = 1.234f, .secondLength_mm = 7.5f, .fontSize = 12.0f}, L"7.50"},
+        {Edit_FontSize, L"9.9", {.stepPulse = 12, .lineWidth_mm = 1.234f, .secondLength_mm = 7.5f, .fontSize = 9.0f}, L"9"},
+        {Edit_LineWidth, L"x", {.stepPulse = 12, .lineWidth_mm = 0.0f, .secondLength_mm = 7.5f, .fontSize = 9.0f}, L"0.00"},
     };
     for (const auto& c : cases)
     {
         ASSERT_TRUE(UiTestKit::typeAndLeave(m_edits[c.edit], c.typed));
         EXPECT_EQ(storedPrepare(), c.stored) << std::string(c.typed.begin(), c.typed.end());
-        EXPECT_EQ(MotionTest::text(m_edits[c.edit]), c.typed);
+        EXPECT_EQ(MotionTest::text(m_edits[c.edit]), c.shown);
     }
 }
 
@@ -225,7 +226,8 @@ TEST_F(YGearRatioPage, ADoubleClickUnlocksTheRatioTypedInPulsesPerMillimetre)
         ASSERT_TRUE(UiTestKit::typeAndLeave(m_edits[Edit_Ratio], c.typed));
         UiTestKit::pump();
         EXPECT_NEAR(storedPulsesPerInch(EMotorId::Y2), c.stored == 0.0 ? 2540.0 : c.stored, 1e-3);
-        EXPECT_EQ(MotionTest::text(m_edits[Edit_Ratio]), c.typed);
+        // A stored ratio is shown in its form; a refused one keeps the typed text.
+        EXPECT_EQ(MotionTest::text(m_edits[Edit_Ratio]), c.stored == 0.0 ? c.typed : L"50.00");
         EXPECT_EQ(UiTestKit::modalsPending(), 0u);
         (void)page;
     }

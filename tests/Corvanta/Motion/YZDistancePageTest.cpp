@@ -117,7 +117,7 @@ TEST_F(YZDistancePages, TheYMaximumIsClampedToAThirtyTwoBitPulseCount)
     }
 }
 
-TEST_F(YZDistancePages, OriginLengthsThatAreNoNumberStoreZeroAndKeepTheirText)
+TEST_F(YZDistancePages, OriginLengthsThatAreNoNumberStoreZeroAndShowIt)
 {
     SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
     y.originOffset_mm = 4.0f;
@@ -132,8 +132,8 @@ TEST_F(YZDistancePages, OriginLengthsThatAreNoNumberStoreZeroAndKeepTheirText)
     const SAxisCommon_Y stored = storedY();
     EXPECT_EQ(stored.originOffset_mm, 0.0f);
     EXPECT_EQ(stored.yOriginNegativeCali_mm, 0.0f);
-    EXPECT_EQ(MotionTest::text(m_edits[0]), L"abc");
-    EXPECT_EQ(MotionTest::text(m_edits[1]), L"abc");
+    EXPECT_EQ(MotionTest::text(m_edits[0]), L"0.00");
+    EXPECT_EQ(MotionTest::text(m_edits[1]), L"0.00");
 }
 
 TEST_F(YZDistancePages, LengthsLeftAsShownInInchesKeepTheirExactMillimetres)
@@ -186,11 +186,17 @@ TEST_F(YZDistancePages, TheZLimitIsStoredAsTypedAndARefusedStoreKeepsTheText)
     ASSERT_EQ(m_edits.size(), 2u);
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_edits[0], L"20"));
     // Below the origin offset, then negative: no range check.
-    for (const auto& [typed, mm] : {std::pair{L"5", 5.0f}, std::pair{L"-7.5", -7.5f}})
+    const struct
     {
-        ASSERT_TRUE(UiTestKit::typeAndLeave(m_edits[1], typed));
-        EXPECT_EQ(storedZ().zLimitPos_mm, mm);
-        EXPECT_EQ(MotionTest::text(m_edits[1]), typed);
+        const wchar_t* typed;
+        float mm;
+        const wchar_t* shown;
+    } limits[] = {{L"5", 5.0f, L"5.00"}, {L"-7.5", -7.5f, L"-7.50"}};
+    for (const auto& limit : limits)
+    {
+        ASSERT_TRUE(UiTestKit::typeAndLeave(m_edits[1], limit.typed));
+        EXPECT_EQ(storedZ().zLimitPos_mm, limit.mm);
+        EXPECT_EQ(MotionTest::text(m_edits[1]), limit.shown);
     }
     EXPECT_EQ(storedZ().curOriginOffset_mm, 20.0f);
     wendlecot_test::RecordSet_Refuse("SAxisCommon_Z");

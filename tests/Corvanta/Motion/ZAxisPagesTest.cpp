@@ -181,7 +181,7 @@ TEST_F(ZAxisPages, MoveToPointOffDisablesThePointUntilTheCheckBoxIsClicked)
         EXPECT_TRUE(m_edits[edit]->IsEnabled()) << edit;
 }
 
-TEST_F(ZAxisPages, MeasuringEditsStoreWhatWasTypedAndTheOffsetKeepsItsText)
+TEST_F(ZAxisPages, MeasuringEditsStoreWhatWasTypedAndShowItAsStored)
 {
     z_Change([](SAxisCommon_Z& z) { z.measureH_moveToPoint = true; });
     UiTestKit::HostWindow host;
@@ -198,8 +198,8 @@ TEST_F(ZAxisPages, MeasuringEditsStoreWhatWasTypedAndTheOffsetKeepsItsText)
         {Measure_X, L"abc", &SAxisCommon_Z::measureH_x_mm, 0.0f, L"0.00"},
         {Measure_Y, L"12.5", &SAxisCommon_Z::measureH_y_mm, 12.5f, L"12.50"},
         {Measure_Z, L"-4", &SAxisCommon_Z::measureH_z_mm, -4.0f, L"-4.00"},
-        // Not shown again after its store.
-        {Measure_Offset, L"0.755", &SAxisCommon_Z::measureOffset_mm, 0.755f, L"0.755"},
+        // Not refreshed after its store, but shown as stored, in its form.
+        {Measure_Offset, L"0.755", &SAxisCommon_Z::measureOffset_mm, 0.755f, L"0.75"},
     };
     for (const auto& row : rows)
     {
@@ -396,7 +396,7 @@ TEST_F(ZAxisPages, SpeedAndInchingAreStoredWhenChangedAndExactWhenLeftAsShown)
     EXPECT_EQ(after.accTime_ms, before.accTime_ms);
     ASSERT_TRUE(UiTestKit::typeAndLeave(inching, L"0.1"));
     EXPECT_NEAR(storedZ().inching_distance_mm, 2.54f, 0.0001f);
-    EXPECT_EQ(MotionTest::text(inching), L"0.1");
+    EXPECT_EQ(MotionTest::text(inching), L"0.10");
 
     const bool inchingWas = storedZ().inching_enable;
     ASSERT_TRUE(UiTestKit::toggle(m_checks.at(0)));

@@ -312,11 +312,14 @@ TEST_F(CombineSettingPage, TheDuplicateSwitchAndPassOffsetKeepTheRestOfTheRecord
         std::wstring text;
         int32_t offset;
     };
-    const Case cases[] = {{L"-12", -12}, {L"abc", EditUI_Custom::EditUI_2_int32(nullptr)}, {L"70000", 70000}};
+    // Beyond a 32-bit integer: refused, the offset from before stands and is shown again.
+    const Case cases[] = {
+        {L"-12", -12}, {L"abc", EditUI_Custom::EditUI_2_int32(nullptr)}, {L"70000", 70000}, {L"2147483648", 70000}};
     for (const Case& c : cases)
     {
         ASSERT_TRUE(UiTestKit::typeAndLeave(page->PassOffsetEdit_Get(), c.text));
         EXPECT_EQ(stored(), (SDuplicateParam{true, 3, c.offset})) << c.text.size();
+        EXPECT_EQ(page->PassOffsetEdit_Get()->GetText().str(), std::to_wstring(c.offset));
     }
     // Left as it shows: nothing written (the file is refused, so a write would log).
     wendlecot_test::Serialize_Refuse(L"DPConfig.xml");

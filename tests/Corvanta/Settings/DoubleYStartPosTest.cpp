@@ -132,12 +132,15 @@ TEST_F(DoubleYStartPos, TickAndPositionStoreTheirEntryAloneAndATextLeftAsShownSt
     {
         std::wstring text;
         float stored;
+        std::wstring shown; // the stored value in its form
     };
-    const Case cases[] = {{L"12.345", 12.345f}, {L"abc", 0.0f}, {L"-7.5", -7.5f}};
+    // A number beyond a float is refused: the position from before stands and is shown again.
+    const Case cases[] = {
+        {L"12.345", 12.345f, L"12.35"}, {L"abc", 0.0f, L"0.00"}, {L"-7.5", -7.5f, L"-7.50"}, {L"1e39", -7.5f, L"-7.50"}};
     for (const Case& c : cases)
     {
         ASSERT_TRUE(UiTestKit::typeAndLeave(rows[0].position, c.text));
-        EXPECT_EQ(rows[0].position->GetText().str(), c.text) << "not reformatted";
+        EXPECT_EQ(rows[0].position->GetText().str(), c.shown);
         EXPECT_EQ(doubleY_stored(), (Entries{{true, c.stored}, {false, 20.0f}, {false, 30.0f}}));
     }
 }
@@ -172,7 +175,7 @@ TEST_F(DoubleYStartPos, TheCloseButtonHidesAndTheNextShowKeepsTheControlsOverThe
     ASSERT_TRUE(overlay->Show_FullWorkArea());
     UiTestKit::pump();
     EXPECT_TRUE(overlay->IsVisible());
-    EXPECT_EQ(overlay->Rows_Get()[0].position->GetText().str(), L"11");
+    EXPECT_EQ(overlay->Rows_Get()[0].position->GetText().str(), L"11.00");
     const RECT work = doubleY_workArea();
     EXPECT_EQ(overlay->GetFixedWidth(), work.right - work.left);
     EXPECT_EQ(overlay->GetFixedHeight(), work.bottom - work.top);

@@ -177,9 +177,11 @@ TEST_F(PositionAfterPrint, AChangedPositionIsToldAnUnchangedOneNotAndKeepsItsExa
     EXPECT_EQ(owner.actions, (std::vector<int>{2, 1}));
     EXPECT_NEAR(owner.stored.targetPos_mm, 50.8f, 0.001f);
     EXPECT_EQ(static_cast<int>(owner.stored.positionAfterPrint), 7);
-    // Once stored, the new text is the reference: leaving it again tells nothing.
+    // Once stored, the edit shows the stored value in its form, which is the reference: leaving it
+    // with that text tells nothing.
+    EXPECT_EQ(control->PositionEdit_Get()->GetText().str(), L"2.00");
     owner.actions.clear();
-    ASSERT_TRUE(UiTestKit::typeAndLeave(control->PositionEdit_Get(), L"2"));
+    ASSERT_TRUE(UiTestKit::typeAndLeave(control->PositionEdit_Get(), L"2.00"));
     EXPECT_TRUE(owner.actions.empty());
 }
 
