@@ -88,21 +88,20 @@ bool EditUI_Custom::int32_2_EditUI(int value, DuiLib::CEditUI* edit)
     return str_2_EditUI(std::to_wstring(value), edit);
 }
 
-int EditUI_Custom::EditUI_2_int32(DuiLib::CEditUI* edit)
+namespace
 {
-    int value = 0;
-    EditUI_2_int32(edit, 0, value);
-    return value;
-}
-
-bool EditUI_Custom::EditUI_2_int32(DuiLib::CEditUI* edit, int fallback, int& value)
+// The edit's number through the checked conversion: the fallback for no edit or no number, false
+// (logged with the text) for a number the type cannot hold.
+template <typename T>
+bool EditUI_Custom_Read(DuiLib::CEditUI* edit, T fallback, T& value, NumberFit::ERead (*read)(std::wstring_view, T&),
+                        const char* type)
 {
     value = fallback;
     if (!edit)
         return true;
     const std::wstring text = edit->GetText().str();
-    int32_t parsed = 0;
-    switch (NumberFit::text_2_int32(text, parsed))
+    T parsed{};
+    switch (read(text, parsed))
     {
     case NumberFit::ERead::Number:
         value = parsed;
@@ -113,8 +112,21 @@ bool EditUI_Custom::EditUI_2_int32(DuiLib::CEditUI* edit, int fallback, int& val
         break;
     }
     KLOG_SCOPE();
-    KLOG(Error) << "failure: \"" << StringUtils::wstring_2_string(text) << "\" is beyond a 32-bit integer";
+    KLOG(Error) << "failure: \"" << StringUtils::wstring_2_string(text) << "\" is beyond " << type;
     return false;
+}
+} // namespace
+
+int EditUI_Custom::EditUI_2_int32(DuiLib::CEditUI* edit)
+{
+    int value = 0;
+    EditUI_2_int32(edit, 0, value);
+    return value;
+}
+
+bool EditUI_Custom::EditUI_2_int32(DuiLib::CEditUI* edit, int fallback, int& value)
+{
+    return EditUI_Custom_Read(edit, fallback, value, &NumberFit::text_2_int32, "a 32-bit integer");
 }
 
 bool EditUI_Custom::float_2_EditUI(float value, DuiLib::CEditUI* edit, int decimals)
@@ -131,24 +143,7 @@ float EditUI_Custom::EditUI_2_float(DuiLib::CEditUI* edit, float fallback)
 
 bool EditUI_Custom::EditUI_2_float(DuiLib::CEditUI* edit, float fallback, float& value)
 {
-    value = fallback;
-    if (!edit)
-        return true;
-    const std::wstring text = edit->GetText().str();
-    float parsed = 0.0f;
-    switch (NumberFit::text_2_float(text, parsed))
-    {
-    case NumberFit::ERead::Number:
-        value = parsed;
-        return true;
-    case NumberFit::ERead::NoNumber:
-        return true;
-    case NumberFit::ERead::OutOfRange:
-        break;
-    }
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: \"" << StringUtils::wstring_2_string(text) << "\" is beyond a float";
-    return false;
+    return EditUI_Custom_Read(edit, fallback, value, &NumberFit::text_2_float, "a float");
 }
 
 bool EditUI_Custom::str_2_EditUI(const std::wstring& text, DuiLib::CEditUI* edit)

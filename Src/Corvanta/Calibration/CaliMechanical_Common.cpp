@@ -10,7 +10,6 @@
 #include "EditUI_Custom.h"
 #include "GC_Helper.h"
 #include "Info_Cali_M_HeadAlignH.h"
-#include "NumberFit.h"
 
 namespace CaliMechanical_Common
 {
@@ -141,28 +140,11 @@ void Notify_Dispatch(const DuiLib::CControlUI* page, const DuiLib::TNotifyUI& ms
 
 std::optional<int32_t> Int_read(const EditShownValue& shown)
 {
-    if (!shown.edit())
-        return 0;
-    if (!shown.changed())
-        return shown.int32_get(0);
-    // Read as _wtoi reads ("1.5" is 1, no number is 0), but a value beyond the field is refused.
-    int32_t value = 0;
-    switch (NumberFit::prefix_2_int32(EditUI_Custom::EditUI_2_str(shown.edit()), value))
-    {
-    case NumberFit::ERead::Number:
-        return value;
-    case NumberFit::ERead::NoNumber:
-        return 0;
-    case NumberFit::ERead::OutOfRange:
-        break;
-    }
-    shown.refuse("beyond a 32-bit integer");
-    return std::nullopt;
+    return shown.int32_prefix_read();
 }
 
 int32_t Int_get(const EditShownValue& shown)
 {
-    const std::optional<int32_t> value = Int_read(shown);
-    return value ? *value : shown.int32_get(0);
+    return shown.int32_prefix_get();
 }
 } // namespace CaliMechanical_Common

@@ -20,7 +20,6 @@
 #include "Osmiral.h"
 #include "PrintQueueManager_Base.h"
 #include "SoftPassword.h"
-#include "NumberFit.h"
 
 using CaliPageFrame::Failure;
 
@@ -28,29 +27,6 @@ namespace
 {
 // The engineer rows of the page.
 constexpr int32_t StepBasic_FunctionId = 24;
-
-// An integer field's value: its exact shown value while its text is unchanged, else the typed text
-// read as the layer's _wtoi does (0 for a text that is no number); a number beyond a 32-bit integer
-// is refused, and the field shows and stands for its value again.
-int32_t stepBasic_Integer(const EditShownValue& shown)
-{
-    if (!shown.edit())
-        return 0;
-    if (!shown.changed())
-        return shown.int32_get(0);
-    int32_t typed = 0;
-    switch (NumberFit::prefix_2_int32(EditUI_Custom::EditUI_2_str(shown.edit()), typed))
-    {
-    case NumberFit::ERead::Number:
-        return typed;
-    case NumberFit::ERead::NoNumber:
-        return 0;
-    case NumberFit::ERead::OutOfRange:
-        break;
-    }
-    shown.refuse("beyond a 32-bit integer");
-    return shown.int32_get(0);
-}
 } // namespace
 
 Cali_Step_Basic_Control::Cali_Step_Basic_Control(DuiLib::CPaintManagerUI* pm, EMotorId motor) : ICustomNotifier(pm), m_pm(pm), m_motor(motor)
@@ -156,9 +132,9 @@ bool Cali_Step_Basic_Control::Update_UI_2_ConfigFile()
 {
     KLOG_SCOPE();
     Info_Cali_Step_Basic::SCommonData data;
-    data.imageCount = stepBasic_Integer(m_shown_imageCount);
-    data.fontSize = stepBasic_Integer(m_shown_fontSize);
-    data.stepValue = stepBasic_Integer(m_shown_stepValue);
+    data.imageCount = m_shown_imageCount.int32_prefix_get();
+    data.fontSize = m_shown_fontSize.int32_prefix_get();
+    data.stepValue = m_shown_stepValue.int32_prefix_get();
     // Not stored; the record carries it as the page shows it.
     data.pulsePerInch = m_pulsePerMm_Control ? EditUI_Custom::EditUI_2_float(m_pulsePerMm_Control, 0.0f) * 25.4 : 0.0;
     if (!Info_Cali_Step_Basic::CommonData_set(data))

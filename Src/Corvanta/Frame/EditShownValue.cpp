@@ -99,6 +99,31 @@ int32_t EditShownValue::int32_get(int32_t fallback) const
     return int32_read(fallback).value_or(static_cast<int32_t>(m_value));
 }
 
+std::optional<int32_t> EditShownValue::int32_prefix_read() const
+{
+    if (!m_edit)
+        return 0;
+    if (!changed())
+        return static_cast<int32_t>(m_value);
+    int32_t typed = 0;
+    switch (NumberFit::prefix_2_int32(text_get(), typed))
+    {
+    case NumberFit::ERead::Number:
+        return typed;
+    case NumberFit::ERead::NoNumber:
+        return 0;
+    case NumberFit::ERead::OutOfRange:
+        break;
+    }
+    refuse("beyond a 32-bit integer");
+    return std::nullopt;
+}
+
+int32_t EditShownValue::int32_prefix_get() const
+{
+    return int32_prefix_read().value_or(static_cast<int32_t>(m_value));
+}
+
 void EditShownValue::refuse(const char* why) const
 {
     KLOG_SCOPE();

@@ -46,6 +46,11 @@ public:
     std::optional<int32_t> int32_read(int32_t fallback) const;
     float float_get(float fallback) const;
     int32_t int32_get(int32_t fallback) const;
+    // As the pages that read an integer as _wtoi does: the reference while unchanged, else the number
+    // at the start of the text ("1.5" is 1; 0 without one, and 0 without an edit). A number beyond a
+    // 32-bit integer is refused as above: the reader gives nothing, the getter the reference.
+    std::optional<int32_t> int32_prefix_read() const;
+    int32_t int32_prefix_get() const;
     // For a value the page cannot store (its own conversion would not fit): logs "failure" with the
     // typed text and shows the reference again.
     void refuse(const char* why) const;

@@ -38,23 +38,6 @@ namespace
 // The values of the step-prepare edits as the page reads them: an edit left as shown stands for the
 // exact value it was made from, a changed one for the number at the start of its text (0 without one).
 // A number beyond the stored type is refused: the edit shows its value again and stands for it.
-int32_t YGearRatio_Int(const EditShownValue& value)
-{
-    if (!value.changed())
-        return value.int32_get(0);
-    int32_t typed = 0;
-    switch (NumberFit::prefix_2_int32(EditUI_Custom::EditUI_2_str(value.edit()), typed))
-    {
-    case NumberFit::ERead::Number:
-        return typed;
-    case NumberFit::ERead::NoNumber:
-        return 0;
-    case NumberFit::ERead::OutOfRange:
-        break;
-    }
-    value.refuse("beyond a 32-bit integer");
-    return value.int32_get(0);
-}
 
 float YGearRatio_Float(const EditShownValue& value)
 {
@@ -224,10 +207,10 @@ bool MotorParam_Y_GearRatio_Control::On_DataChanged()
 {
     KLOG_SCOPE();
     Info_Cali_Step_Prepare::SCommonData data;
-    data.stepPulse = YGearRatio_Int(m_stepPulse_Value);
+    data.stepPulse = m_stepPulse_Value.int32_prefix_get();
     data.lineWidth = YGearRatio_Float(m_lineWidth_Value);
     data.secondLength = YGearRatio_Float(m_secondLength_Value);
-    data.fontSize = YGearRatio_Int(m_fontSize_Value);
+    data.fontSize = m_fontSize_Value.int32_prefix_get();
     data.stepLength = YGearRatio_Float(m_stepLength_Value);
     if (!Info_Cali_Step_Prepare::CommonData_set(data))
     {
@@ -328,7 +311,7 @@ bool MotorParam_Y_GearRatio_Control::Apply()
         KLOG(Error) << "failure: colour groups";
         return false;
     }
-    const int pulses = YGearRatio_Int(m_stepPulse_Value);
+    const int pulses = m_stepPulse_Value.int32_prefix_get();
     const float mm = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(YGearRatio_Float(m_stepLength_Value));
     std::wstring error;
     if (!GC_Helper::CaliConfig_StepPrepare(m_motor, groups, pulses, mm, error))
