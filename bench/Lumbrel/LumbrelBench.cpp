@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -47,10 +46,15 @@ void bench_Paint(QWidget* w, QImage& image)
 
 double bench_Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// A save of the job list frees a whole-file tree of small nodes; the next large allocation, wherever
-// it falls, first merges them all (some milliseconds). Done between rounds, so that each phase pays
-// for its own frees, not the last round's.
-void bench_HeapSettle() { ::malloc_trim(0); }
+// A save of the job list frees a whole-file tree of small nodes; the next allocation of a few
+// kilobytes, wherever it falls, first merges them all (some milliseconds). Done between phases, so
+// that each phase pays for its own frees, not the one before; the memory stays with the process.
+void bench_HeapSettle()
+{
+    void* block = std::malloc(4096);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
 
 // Shown as a window is, without a window on a screen: polished, laid out (show does that at once).
 void bench_Show(QWidget* w)
@@ -70,7 +74,8 @@ void bench_ItemsLayout(PrintJobListControl* list)
 
 // The job table over a job list of 500 jobs: built, laid out and painted once, then one job added
 // (the add, the job list's save, the new row and its layout); against the paint of an empty widget
-// of the same size. The job list's save alone is timed after the add, as a share of it.
+// of the same size. Then the add in its parts: the job list's save alone, the job list's add (record
+// and save) and the table's (row and layout) of another job.
 void BM_PrintJobList_Load500(benchmark::State& state)
 {
     constexpr int jobs = 500;
@@ -101,6 +106,7 @@ void BM_PrintJobList_Load500(benchmark::State& state)
         }
     }
     const std::wstring added = file("added.prn");
+    const std::wstring addedAgain = file("added_again.prn");
     // The job list loads the 500 records; a queue thread that only holds what is queued.
     pagetest::HoldingQueue_Install();
     if (!Osmiral::Initialize() || Osmiral::PrintElementManager_get().PrintElement_list().size() != jobs)
@@ -117,7 +123,7 @@ void BM_PrintJobList_Load500(benchmark::State& state)
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QImage blank(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     bench_HeapSettle();
-    double build = 0, layout = 0, paint = 0, add = 0, save = 0, empty = 0;
+    double build = 0, layout = 0, paint = 0, add = 0, save = 0, listAdd = 0, rowsAdd = 0, empty = 0;
     for (auto _ : state)
     {
         const auto t0 = std::chrono::steady_clock::now();
@@ -134,9 +140,23 @@ void BM_PrintJobList_Load500(benchmark::State& state)
         const bool addedOk = list->PrintElement_Add(added);
         bench_ItemsLayout(list);
         const auto t5 = std::chrono::steady_clock::now();
-        const bool savedOk = Belcaster::Serialize_JobInformation().Serialize();
+        // The add in its two parts, each from a settled heap: the job list's (the job's record read
+        // from its file, the job list file saved) and the table's (the new row, the layout).
+        bench_HeapSettle();
         const auto t6 = std::chrono::steady_clock::now();
-        if (!addedOk || !savedOk || list->Model_Get()->rowCount() != jobs + 1)
+        const bool savedOk = Belcaster::Serialize_JobInformation().Serialize();
+        const auto t7 = std::chrono::steady_clock::now();
+        bench_HeapSettle();
+        std::shared_ptr<PrintElement_Base> again;
+        const auto t8 = std::chrono::steady_clock::now();
+        const bool listedOk = Osmiral::PrintElementManager_get().PrintElement_Add(addedAgain, again);
+        const auto t9 = std::chrono::steady_clock::now();
+        bench_HeapSettle();
+        const auto t10 = std::chrono::steady_clock::now();
+        list->printElementManager_DataChanged();
+        bench_ItemsLayout(list);
+        const auto t11 = std::chrono::steady_clock::now();
+        if (!addedOk || !savedOk || !listedOk || list->Model_Get()->rowCount() != jobs + 2)
         {
             state.SkipWithError("the rows are not made");
             delete list;
@@ -147,12 +167,15 @@ void BM_PrintJobList_Load500(benchmark::State& state)
         paint += bench_Ms(t3 - t2);
         empty += bench_Ms(t4 - t3);
         add += bench_Ms(t5 - t4);
-        save += bench_Ms(t6 - t5);
+        save += bench_Ms(t7 - t6);
+        listAdd += bench_Ms(t9 - t8);
+        rowsAdd += bench_Ms(t11 - t10);
         state.SetIterationTime(std::chrono::duration<double>((t3 - t0) + (t5 - t4)).count());
         delete list;
         QCoreApplication::processEvents();
         // The next round starts again from 500 jobs.
-        Osmiral::PrintElementManager_get().PrintElement_Remove(Osmiral::PrintElementManager_get().PrintElement_back());
+        for (int i = 0; i < 2; ++i)
+            Osmiral::PrintElementManager_get().PrintElement_Remove(Osmiral::PrintElementManager_get().PrintElement_back());
         bench_HeapSettle();
     }
     delete baseline;
@@ -169,7 +192,8 @@ void BM_PrintJobList_Load500(benchmark::State& state)
     state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
     state.counters["add_ms"] = benchmark::Counter(add, benchmark::Counter::kAvgIterations);
     state.counters["save_only_ms"] = benchmark::Counter(save, benchmark::Counter::kAvgIterations);
-    state.counters["add_less_save_ms"] = benchmark::Counter(add - save, benchmark::Counter::kAvgIterations);
+    state.counters["add_joblist_ms"] = benchmark::Counter(listAdd, benchmark::Counter::kAvgIterations);
+    state.counters["add_rows_ms"] = benchmark::Counter(rowsAdd, benchmark::Counter::kAvgIterations);
     state.counters["empty_paint_ms"] = benchmark::Counter(empty, benchmark::Counter::kAvgIterations);
     state.counters["paint_vs_empty"] = empty > 0 ? paint / empty : 0;
     state.counters["shown_vs_empty"] = empty > 0 ? shown / empty : 0;

@@ -81,8 +81,6 @@ private:
     bool SelectedRows_Get(std::vector<int>& rows) const;
     Element Element_At(int row) const;
 
-    // The element each row was made for (compared by address only), to keep the rows that stay.
-    std::vector<const PrintElement_Base*> m_rowElements;
     std::unique_ptr<PrintJobPanel_Relay> m_relay;
     std::unique_ptr<boost::signals2::scoped_connection> m_managerConnection;
     QTableView* m_tableView = nullptr;
@@ -93,4 +91,6 @@ private:
     QAction* m_action_Remove = nullptr;
     QAction* m_action_RemoveAll = nullptr;
     QAction* m_action_Property = nullptr;
+    // The element each row was made for (compared by address only), to keep the rows that stay.
+    std::vector<const PrintElement_Base*> m_rowElements;
 };
