@@ -44,7 +44,10 @@ void bench_Paint(QWidget* w, QImage& image)
     benchmark::DoNotOptimize(image.constBits());
 }
 
-double bench_Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double bench_Ms(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // A save of the job list frees a whole-file tree of small nodes; the next allocation of a few
 // kilobytes, wherever it falls, first merges them all (some milliseconds). Done between phases, so
@@ -175,7 +178,8 @@ void BM_PrintJobList_Load500(benchmark::State& state)
         QCoreApplication::processEvents();
         // The next round starts again from 500 jobs.
         for (int i = 0; i < 2; ++i)
-            Osmiral::PrintElementManager_get().PrintElement_Remove(Osmiral::PrintElementManager_get().PrintElement_back());
+            Osmiral::PrintElementManager_get().PrintElement_Remove(
+                Osmiral::PrintElementManager_get().PrintElement_back());
         bench_HeapSettle();
     }
     delete baseline;
@@ -285,7 +289,8 @@ bool bench_StartInOwnFolder(char** argv)
         return false;
     }
     const std::filesystem::path folder(pattern);
-    std::filesystem::copy(std::filesystem::path(PRINTER_FIXTURES) / "machines" / "usb3-default", folder, std::filesystem::copy_options::recursive, error);
+    std::filesystem::copy(std::filesystem::path(PRINTER_FIXTURES) / "machines" / "usb3-default", folder,
+                          std::filesystem::copy_options::recursive, error);
     if (error)
     {
         std::fprintf(stderr, "bench_lumbrel: the machine profile was not copied: %s\n", error.message().c_str());

@@ -279,8 +279,7 @@ void PrintJobListControl::TableView_Fill()
     while (head < before && head < after && m_rowElements[head] == shown[head])
         ++head;
     int tail = 0;
-    while (tail < before - head && tail < after - head &&
-           m_rowElements[before - 1 - tail] == shown[after - 1 - tail])
+    while (tail < before - head && tail < after - head && m_rowElements[before - 1 - tail] == shown[after - 1 - tail])
         ++tail;
     if (before - head - tail > 0)
         m_model->removeRows(head, before - head - tail);

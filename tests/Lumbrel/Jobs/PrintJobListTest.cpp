@@ -481,7 +481,9 @@ TEST_F(PrintJobListTest, RowsKeptAcrossChangesShowWhatAFreshListShows)
             for (int column = 0; column < model->columnCount(); ++column)
             {
                 const QStandardItem* item = model->item(row, column);
-                cells.push_back((item->text() + "|" + item->toolTip() + "|" + QString::number(int(item->textAlignment()))).toStdString());
+                cells.push_back(
+                    (item->text() + "|" + item->toolTip() + "|" + QString::number(int(item->textAlignment())))
+                        .toStdString());
             }
         return cells;
     };
