@@ -307,6 +307,27 @@ TEST_F(MachineInitTest, StartTablesWithoutMotorDrivenZAndWithSkippedInitialisati
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
+// The ready spit range as the settings file keeps it: after the basic settings are read anew, state 17
+// sends (min + p) >> 2 and (max + p) >> 2 of the stored values (p = 125 pixels).
+TEST_F(MachineInitTest, TheStoredSpitRangeReachesTheBoardAfterTheSettingsAreReadAnew)
+{
+    CPWCParam_Ready ready = GC_Helper::BasicConfig().pwcParam_Ready();
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(-40);
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(900);
+    ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, true));
+    // Memory forgets it: only the file can bring it back.
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(0);
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(0);
+    ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
+    CSerialize_BasicConfig fresh;
+    ASSERT_TRUE(fresh.Load());
+    GC_Helper::BasicConfig() = fresh;
+
+    Arrive();
+    EXPECT_EQ(m_machine.State_Get(), 25);
+    EXPECT_EQ(Emu().HeadMicroRange_Get(), std::make_pair(static_cast<uint16_t>(21), static_cast<uint16_t>(256)));
+}
+
 TEST_F(MachineInitTest, SimulatedPrintingBoardFailsWithItsText)
 {
     const auto& texts = CC_LocalString();
