@@ -15,6 +15,7 @@
 #include <map>
 #include <thread>
 
+#include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "EFallowmere.h"
@@ -23,6 +24,7 @@
 #include "Info_SimulatePrint.h"
 #include "LogAfter.h"
 #include "LumbrelTestSupport.h"
+#include "MotionPacketBoard.h"
 #include "MotionPagesTestSupport.h"
 #include "MotorMove_Control.h"
 #include "MotorVerify_Control.h"
@@ -56,13 +58,24 @@ std::map<std::string, std::string> MotorVerifyWindowTest_SettingsFiles()
     }
     return files;
 }
+
+size_t MotorVerifyWindowTest_BoardWrites()
+{
+    size_t n = 0;
+    for (const auto& access : CEmuPrinter::Instance().PacketRegAccess_Get())
+        n += access.Write ? 1 : 0;
+    return n;
+}
 } // namespace
 
 // Opened mid-print or mid-run, no page waits for a status message to apply its rule: the direct board
-// commands behind them have no other guard. Building the pages stores nothing.
+// commands behind them have no other guard. Building the pages stores nothing and sends nothing, on a
+// board that would take it.
 TEST(MotorVerifyWindow, EachPageAppliesItsStatusRuleWhenBuiltAndStoresNothing)
 {
-    UiTestKit::UiMachine machine("usb3-motion");
+    UiTestKit::UiMachine machine("packet-link");
+    MotionTest::PacketBoard board;
+    ASSERT_TRUE(board.up());
     // More decimals than the gear page shows: shown again with its signals on, it would be stored again.
     SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
     x.gearRatio = 1.23456789;
@@ -86,6 +99,7 @@ TEST(MotorVerifyWindow, EachPageAppliesItsStatusRuleWhenBuiltAndStoresNothing)
         machine.status(row.status);
         const auto files = MotorVerifyWindowTest_SettingsFiles();
         ASSERT_FALSE(files.empty());
+        const size_t writes = MotorVerifyWindowTest_BoardWrites();
         MotorVerify_Control window;
         SimulatePrint_Control* simulate = window.SimulatePrint();
         const auto button = [&](const std::wstring& text) {
@@ -106,6 +120,7 @@ TEST(MotorVerifyWindow, EachPageAppliesItsStatusRuleWhenBuiltAndStoresNothing)
         EXPECT_TRUE(simulate->findChild<QSpinBox*>()->isEnabled()) << "the step always";
         QApplication::processEvents();
         EXPECT_EQ(MotorVerifyWindowTest_SettingsFiles(), files);
+        EXPECT_EQ(MotorVerifyWindowTest_BoardWrites(), writes);
     }
 }
 
