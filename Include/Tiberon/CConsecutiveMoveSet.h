@@ -28,7 +28,6 @@ public:
             m_motors.push_back(motor);
     }
     bool Contains(TMotor motor) const { return std::find(m_motors.begin(), m_motors.end(), motor) != m_motors.end(); }
-    const std::vector<TMotor>& Motors() const { return m_motors; }
 
     // Stops the motor, held or not. A stop the board took ends its hold; a refused one is logged and
     // the motor stays, so that the next stop tries again.

@@ -195,7 +195,13 @@ TEST(MotorVerifyWindow, OnlyAllThreeModifiersMoveTheFocusToTheMotorMovePage)
 
 TEST(MotorVerifyWindow, Shot)
 {
-    const UiTestKit::UiMachine machine("usb3-motion");
+    UiTestKit::UiMachine machine("usb3-motion");
+    {
+        MotorVerify_Control window;
+        EXPECT_FALSE(LumbrelTest::Shot(&window, "MotorVerify").empty());
+    }
+    // Opened while a job prints.
+    machine.status(EFallowmere::Printing);
     MotorVerify_Control window;
-    EXPECT_FALSE(LumbrelTest::Shot(&window, "MotorVerify").empty());
+    EXPECT_FALSE(LumbrelTest::Shot(&window, "MotorVerify", "printing").empty());
 }
