@@ -1,8 +1,9 @@
 #pragma once
 // One drive output that an operator holds on with a button of a peripheral check page (both front
 // ends): the press switches that output on by its name, the release switches it off again, and every
-// other output of its device (the ink pumps included) keeps its state. The button's owner releases a
-// hold whose button goes away while held down, so that it ends with exactly one switch-off.
+// other output of its device (the ink pumps included) keeps its state. A hold whose button goes while
+// held down still ends with one release: the main program's layer sends it, the Qt button's owner gives
+// it from its destructor; a second release switches nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
