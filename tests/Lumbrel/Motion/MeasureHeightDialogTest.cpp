@@ -96,7 +96,7 @@ namespace
 {
 // The dialog on the emulated packet board with its motion model: ten X pixels a millimetre, both
 // origins at 0, the three move profiles, nothing to prepare before X moves, the printer Ready.
-class MeasureHeightDialogTest_Board : public ::testing::Test
+class MeasureHeightDialogBoard : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -160,7 +160,7 @@ protected:
 };
 } // namespace
 
-TEST_F(MeasureHeightDialogTest_Board, APositionThatCannotBeReadFailsItsStepBeforeThatAxisMoves)
+TEST_F(MeasureHeightDialogBoard, APositionThatCannotBeReadFailsItsStepBeforeThatAxisMoves)
 {
     const struct
     {
@@ -186,7 +186,7 @@ TEST_F(MeasureHeightDialogTest_Board, APositionThatCannotBeReadFailsItsStepBefor
     }
 }
 
-TEST_F(MeasureHeightDialogTest_Board, AMoveStopsAtTheFirstAxisWithoutProfile)
+TEST_F(MeasureHeightDialogBoard, AMoveStopsAtTheFirstAxisWithoutProfile)
 {
     MeasureHeightDialogTest_ProfileRemove(EMotorParamType::X_Origin);
     Mark();
@@ -200,7 +200,7 @@ TEST_F(MeasureHeightDialogTest_Board, AMoveStopsAtTheFirstAxisWithoutProfile)
     EXPECT_TRUE(Starts().empty());
 }
 
-TEST_F(MeasureHeightDialogTest_Board, ApplyMovesZToTheNewOriginFromWhereItIsAndAnnouncesIt)
+TEST_F(MeasureHeightDialogBoard, ApplyMovesZToTheNewOriginFromWhereItIsAndAnnouncesIt)
 {
     MeasureHeightControl dialog;
     QSignalSpy announced(&dialog, &MeasureHeightControl::ZOrigin_pulse_Changed);
@@ -245,7 +245,7 @@ TEST_F(MeasureHeightDialogTest_Board, ApplyMovesZToTheNewOriginFromWhereItIsAndA
     EXPECT_TRUE(UiTestKit::waitUntil([&] { return Starts() == std::vector<uint32_t>{4}; }, 60000)) << Starts().size();
 }
 
-TEST_F(MeasureHeightDialogTest_Board, OneMoveAtATimeAndTheDialogWaitsForItsEnd)
+TEST_F(MeasureHeightDialogBoard, OneMoveAtATimeAndTheDialogWaitsForItsEnd)
 {
     // X never comes to rest: the first move's worker waits in the motion layer.
     CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle);
@@ -266,7 +266,7 @@ TEST_F(MeasureHeightDialogTest_Board, OneMoveAtATimeAndTheDialogWaitsForItsEnd)
     EXPECT_EQ(Starts(), (std::vector<uint32_t>{1, 2}));
 }
 
-TEST_F(MeasureHeightDialogTest_Board, ADialogDestroyedDuringAMoveReturnsOnlyAfterItsWorker)
+TEST_F(MeasureHeightDialogBoard, ADialogDestroyedDuringAMoveReturnsOnlyAfterItsWorker)
 {
     SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
     x.MoveTime_ms = 5000;
