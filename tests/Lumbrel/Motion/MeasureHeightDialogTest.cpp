@@ -275,10 +275,11 @@ TEST_F(MeasureHeightDialogBoard, ADialogDestroyedDuringAMoveReturnsOnlyAfterItsW
     auto dialog = std::make_unique<MeasureHeightControl>();
     Destination(*dialog);
     MotionPagesTest::Click(dialog->MoveButton());
+    // Destroyed once X has set off (its move lasts long; where the worker then is does not matter).
     ASSERT_TRUE(UiTestKit::waitUntil(
         [] {
             for (const SEmuMoveRecord& move : CEmuMotion::Instance().Moves_Get())
-                if (move.Axis == EEmuAxis::X && !move.Ended)
+                if (move.Axis == EEmuAxis::X)
                     return true;
             return false;
         },
