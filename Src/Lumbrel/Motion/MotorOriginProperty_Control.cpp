@@ -72,6 +72,7 @@ constexpr MotorOriginProperty_Axis MotorOriginProperty_Axes[] = {
      &MotorOriginProperty_D::motorExist_Y2, &MotorOriginProperty_D::originPosition_Y2, &MotorOriginProperty_D::originPositionList_Y2,
      &MotorOriginProperty_D::originSensorEnable_Y2, MotorOriginProperty_Y},
 };
+
 // Selects the item of the stored side; one the list lacks is added as a last item and selected.
 void MotorOriginProperty_LocationShow(int32_t stored, std::wstring (*name)(int32_t), QComboBox* box)
 {
