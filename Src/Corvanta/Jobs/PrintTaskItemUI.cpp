@@ -39,10 +39,10 @@ constexpr int PrintTaskItem_DetailsGap = 4;
 constexpr int PrintTaskItem_EditMargin = 2;
 } // namespace
 
-PrintTaskItemUI::PrintTaskItemUI(DuiLib::CPaintManagerUI* pm, const std::shared_ptr<PrintElement_Base>& job)
+PrintTaskItemUI::PrintTaskItemUI(DuiLib::CPaintManagerUI* pm, const std::shared_ptr<PrintElement_Base>& job, int deferredHeight)
     : ICustomNotifier(pm), m_pm(pm)
 {
-    Initialize(job);
+    Initialize(job, deferredHeight);
 }
 
 PrintTaskItemUI::~PrintTaskItemUI()
@@ -53,17 +53,49 @@ PrintTaskItemUI::~PrintTaskItemUI()
     m_job.reset();
 }
 
-bool PrintTaskItemUI::Initialize(const std::shared_ptr<PrintElement_Base>& job)
+bool PrintTaskItemUI::Initialize(const std::shared_ptr<PrintElement_Base>& job, int deferredHeight)
 {
     KLOG_SCOPE();
     JobElement_set(job);
     m_selected = false;
     SetBorderColor(0);
-    if (!Initialize_Control())
-        KLOG(Error) << "failure: the row's controls";
     DUI_Helper::SetBkImage(this, L"PrintTaskItem/bk.png", false, false);
     SetBorderSize(PrintTaskItem_Border);
     SetBorderRound(SIZE{PrintTaskItem_Round, PrintTaskItem_Round});
+    Notifier_Add();
+    if (deferredHeight > 0)
+    {
+        SetFixedHeight(deferredHeight);
+        return true;
+    }
+    return Content_Build();
+}
+
+bool PrintTaskItemUI::Content_Ensure()
+{
+    if (m_built)
+        return true;
+    if (!Content_Build())
+        return false;
+    // The status may have changed while the row had no box for it.
+    return Update_Status();
+}
+
+bool PrintTaskItemUI::InView(const RECT& rc) const
+{
+    const DuiLib::CControlUI* list = GetParent();
+    if (!list)
+        return true;
+    const RECT view = list->GetPos();
+    return rc.bottom > view.top && rc.top < view.bottom && rc.right > view.left && rc.left < view.right;
+}
+
+bool PrintTaskItemUI::Content_Build()
+{
+    KLOG_SCOPE();
+    m_built = true;
+    if (!Initialize_Control())
+        KLOG(Error) << "failure: the row's controls";
     auto* outer = new GridLayoutUI(2);
     outer->SetChildPadding(PrintTaskItem_Gap);
     outer->SetInset(RECT{PrintTaskItem_Inset, PrintTaskItem_Inset, PrintTaskItem_Inset, PrintTaskItem_Inset});
@@ -73,7 +105,6 @@ bool PrintTaskItemUI::Initialize(const std::shared_ptr<PrintElement_Base>& job)
     outer->AddData(m_details, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
     Add(outer);
     SetFixedHeight(outer->PreferredContainerHeight());
-    Notifier_Add();
     return true;
 }
 
@@ -238,6 +269,8 @@ int PrintTaskItemUI::StatusWidth_Measure() const
 
 void PrintTaskItemUI::SetPos(RECT rc, bool bNeedInvalidate)
 {
+    if (!m_built && InView(rc))
+        Content_Ensure();
     if (m_details && !m_pairs.empty() && m_valueWidths.size() == m_pairs.size())
     {
         int labels = 0;
