@@ -14,6 +14,7 @@
 #include <iconv.h>
 #include <strings.h>
 #include <system_error>
+#include <utility>
 
 namespace
 {
@@ -319,3 +320,58 @@ std::vector<T> StringUtils::split_2_num(const std::string& text, const std::stri
 }
 
 template std::vector<int> StringUtils::split_2_num<int>(const std::string&, const std::string&);
+
+namespace
+{
+// One part of a split: trimmed as asked, kept unless it is empty and empty parts are dropped.
+void StringUtils_Split_Part(std::string part, std::vector<std::string>& parts, bool keepEmpty, bool trim)
+{
+    if (trim)
+    {
+        const size_t first = part.find_first_not_of(" \t\r\n");
+        part = first == std::string::npos ? std::string() : part.substr(first, part.find_last_not_of(" \t\r\n") - first + 1);
+    }
+    if (keepEmpty || !part.empty())
+        parts.push_back(std::move(part));
+}
+} // namespace
+
+bool StringUtils::Split(const std::string& text, const std::string& separator, std::vector<std::string>& parts, bool keepEmpty,
+                        bool trim)
+{
+    parts.clear();
+    if (separator.empty())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no separator";
+        return false;
+    }
+    size_t begin = 0;
+    for (size_t end = text.find(separator); end != std::string::npos; end = text.find(separator, begin))
+    {
+        StringUtils_Split_Part(text.substr(begin, end - begin), parts, keepEmpty, trim);
+        begin = end + separator.size();
+    }
+    StringUtils_Split_Part(text.substr(begin), parts, keepEmpty, trim);
+    return true;
+}
+
+bool StringUtils::Split_CharSeparator(const std::string& text, const std::string& separators, std::vector<std::string>& parts,
+                                      bool keepEmpty, bool trim)
+{
+    parts.clear();
+    if (separators.empty())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no separator";
+        return false;
+    }
+    size_t begin = 0;
+    for (size_t end = text.find_first_of(separators); end != std::string::npos; end = text.find_first_of(separators, begin))
+    {
+        StringUtils_Split_Part(text.substr(begin, end - begin), parts, keepEmpty, trim);
+        begin = end + 1;
+    }
+    StringUtils_Split_Part(text.substr(begin), parts, keepEmpty, trim);
+    return true;
+}

@@ -35,4 +35,12 @@ public:
     // Instantiated for int.
     template <class T>
     static std::vector<T> split_2_num(const std::string& text, const std::string& separator);
+    // Splits text into parts (cleared first): Split at every occurrence of the separator string,
+    // Split_CharSeparator at every one of the separator characters. keepEmpty keeps the empty parts
+    // (an empty text gives one), trim cuts blanks, tabs and line ends from both ends of each part before
+    // it is judged empty. False (logged) without a separator.
+    static bool Split(const std::string& text, const std::string& separator, std::vector<std::string>& parts, bool keepEmpty,
+                      bool trim);
+    static bool Split_CharSeparator(const std::string& text, const std::string& separators, std::vector<std::string>& parts,
+                                    bool keepEmpty, bool trim);
 };

@@ -22,7 +22,6 @@
 #include "CTiberonClock.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
-#include "PanelsWindow.h"
 #include "RFIQ_Helper.h"
 #include "StaticHelper_QT.h"
 #include "StringUtils.h"
@@ -333,14 +332,6 @@ InkQuantityMainControl::InkQuantityMainControl(QWidget* parent, Qt::WindowFlags 
 }
 
 InkQuantityMainControl::~InkQuantityMainControl() = default;
-
-InkQuantityMainControl* InkQuantityMainControl::Open(QWidget* mainWindow, const std::wstring& jobFileFullPath)
-{
-    auto* window = new InkQuantityMainControl(mainWindow);
-    window->JobFileFullPath_Set(jobFileFullPath);
-    PanelsWindow::Dialog_ShowCentred(window, mainWindow);
-    return window;
-}
 
 void InkQuantityMainControl::JobFileFullPath_Set(const std::wstring& path)
 {

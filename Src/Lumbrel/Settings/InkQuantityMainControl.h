@@ -117,9 +117,6 @@ public:
     explicit InkQuantityMainControl(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~InkQuantityMainControl() override;
 
-    // As the main windows open it for the selected job: an application-modal dialog, deleted on close,
-    // centred on the main window.
-    static InkQuantityMainControl* Open(QWidget* mainWindow, const std::wstring& jobFileFullPath);
 
     void JobFileFullPath_Set(const std::wstring& path);
     InkQuantityStatisticControl* Statistic() const { return m_statistic; }

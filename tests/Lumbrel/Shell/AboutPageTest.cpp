@@ -16,6 +16,7 @@
 #include "EFallowmere.h"
 #include "Info_About.h"
 #include "LumbrelTestSupport.h"
+#include "PageRules.h"
 #include "TolvUIHelper.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -81,11 +82,12 @@ TEST_F(AboutPageTest, CloseButtonClosesAndDeletesTheOpenedPage)
     QWidget window;
     window.setGeometry(100, 100, 1000, 800);
     window.show();
-    QPointer<About_Control> page = About_Control::Open(&window);
+    QPointer<About_Control> page = new About_Control(&window);
+    PageRules::Window_Open(page, &window);
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->windowModality(), Qt::ApplicationModal);
-    EXPECT_NEAR(page->frameGeometry().center().x(), window.geometry().center().x(), 2);
+    EXPECT_EQ(page->pos(), QPoint(100 + 1000 / 2 - page->width() / 2, 100 + 800 / 2 - page->height() / 2));
     QTest::mouseClick(page->CloseButton_Get(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
