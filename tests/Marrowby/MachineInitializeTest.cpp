@@ -801,3 +801,32 @@ TEST_F(MachineInitTest, AZRiseOrAMicroSpitThatNeverEndsFailsTheStartAfterItsBoun
           {1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, WriteWave_Processor::MicroSpitClose_Bound_ms,
           "failure: the micro spit did not close for the waveform write"}});
 }
+
+// The tray homing after a power loss during a print (state 23) has the same bound: a tray whose origin
+// sensor stops reporting and that no longer leaves its rest, from the moment the board's power-up index
+// is written, ends that start in the failure path too.
+TEST_F(MachineInitTest, ATrayHomingAfterAPowerLossThatNeverEndsFailsTheStartAfterTheMoveBound)
+{
+    Started();
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning);
+    MI_Post(EBrannochId::UsbDevice_Removal);
+    Emu().Register_Set(0x4004, 0); // the board lost its power: the index reads 0 again
+    Emu().Register_HookWrite_Set(0x4004, [](uint16_t, uint8_t) {
+        CEmuMotion::Instance().Fault_Set(EEmuAxis::Tray, EEmuAxisFault::OriginStuckOff);
+        Emu().Motor_Fault_Set(EEmuMotor::Tray, EEmuMotorFault::NeverLeavesRest);
+    });
+    const int running = CustomThreadBase::RunningCount();
+    const std::string mark = draviktest::Log_Mark();
+    const int64_t posted = CTiberonClock::Now_ms();
+    MI_Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(m_machine.Wait_Exit(20 * MachineInitialize_Processor::Move_Bound_ms));
+    EXPECT_GE(CTiberonClock::Now_ms() - posted, static_cast<int64_t>(MachineInitialize_Processor::Move_Bound_ms));
+    EXPECT_EQ(m_machine.StatesPassed_Get(), MI_FullStart_Z);
+    EXPECT_EQ(m_machine.State_Get(), 0);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_TRUE(MI_Posted(EBrannochId::PowerLoss_PrintResume).empty());
+    EXPECT_NE(draviktest::Log_After(mark).find("failure: the tray homing has not ended within 60000 ms"),
+              std::string::npos);
+    EXPECT_EQ(CustomThreadBase::RunningCount(), running);
+}
