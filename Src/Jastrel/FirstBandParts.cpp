@@ -65,6 +65,9 @@ public:
             try
             {
                 m_threads.emplace_back(&CWorkers::Loop, this);
+                // Named here, so that every worker shows its name once Start has returned. Named apart
+                // from the stage that started it: its time is the stages' whose parts it runs.
+                pthread_setname_np(m_threads.back().native_handle(), "FirstBandParts");
             }
             catch (const std::system_error&)
             {
@@ -136,8 +139,6 @@ private:
 
     void Loop()
     {
-        // Named apart from the stage that started it: its time is the stages' whose parts it runs.
-        pthread_setname_np(pthread_self(), "FirstBandParts");
         // The thread's heap is mapped now, while no band's memory is being faulted in (kept through a
         // volatile, so that the compiler does not drop the allocation).
         void* volatile heap = std::malloc(64);
