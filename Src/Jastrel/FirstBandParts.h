@@ -19,9 +19,10 @@ int Cores();
 int PerThread(int stageThreads);
 // The parts a stage's first band is made in: set when above 0 (at most kMost), else PerThread.
 int Parts_Get(int set, int stageThreads);
-// Starts the process's workers (one fewer than its cores; once until Workers_Stop): a thread made while a band's memory is
-// faulted in holds up every fault of the process (its stack and its heap are mapped under the process's
-// memory map lock), so a job's source stage starts them before it reads. Run starts them too.
+// Starts the process's workers (one fewer than its cores; once until Workers_Stop): a thread made while
+// a band's memory is faulted in holds up every fault of the process (its stack and its heap are mapped
+// under the process's memory map lock), so a job's source stage starts them before it reads. Run starts
+// them too.
 void Workers_Start();
 // Ends and joins the workers; a Run at work meanwhile runs its pieces no worker has taken on its own
 // thread. The next Workers_Start or Run starts them again. The stack's release calls it once the road

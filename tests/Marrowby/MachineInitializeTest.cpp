@@ -771,7 +771,8 @@ TEST_F(MachineInitTest, ATrayHomingThatNeverEndsFailsTheStartAfterTheMoveBound)
     board.MainBoardType = EMainBoardType::DoubleFiber;
     ASSERT_EQ(static_cast<int>(board.HeadBoardType), 194);
     ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
-    ASSERT_TRUE(Usb_Start(ECommunicationType::USB3, ELcdMode::None, {EEmuController::Usb3, EEmuRegisterMap::DoubleFiber}));
+    ASSERT_TRUE(
+        Usb_Start(ECommunicationType::USB3, ELcdMode::None, {EEmuController::Usb3, EEmuRegisterMap::DoubleFiber}));
     CEmuMotion::Instance().Enable(true);
     const std::vector<int> states = {1, 2, 4, 6, 7, 8, 9, 10, 11};
     const char* record = "failure: the tray homing has not ended within 60000 ms";
