@@ -177,7 +177,7 @@ private:
         {
             if (m_buffer[i] == '&' && !Reference_Check(i, reason))
                 return false;
-            if (m_buffer.compare(i, 3, "]]>") == 0)
+            if (m_buffer[i] == ']' && m_buffer.compare(i, 3, "]]>") == 0)
             {
                 reason = "\"]]>\" in the text of " + m_open.back().name;
                 return false;

@@ -1,6 +1,6 @@
 // The print history is written record by record and read element by element: the file must be the
-// one a tree of the whole history would give, and the reader must take and refuse what a tree read of
-// the whole file takes and refuses.
+// one a tree of the whole history would give, and the reader must take only what a tree read of the
+// whole file takes, with the same records, and of that only a well-formed file of the history's form.
 #include <gtest/gtest.h>
 
 #include <filesystem>
