@@ -192,7 +192,8 @@ private:
         SOpen& open = m_open.back();
         if (open.textRefused || open.hasChild)
         {
-            reason = "text in " + open.name + (open.textRefused ? ", which holds elements only" : " beside its elements");
+            reason =
+                "text in " + open.name + (open.textRefused ? ", which holds elements only" : " beside its elements");
             return false;
         }
         open.hasText = true;
@@ -218,13 +219,15 @@ private:
                 uint32_t code = 0;
                 const auto [end, error] =
                     std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-                taken = !digits.empty() && digits[0] != '0' && error == std::errc() && end == digits.data() + digits.size() &&
+                taken = !digits.empty() && digits[0] != '0' && error == std::errc() &&
+                        end == digits.data() + digits.size() &&
                         (code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
                          (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF));
             }
         }
         if (!taken)
-            reason = "a reference of bad form: " + m_buffer.substr(at, std::min<size_t>(Reference_Max, m_buffer.size() - at));
+            reason = "a reference of bad form: " +
+                     m_buffer.substr(at, std::min<size_t>(Reference_Max, m_buffer.size() - at));
         return taken;
     }
 
@@ -313,7 +316,8 @@ private:
         size_t i = m_pos + 2;
         const std::string target = Name_Read(i);
         std::string lower = target;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         if (lower == "xml")
         {
             if (m_pos != m_start || target != "xml" || !Declaration_Check(i, end))
@@ -363,8 +367,9 @@ private:
             return valid(value);
         };
         const auto version = [](std::string_view v) {
-            return v.size() > 2 && v.starts_with("1.") &&
-                   std::all_of(v.begin() + 2, v.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            return v.size() > 2 && v.starts_with("1.") && std::all_of(v.begin() + 2, v.end(), [](char c) {
+                       return std::isdigit(static_cast<unsigned char>(c));
+                   });
         };
         const auto encoding = [](std::string_view v) {
             return !v.empty() && std::isalpha(static_cast<unsigned char>(v[0])) &&

@@ -33,8 +33,8 @@ bool FolderJobInfo::Initialize(const std::wstring& folder)
         std::string reason;
         if (!StringUtils::wstring_2_string_checked(path, gbk, reason, CCharSetName::GBK))
         {
-            KLOG(Error) << "failure: " << FileHelper::native_path_get(path) << " is passed over, it has no GBK form: "
-                        << reason;
+            KLOG(Error) << "failure: " << FileHelper::native_path_get(path)
+                        << " is passed over, it has no GBK form: " << reason;
             continue;
         }
         if (!job->Initialize(path))

@@ -347,7 +347,8 @@ TEST_F(JobElementList, TheFolderListingNamesEachFileByItsOwnBytesOrLeavesItOut)
     {
         std::wstring path;
         std::string reason;
-        ASSERT_TRUE(StringUtils::string_2_wstring_checked(listing.JobInfo_Get(i).path, path, reason, CCharSetName::GBK));
+        ASSERT_TRUE(
+            StringUtils::string_2_wstring_checked(listing.JobInfo_Get(i).path, path, reason, CCharSetName::GBK));
         std::shared_ptr<PrintElement_Base> out;
         ASSERT_TRUE(list.PrintElement_Add(path, out));
     }

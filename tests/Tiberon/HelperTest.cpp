@@ -20,13 +20,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <functional>
-#include <set>
 #include <cmath>
-#include <limits>
-#include <string>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <set>
 #include <sstream>
+#include <string>
 
 namespace helpertest
 {
@@ -296,15 +296,17 @@ TEST(TiberonFileHelper, ListingsLeaveOutNamesThatDoNotConvertExactly)
         std::string root;
         const char* kept;
     } cases[] = {
-        {"all_files_get", [&](auto& out) { return FileHelper::all_files_get(Wide(files), false, out); }, files, "nu_.prn"},
-        {"all_files_get, recursive", [&](auto& out) { return FileHelper::all_files_get(Wide(files), true, out); }, files,
+        {"all_files_get", [&](auto& out) { return FileHelper::all_files_get(Wide(files), false, out); }, files,
          "nu_.prn"},
+        {"all_files_get, recursive", [&](auto& out) { return FileHelper::all_files_get(Wide(files), true, out); },
+         files, "nu_.prn"},
         {"the file panel's files",
          [&](auto& out) { return StaticHelper::Folder_2_FilePath_NoneRecursive(Wide(files), out); }, files, "nu_.prn"},
         {"the hot-folder scan", [&](auto& out) { return StaticHelper::ScanFilesUseRecursive(Wide(files), out); }, files,
          "nu_.prn"},
         {"the file panel's folders",
-         [&](auto& out) { return StaticHelper::Folder_2_FolderPath_NoneRecursive(Wide(folders), out); }, folders, "nu_"},
+         [&](auto& out) { return StaticHelper::Folder_2_FolderPath_NoneRecursive(Wide(folders), out); }, folders,
+         "nu_"},
     };
     for (const auto& c : cases)
     {

@@ -213,7 +213,8 @@ TEST(PrintHistoryFile, AHistoryOfManyPiecesReadsBackWhole)
                                             std::to_wstring(i) + L".prt",
                                         i, i % 2 == 0, float(i) / 7.0f, 1.5f, i, i / 2));
     // A value of references longer than three pieces: the pieces end inside them.
-    records.push_back(HistoryRecord(L"2026-01-02 03:04:05", std::wstring(700000, L'&') + L"]]>", 1, false, 1.0f, 1.0f, 1, 1));
+    records.push_back(
+        HistoryRecord(L"2026-01-02 03:04:05", std::wstring(700000, L'&') + L"]]>", 1, false, 1.0f, 1.0f, 1, 1));
     records.push_back(records.front());
     CSerialize_PrintHistory history;
     ASSERT_TRUE(history.printHistory_list_Set(records, true));
@@ -272,7 +273,8 @@ TEST(PrintHistoryFile, AFileThatIsNoWellFormedHistoryIsRefusedAndKeptAside)
         {"declaration: a value unquoted", "<?xml version=1.0 encoding=\"GB2312\"?>\n" + body},
         {"declaration: no version", "<?xml encoding=\"GB2312\"?>\n" + body},
         {"declaration: not at the start", "\n" + head + body},
-        {"declaration: inside the root", head + replaced("<PrintHistory_list>", "<?xml version=\"1.0\"?><PrintHistory_list>")},
+        {"declaration: inside the root",
+         head + replaced("<PrintHistory_list>", "<?xml version=\"1.0\"?><PrintHistory_list>")},
         {"a start tag without its '<'", head + replaced("  <PrintHistory_list>", "  list>\n  <PrintHistory_list>")},
         {"a value's start tag without its '<'", head + replaced("<printTime>", "tTime>\n<printTime>")},
         {"a start tag with a stray word", head + replaced("<CustomSerializeNode>", "<CustomSerializeNode junk>")},
