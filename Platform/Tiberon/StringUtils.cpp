@@ -186,6 +186,34 @@ WideString Bytes_2_Wide(const std::string& bytes)
     std::memcpy(text.data(), bytes.data(), text.size() * sizeof(typename WideString::value_type));
     return text;
 }
+
+// The length of the UTF-8 sequence at text[i] (shortest form, no surrogates, at most U+10FFFF); 0
+// when the byte there starts none.
+size_t StringUtils_Utf8_Length(const std::string& text, size_t i)
+{
+    const auto byte = [&](size_t k) { return i + k < text.size() ? uint8_t(text[i + k]) : uint8_t(0); };
+    const uint8_t b0 = byte(0);
+    const auto tail = [&](size_t k) { return (byte(k) & 0xC0) == 0x80; };
+    if (b0 < 0x80)
+        return 1;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        return tail(1) ? 2 : 0;
+    if (b0 >= 0xE0 && b0 <= 0xEF)
+    {
+        const uint8_t b1 = byte(1);
+        if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F))
+            return 0;
+        return tail(1) && tail(2) ? 3 : 0;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4)
+    {
+        const uint8_t b1 = byte(1);
+        if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F))
+            return 0;
+        return tail(1) && tail(2) && tail(3) ? 4 : 0;
+    }
+    return 0;
+}
 } // namespace
 
 std::string StringUtils::wstring_2_string(const std::wstring& rawText, const char* charSet)
@@ -267,6 +295,27 @@ bool StringUtils::wstring_2_string_checked(const std::wstring& wide, std::string
     }
     text = std::move(converted);
     return true;
+}
+
+std::string StringUtils::utf8_escaped(const std::string& bytes, const char* prefix)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();)
+    {
+        const size_t n = StringUtils_Utf8_Length(bytes, i);
+        if (n > 0)
+        {
+            text.append(bytes, i, n);
+            i += n;
+            continue;
+        }
+        const uint8_t b = uint8_t(bytes[i++]);
+        text.append(prefix).push_back(digits[b >> 4]);
+        text.push_back(digits[b & 15]);
+    }
+    return text;
 }
 
 std::u16string StringUtils::wstring_2_u16string(const std::wstring& rawText)
