@@ -25,6 +25,7 @@
 #include "RFIQ_Helper.h"
 #include "StaticHelper_QT.h"
 #include "StringUtils.h"
+#include "TolvUIHelper.h"
 
 namespace
 {
@@ -206,10 +207,8 @@ bool InkQuantityStatisticControl::OnBusMessage(void* context, EBrannochId id, co
 {
     if (context == nullptr)
         return true;
-    QByteArray bytes;
-    if (data != nullptr && length > 0)
-        bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    emit static_cast<InkQuantityStatisticControl*>(context)->Signal_Brannoch(static_cast<int>(id), bytes);
+    emit static_cast<InkQuantityStatisticControl*>(context)->Signal_Brannoch(static_cast<int>(id),
+                                                                             TolvUIHelper::BusPayload_Copy(data, length));
     return true;
 }
 

@@ -295,10 +295,7 @@ bool SettingImportExport_Control::OnBusMessage(void* context, EBrannochId id, co
     if (context == nullptr)
         return true;
     auto* page = static_cast<SettingImportExport_Control*>(context);
-    const QByteArray bytes = (data == nullptr || length == 0)
-                                 ? QByteArray()
-                                 : QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    emit page->Signal_Brannoch(static_cast<int>(id), bytes);
+    emit page->Signal_Brannoch(static_cast<int>(id), TolvUIHelper::BusPayload_Copy(data, length));
     return true;
 }
 
