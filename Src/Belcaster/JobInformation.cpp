@@ -33,18 +33,21 @@ int JobInformation::PassNum() const
 
 bool JobInformation::RegionConfig(const SRegionConfig& region)
 {
+    const CChange change(*this);
     m_Region = region;
     return true;
 }
 
 bool JobInformation::CopyConfig(const SCopyConfig& copy)
 {
+    const CChange change(*this);
     m_Copy = copy;
     return true;
 }
 
 bool JobInformation::colorDensityParamArray(const ColorDensity_Array& densities)
 {
+    const CChange change(*this);
     m_ColorDensities = densities;
     return true;
 }

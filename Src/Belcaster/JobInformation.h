@@ -7,6 +7,7 @@
 // value below "CommonJobInfo", "SCopyConfig" or "ColorGroupRelativeInfo" takes its fallback (0, 1,
 // false, step motor Y, empty key), and an unknown enumeration name reads as None; either keeps the list
 // file aside as unreadable. Any other value that does not convert fails the read.
+#include <atomic>
 #include <boost/property_tree/ptree_fwd.hpp>
 #include <cstdint>
 #include <memory>
@@ -98,21 +99,21 @@ public:
     const std::wstring& JobFileFullPath() const { return m_JobFileFullPath; }
     // The pass number the machine will use: the stored one while supported, else the first supported.
     int PassNum() const;
-    void PassNum(int passNum) { m_PassNum = passNum; }
+    void PassNum(int passNum) { m_PassNum = passNum; Changed(); }
     int PrintTimes() const { return m_PrintTimes; }
-    void PrintTimes(int times) { m_PrintTimes = times; }
+    void PrintTimes(int times) { m_PrintTimes = times; Changed(); }
     EScanMode_X ScanMode_X() const { return m_ScanMode_X; }
-    void ScanMode_X(EScanMode_X mode) { m_ScanMode_X = mode; }
+    void ScanMode_X(EScanMode_X mode) { m_ScanMode_X = mode; Changed(); }
     int PrintUsedTime_ms() const { return m_PrintUsedTime_ms; }
-    void PrintUsedTime_ms(int ms) { m_PrintUsedTime_ms = ms; }
+    void PrintUsedTime_ms(int ms) { m_PrintUsedTime_ms = ms; Changed(); }
     double Efficiency_M2_Per_Minute() const { return m_Efficiency_M2_Per_Minute; }
-    void Efficiency_M2_Per_Minute(double value) { m_Efficiency_M2_Per_Minute = value; }
+    void Efficiency_M2_Per_Minute(double value) { m_Efficiency_M2_Per_Minute = value; Changed(); }
     bool IsPrinted_Get() const { return m_IsPrinted; }
-    void IsPrinted_Set(bool printed) { m_IsPrinted = printed; }
+    void IsPrinted_Set(bool printed) { m_IsPrinted = printed; Changed(); }
     const SRipJobInfo& RipJobInfo_Get() const { return m_RipJobInfo; }
     const std::vector<EColorCode>& RipColorInfoList_Get() const { return m_ColorList; }
     const SCommonJobInfo& CommonJobInfo() const { return m_CommonJobInfo; }
-    void CommonJobInfo(const SCommonJobInfo& info) { m_CommonJobInfo = info; }
+    void CommonJobInfo(const SCommonJobInfo& info) { m_CommonJobInfo = info; Changed(); }
     const SRegionConfig& RegionConfig() const { return m_Region; }
     bool RegionConfig(const SRegionConfig& region);
     const SCopyConfig& CopyConfig() const { return m_Copy; }
@@ -167,6 +168,8 @@ public:
     // from one. A value that does not convert throws boost::property_tree::ptree_bad_data.
     bool Serialize(boost::property_tree::ptree& parent) const;
     bool Deserialize(const std::pair<const std::string, boost::property_tree::ptree>& entry);
+    // Counts the record's changes: the job list forms a record's text anew only when it has changed.
+    std::uint64_t Revision_Get() const { return m_revision.load(std::memory_order_acquire); }
 
 private:
     using ptree = boost::property_tree::ptree;
@@ -185,7 +188,7 @@ private:
     SColorGroupRelativeInfo* ColorGroupRelativeInfo_Get(const std::wstring& key);
     SCustomColorParam* CustomColorParam_Find(const std::wstring& key, EColorCode origin);
     const SCustomColorParam* CustomColorParam_Find_Const(const std::wstring& key, EColorCode origin) const;
-    void ColorGroupRelativeInfo_Clear() { m_ColorGroups.clear(); }
+    void ColorGroupRelativeInfo_Clear() { m_ColorGroups.clear(); Changed(); }
 
     bool RipJobInfo_Write(ptree& job) const;
     bool RipJobInfo_Read(const ptree_entry& entry);
@@ -207,6 +210,22 @@ private:
     bool CustomColorParam_Array_Read(const ptree& tree, std::vector<SCustomColorParam>& params);
     bool CustomColorParam_Write(ptree& array, const SCustomColorParam& param) const;
     bool CustomColorParam_Read(const ptree_entry& entry, SCustomColorParam& param);
+
+    // Every member function that may change a member below counts the change after its stores
+    // (Changed, or a CChange for its whole body): the job list's saved text of the record follows the
+    // revision.
+    void Changed() { m_revision.fetch_add(1, std::memory_order_acq_rel); }
+    // Counts the change when the member function ends, after its last store (a save that read the
+    // revision before then forms the text again next time).
+    struct CChange
+    {
+        JobInformation& job;
+        explicit CChange(JobInformation& changed) : job(changed) {}
+        ~CChange() { job.Changed(); }
+        CChange(const CChange&) = delete;
+        CChange& operator=(const CChange&) = delete;
+    };
+    std::atomic<std::uint64_t> m_revision{0};
 
     std::wstring m_JobFileFullPath;
     SRipJobInfo m_RipJobInfo;

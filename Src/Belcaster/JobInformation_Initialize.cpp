@@ -24,6 +24,7 @@ bool Contains(const std::vector<T>& list, T value)
 
 bool JobInformation::Initialize(const std::wstring& path)
 {
+    const CChange change(*this);
     KLOG_SCOPE();
     // A path that does not name its file exactly would name another one (which may be printed and
     // deleted in its place): refused.
@@ -102,6 +103,7 @@ bool JobInformation::Check_Resolution_Y()
 
 bool JobInformation::LoadJobInfo_PassNum()
 {
+    const CChange change(*this);
     KLOG_SCOPE();
     std::vector<int> supported;
     if (!GC_Helper::SupportPassNumVector_Get(m_RipJobInfo.XResolution, m_RipJobInfo.YResolution, supported))

@@ -97,6 +97,7 @@ bool JobInformation::SupportPrintWayEnable_Get(int index) const
 
 bool JobInformation::PrintWayKey_Set(std::wstring key)
 {
+    const CChange change(*this);
     KLOG_SCOPE();
     // A failed switch must not leave the job without a usable print way: the previous one comes back.
     std::wstring previousKey = m_PrintWayKey;
@@ -115,6 +116,7 @@ bool JobInformation::PrintWayKey_Set(std::wstring key)
 
 bool JobInformation::ColorGroupRelativeInfo_Init()
 {
+    const CChange change(*this);
     KLOG_SCOPE();
     ColorGroupRelativeInfo_Clear();
     const CPrintWayItemInfo* way = PrintWay_Find(m_ColorList, m_PrintWayKey);
@@ -202,6 +204,7 @@ bool JobInformation::PrintWay_2_Negative()
 
 bool JobInformation::PrintWay_2_Direction(EDirectionGeneral direction)
 {
+    const CChange change(*this);
     KLOG_SCOPE();
     std::vector<CPrintWayItemInfo*> ways;
     if (!SupportPrintWay_Get(ways))
@@ -349,6 +352,7 @@ bool Field_Store(Record* record, Field Record::*field, const Value& value)
 #define BELCASTER_GROUP_WRITER(Name, Field, Type)                                    \
     bool JobInformation::Name(const std::wstring& key, Type value)                   \
     {                                                                                \
+        const CChange change(*this);                                                 \
         return Field_Store(ColorGroupRelativeInfo_Get(key), &SColorGroupRelativeInfo::Field, value); \
     }
 
@@ -382,6 +386,7 @@ bool JobInformation::CustomColorParam_Get(const std::wstring& key, EColorCode or
 
 bool JobInformation::CustomColorParam_Update(const std::wstring& key, const SCustomColorParam& param)
 {
+    const CChange change(*this);
     KLOG_SCOPE();
     SColorGroupRelativeInfo* record = ColorGroupRelativeInfo_Get(key);
     if (!record)
@@ -410,6 +415,7 @@ ECustomColorOperation JobInformation::CustomColorParam_Operation_Get(const std::
 bool JobInformation::CustomColorParam_Operation_Set(const std::wstring& key, EColorCode origin,
                                                     ECustomColorOperation operation)
 {
+    const CChange change(*this);
     return Field_Store(CustomColorParam_Find(key, origin), &SCustomColorParam::Operation, operation);
 }
 
@@ -422,6 +428,7 @@ EDotSizeMode JobInformation::CustomColorParam_DotSizeMode_Get(const std::wstring
 
 bool JobInformation::CustomColorParam_DotSizeMode_Set(const std::wstring& key, EColorCode origin, EDotSizeMode mode)
 {
+    const CChange change(*this);
     return Field_Store(CustomColorParam_Find(key, origin), &SCustomColorParam::DotSizeMode, mode);
 }
 
@@ -451,6 +458,7 @@ bool JobInformation::CustomColorParam_RipColorInfo_Get(const std::wstring& key, 
 bool JobInformation::CustomColorParam_RipColorInfo_Set(const std::wstring& key, EColorCode origin,
                                                        const EColorCode* codes, int count)
 {
+    const CChange change(*this);
     KLOG_SCOPE();
     SCustomColorParam* param = CustomColorParam_Find(key, origin);
     if (!param || count < 0 || (count > 0 && !codes))

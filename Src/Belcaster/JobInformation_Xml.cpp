@@ -267,6 +267,7 @@ bool JobInformation::CustomColorParam_Write(pt::ptree& array, const SCustomColor
 
 bool JobInformation::Deserialize(const ptree_entry& entry)
 {
+    const CChange change(*this);
     KLOG_SCOPE();
     for (const auto& child : entry.second)
     {

@@ -147,38 +147,68 @@ bool Serialize_JobInformation::Document_Write(const std::function<bool(const voi
         std::lock_guard<std::mutex> lock(m_jobsMutex);
         jobs = m_jobs;
     }
-    std::ostringstream out;
-    out << Document_Head();
+    std::lock_guard<std::mutex> formedLock(m_formedMutex);
+    // The kept texts change only once the whole text went out: a write that fails midway leaves them.
+    std::vector<std::pair<const JobInformation*, SFormed>> fresh;
+    std::vector<const JobInformation*> kept;
+    std::string out = Document_Head();
     // The array's opening tag waits for its first record: a list whose records all fail is written
     // empty, as the tree would be.
     bool opened = false;
     for (const auto& job : jobs)
     {
-        pt::ptree array;
-        if (!JobInformation_write(array, job))
+        if (!job)
             continue;
-        if (!opened)
-            out << "  <JobInformation_Array>\n";
-        opened = true;
-        for (const auto& [key, record] : array)
+        // Read before the text is formed: a change made meanwhile counts after it.
+        const std::uint64_t revision = job->Revision_Get();
+        const std::string* text = nullptr;
+        const auto known = m_formed.find(job.get());
+        if (known != m_formed.end() && known->second.revision == revision)
         {
-            if (!Document_Element(out, key, record, 2))
-            {
-                KLOG(Error) << "failure: the text cannot be formed";
-                return false;
-            }
+            text = &known->second.text;
+            kept.push_back(job.get());
         }
-        if (out.tellp() >= static_cast<std::streamoff>(JobList_Chunk))
+        else
         {
-            const std::string piece = out.str();
-            if (!sink(piece.data(), piece.size()))
+            pt::ptree array;
+            if (!JobInformation_write(array, job))
+                continue;
+            std::ostringstream formed;
+            for (const auto& [key, element] : array)
+            {
+                if (!Document_Element(formed, key, element, 2))
+                {
+                    KLOG(Error) << "failure: the text cannot be formed";
+                    return false;
+                }
+            }
+            fresh.emplace_back(job.get(), SFormed{job, revision, formed.str()});
+            text = &fresh.back().second.text;
+        }
+        if (!opened)
+            out += "  <JobInformation_Array>\n";
+        opened = true;
+        out += *text;
+        if (out.size() >= JobList_Chunk)
+        {
+            if (!sink(out.data(), out.size()))
                 return false;
-            out.str(std::string());
+            out.clear();
         }
     }
-    out << (opened ? "  </JobInformation_Array>\n" : "  <JobInformation_Array/>\n") << Document_Tail();
-    const std::string piece = out.str();
-    return sink(piece.data(), piece.size());
+    out += opened ? "  </JobInformation_Array>\n" : "  <JobInformation_Array/>\n";
+    out += Document_Tail();
+    if (!sink(out.data(), out.size()))
+        return false;
+    // Records no longer listed are let go.
+    std::unordered_map<const JobInformation*, SFormed> formed;
+    formed.reserve(kept.size() + fresh.size());
+    for (const JobInformation* job : kept)
+        formed.emplace(job, std::move(m_formed.at(job)));
+    for (auto& [job, record] : fresh)
+        formed.insert_or_assign(job, std::move(record));
+    m_formed = std::move(formed);
+    return true;
 }
 
 bool Serialize_JobInformation::Root_Read(const pt::ptree& root)

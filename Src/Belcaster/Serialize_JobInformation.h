@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "GCSerialize_Base.h"
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
 #include "JobInformation.h"
 
 class Serialize_JobInformation : public GCSerialize_Base
@@ -53,4 +57,14 @@ private:
     mutable std::mutex m_jobsMutex;
     std::vector<std::shared_ptr<JobInformation>> m_jobs;
     mutable std::mutex m_saveMutex;
+    // Each record's text as last formed, with the revision it was formed at; the record is held so
+    // that its address stays its own while the text is kept. Kept for the records still listed.
+    struct SFormed
+    {
+        std::shared_ptr<const JobInformation> job;
+        std::uint64_t revision = 0;
+        std::string text;
+    };
+    mutable std::mutex m_formedMutex;
+    mutable std::unordered_map<const JobInformation*, SFormed> m_formed;
 };

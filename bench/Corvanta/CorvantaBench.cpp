@@ -22,6 +22,7 @@
 #include "PrintTaskListUI.h"
 #include "RasterTestFile.h"
 #include "RegisterMonitor_Board_Control.h"
+#include "Serialize_JobInformation.h"
 #include "RipPlug_Factory.h"
 #include "UILib.h"
 #include "UiMachineQueue.h"
@@ -313,7 +314,8 @@ BENCHMARK(BM_FilePanel_Load300)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 // The print task list over a job list of 500 jobs (a row of some twenty controls per job): loaded
 // into the list, laid out and painted once, then one AddTask laid out again; against the paint of an
-// empty window of the same size.
+// empty window of the same size. The job list's text and its whole save are timed apart, the save
+// holding the disk's flush.
 void BM_PrintTaskList_Load500(benchmark::State& state)
 {
     constexpr int jobs = 500;
@@ -357,7 +359,7 @@ void BM_PrintTaskList_Load500(benchmark::State& state)
     auto* baseline = new EmptyWindow();
     baseline->Create(nullptr, L"baseline", 0, 0, 0, 0, kWidth, kHeight);
     baseline->GetPaintManager().UpdateLayout();
-    double load = 0, layout = 0, paint = 0, add = 0, empty = 0;
+    double load = 0, layout = 0, paint = 0, add = 0, empty = 0, listText = 0, listSave = 0;
     for (auto _ : state)
     {
         auto* host = new EmptyWindow();
@@ -384,11 +386,27 @@ void BM_PrintTaskList_Load500(benchmark::State& state)
             delete host;
             break;
         }
+        // The add's own parts: the job list's text formed, and the whole save (the text, its write
+        // and the disk's flush), of the 501 jobs.
+        std::string text;
+        const auto t6 = std::chrono::steady_clock::now();
+        const bool formed = Belcaster::Serialize_JobInformation().Serialize_Text(text);
+        const auto t7 = std::chrono::steady_clock::now();
+        const bool saved = Belcaster::Serialize_JobInformation().Serialize();
+        const auto t8 = std::chrono::steady_clock::now();
+        if (!formed || !saved)
+        {
+            state.SkipWithError("the job list is not saved");
+            delete host;
+            break;
+        }
         load += bench_Ms(t1 - t0);
         layout += bench_Ms(t2 - t1);
         paint += bench_Ms(t3 - t2);
         add += bench_Ms(t4 - t3);
         empty += bench_Ms(t5 - t4);
+        listText += bench_Ms(t7 - t6);
+        listSave += bench_Ms(t8 - t7);
         state.SetIterationTime(std::chrono::duration<double>(t4 - t0).count());
         // The next round starts again from 500 jobs.
         Osmiral::PrintElementManager_get().PrintElement_Remove(Osmiral::PrintElementManager_get().PrintElement_back());
@@ -410,8 +428,12 @@ void BM_PrintTaskList_Load500(benchmark::State& state)
     state.counters["layout_ms"] = benchmark::Counter(layout, benchmark::Counter::kAvgIterations);
     state.counters["paint_ms"] = benchmark::Counter(paint, benchmark::Counter::kAvgIterations);
     state.counters["addtask_ms"] = benchmark::Counter(add, benchmark::Counter::kAvgIterations);
+    state.counters["list_text_ms"] = benchmark::Counter(listText, benchmark::Counter::kAvgIterations);
+    state.counters["list_save_ms"] = benchmark::Counter(listSave, benchmark::Counter::kAvgIterations);
     state.counters["empty_paint_ms"] = benchmark::Counter(empty, benchmark::Counter::kAvgIterations);
     state.counters["paint_vs_empty"] = empty > 0 ? paint / empty : 0;
+    state.counters["shown_vs_empty"] = empty > 0 ? (load + layout + paint) / empty : 0;
+    state.counters["addtask_vs_empty"] = empty > 0 ? add / empty : 0;
 }
 BENCHMARK(BM_PrintTaskList_Load500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,6 +3,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -286,5 +287,46 @@ TEST_F(JobXml, NumbersAreWrittenAsTheTreeTranslatorWritesThem)
         EXPECT_EQ(element.get<std::string>("Efficiency_M2_Per_Minute"), JobXml_TreeText(c.efficiency));
         EXPECT_EQ(element.get<std::string>("PrintUsedTime_ms"), JobXml_TreeText(c.ms));
         EXPECT_EQ(element.get<std::string>("SRipJobInfo.Width"), JobXml_TreeText(job.RipJobInfo_Get().Width));
+    }
+}
+
+// A record's kept text is formed anew after any change of the record: each kind of change, made
+// after a save, shows in the next one exactly as the whole-tree writer writes it.
+TEST_F(JobXml, EveryChangeOfARecordReachesTheNextSave)
+{
+    using Change = std::function<bool(JobInformation&)>;
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"pass number", [](JobInformation& j) { j.PassNum(7); return true; }},
+        {"print times", [](JobInformation& j) { j.PrintTimes(9); return true; }},
+        {"scan mode", [](JobInformation& j) { j.ScanMode_X(EScanMode_X::Bidirection); return true; }},
+        {"print time", [](JobInformation& j) { j.PrintUsedTime_ms(5); return true; }},
+        {"efficiency", [](JobInformation& j) { j.Efficiency_M2_Per_Minute(2.5); return true; }},
+        {"printed", [](JobInformation& j) { j.IsPrinted_Set(!j.IsPrinted_Get()); return true; }},
+        {"origins", [](JobInformation& j) { j.CommonJobInfo({1.5f, 2.5f, EMotorId::Y, false, true}); return true; }},
+        {"region", [](JobInformation& j) { return j.RegionConfig({true, 1.0f, 2.0f, 3.0f, 4.0f}); }},
+        {"copies", [](JobInformation& j) { return j.CopyConfig({3, 4, 1.5f, 2.5f}); }},
+        {"mirror", [](JobInformation& j) { return j.IsMirror_Y_Set(j.ColorGroupKey_Get(0), true); }},
+        {"nozzle fraction", [](JobInformation& j) { return j.UsedNozzleCount_Fraction_set(j.ColorGroupKey_Get(0), CFraction(2, 9)); }},
+        {"efficiency flag", [](JobInformation& j) { return j.nozzle_Efficiency_set(j.ColorGroupKey_Get(0), true); }},
+        {"read anew", [](JobInformation& j) { return Read(j, "<PrintTimes>11</PrintTimes>"); }},
+    };
+    for (const auto& [name, change] : changes)
+    {
+        JobXml_List list;
+        std::vector<std::shared_ptr<JobInformation>> jobs;
+        for (int i = 0; i < 3; ++i)
+        {
+            jobs.push_back(JobXml_OddRecord(i));
+            ASSERT_TRUE(jobs.back() && list.JobInformation_Add(jobs.back(), false));
+        }
+        std::string before;
+        ASSERT_TRUE(list.Serialize_Text(before));
+        ASSERT_TRUE(change(*jobs[1])) << name;
+        std::string after;
+        std::string whole;
+        ASSERT_TRUE(list.Serialize_Text(after));
+        ASSERT_TRUE(list.WholeTree_Text(whole));
+        EXPECT_NE(after, before) << name;
+        EXPECT_EQ(after, whole) << name;
     }
 }
