@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 #include <boost/signals2/connection.hpp>
 #include <set>
 
@@ -69,41 +70,66 @@ QString PrintJobListControl_SizeText(const JobInformation& job)
         CConfigContentConvert::Double_2_WString(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(height), 2, 0));
 }
 
-QList<QStandardItem*> PrintJobListControl_Row(const std::shared_ptr<PrintElement_Base>& element)
+using PrintJobListControl_Texts = std::array<QString, PrintJobListControl_ColumnCount>;
+constexpr int PrintJobListControl_PathColumn = 10;
+
+PrintJobListControl_Texts PrintJobListControl_RowTexts(const std::shared_ptr<PrintElement_Base>& element)
 {
-    QStringList texts;
+    PrintJobListControl_Texts texts;
     const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
     const JobInformation* info = job ? job->JobInformation_Get().get() : nullptr;
     if (info)
     {
         const SRipJobInfo& rip = info->RipJobInfo_Get();
         const SCopyConfig& copy = info->CopyConfig();
-        texts << QString::fromStdWString(job->Title_Get()) << PrintJobListControl_SizeText(*info)
-              << PrintJobListControl_Number(rip.XResolution) + QStringLiteral(" x ") +
-                     PrintJobListControl_Number(rip.YResolution)
-              << PrintJobListControl_Number(info->PassNum()) << PrintJobListControl_Number(info->PrintTimes())
-              << PrintJobListControl_Number(copy.xCopyCount) << PrintJobListControl_Number(copy.yCopyCount)
-              << PrintJobListControl_Flag(info->RegionConfig().Enable)
-              << TolvUIHelper::ToQString_EPrintElementStatus(element->Status_Get())
-              << PrintJobListControl_Number(rip.BitsPerPixel) << QString::fromStdWString(info->JobFileFullPath())
-              << PrintJobListControl_Flag(info->IsPrinted_Get());
+        texts = {QString::fromStdWString(job->Title_Get()),
+                 PrintJobListControl_SizeText(*info),
+                 PrintJobListControl_Number(rip.XResolution) + QStringLiteral(" x ") +
+                     PrintJobListControl_Number(rip.YResolution),
+                 PrintJobListControl_Number(info->PassNum()),
+                 PrintJobListControl_Number(info->PrintTimes()),
+                 PrintJobListControl_Number(copy.xCopyCount),
+                 PrintJobListControl_Number(copy.yCopyCount),
+                 PrintJobListControl_Flag(info->RegionConfig().Enable),
+                 TolvUIHelper::ToQString_EPrintElementStatus(element->Status_Get()),
+                 PrintJobListControl_Number(rip.BitsPerPixel),
+                 QString::fromStdWString(info->JobFileFullPath()),
+                 PrintJobListControl_Flag(info->IsPrinted_Get())};
     }
     else
     {
         // The list holds only jobs; anything else still gets its row, so row i stays element i.
         KLOG_SCOPE();
         KLOG(Error) << "failure: a listed element is no job with a record";
-        for (int column = 0; column < PrintJobListControl_ColumnCount; ++column)
-            texts << QString();
         if (element)
             texts[8] = TolvUIHelper::ToQString_EPrintElementStatus(element->Status_Get());
     }
+    return texts;
+}
+
+QList<QStandardItem*> PrintJobListControl_Row(const PrintJobListControl_Texts& texts)
+{
     QList<QStandardItem*> row;
+    row.reserve(PrintJobListControl_ColumnCount);
     for (const QString& text : texts)
         row << PrintJobListControl_Cell(text);
     // The path seldom fits its column: the whole of it on hovering.
-    row[10]->setToolTip(texts[10]);
+    row[PrintJobListControl_PathColumn]->setToolTip(texts[PrintJobListControl_PathColumn]);
     return row;
+}
+
+// Brings a shown row to the texts of its element, touching only the cells that differ.
+void PrintJobListControl_RowRefresh(QStandardItemModel& model, int row, const PrintJobListControl_Texts& texts)
+{
+    for (int column = 0; column < PrintJobListControl_ColumnCount; ++column)
+    {
+        QStandardItem* cell = model.item(row, column);
+        if (cell->text() == texts[column])
+            continue;
+        cell->setText(texts[column]);
+        if (column == PrintJobListControl_PathColumn)
+            cell->setToolTip(texts[column]);
+    }
 }
 } // namespace
 
@@ -231,10 +257,44 @@ bool PrintJobListControl::SelectedPrintElement_Get(std::vector<Element>& out) co
 
 void PrintJobListControl::TableView_Fill()
 {
-    m_model->removeRows(0, m_model->rowCount());
-    for (const Element& element : Osmiral::PrintElementManager_get().PrintElement_list())
-        m_model->appendRow(PrintJobListControl_Row(element));
+    // A copy: the rows are matched to it in two passes.
+    const std::vector<Element> list = Osmiral::PrintElementManager_get().PrintElement_list();
+    std::vector<const PrintElement_Base*> shown;
+    shown.reserve(list.size());
+    for (const Element& element : list)
+        shown.push_back(element.get());
+    // As when every row is made anew: no row of the last fill stays selected or current.
+    m_tableView->selectionModel()->clear();
+    if (m_model->rowCount() != static_cast<int>(m_rowElements.size()))
+    {
+        m_model->removeRows(0, m_model->rowCount());
+        m_rowElements.clear();
+    }
+    // A change notice mostly concerns one job: the rows of the jobs still listed at the same place
+    // before and after the rows that came or went are kept, each cell rewritten only when its text
+    // changed. The kept rows are matched by element; their texts are compared all the same.
+    const int before = static_cast<int>(m_rowElements.size());
+    const int after = static_cast<int>(shown.size());
+    int head = 0;
+    while (head < before && head < after && m_rowElements[head] == shown[head])
+        ++head;
+    int tail = 0;
+    while (tail < before - head && tail < after - head && m_rowElements[before - 1 - tail] == shown[after - 1 - tail])
+        ++tail;
+    if (before - head - tail > 0)
+        m_model->removeRows(head, before - head - tail);
+    for (int row = 0; row < after; ++row)
+    {
+        const PrintJobListControl_Texts texts = PrintJobListControl_RowTexts(list[row]);
+        if (row >= head && row < after - tail)
+            m_model->insertRow(row, PrintJobListControl_Row(texts));
+        else
+            PrintJobListControl_RowRefresh(*m_model, row, texts);
+    }
+    m_rowElements = std::move(shown);
     m_tableView->setColumnWidth(0, PrintJobListControl_TitleWidth);
+    // The selection is set again with its signals blocked: the view would not repaint it on its own.
+    m_tableView->viewport()->update();
 }
 
 void PrintJobListControl::TableView_Update(const Element& previous, int row)

@@ -91,4 +91,6 @@ private:
     QAction* m_action_Remove = nullptr;
     QAction* m_action_RemoveAll = nullptr;
     QAction* m_action_Property = nullptr;
+    // The element each row was made for (compared by address only), to keep the rows that stay.
+    std::vector<const PrintElement_Base*> m_rowElements;
 };

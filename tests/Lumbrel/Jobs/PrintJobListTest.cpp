@@ -465,3 +465,69 @@ TEST_F(PrintJobListTest, Shot)
     ASSERT_EQ(rows(), 3);
     LumbrelTest::Shot(list, "PrintJobList", "jobs");
 }
+
+// The rows are kept across change notices, only what changed rewritten: after each change the table
+// holds, cell by cell (text, tooltip, alignment), what a list built afresh from the job list shows.
+TEST_F(PrintJobListTest, RowsKeptAcrossChangesShowWhatAFreshListShows)
+{
+    const std::vector<Element> all = jobs({"a.prn", "b.prn", "c.prn", "d.prn", "e.prn"});
+    PrintJobListControl* list = show();
+    PrintElementManager& manager = Osmiral::PrintElementManager_get();
+    const auto record = [](const Element& e) { return dynamic_cast<PrintElement_Job&>(*e).JobInformation_Get(); };
+    const auto dump = [](const PrintJobListControl& shown) {
+        std::vector<std::string> cells;
+        const QStandardItemModel* model = shown.Model_Get();
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+            {
+                const QStandardItem* item = model->item(row, column);
+                cells.push_back(
+                    (item->text() + "|" + item->toolTip() + "|" + QString::number(int(item->textAlignment())))
+                        .toStdString());
+            }
+        return cells;
+    };
+    struct SStep
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<SStep> steps = {
+        {"a middle job removed", [&] { ASSERT_TRUE(list->PrintElement_Remove(all[2])); }},
+        {"the first job removed",
+         [&] {
+             ASSERT_TRUE(manager.PrintElement_Remove(0));
+             manager.invoke_DataChanged();
+         }},
+        {"kept jobs changed, one notice",
+         [&] {
+             all[4]->Status_Set(EPrintElementStatus::Printing);
+             ASSERT_TRUE(record(all[3])->RegionConfig(SRegionConfig{true, 1.0F, 2.0F, 30.0F, 15.5F}));
+             ASSERT_TRUE(record(all[1])->CopyConfig(SCopyConfig{3, 2, 1.0F, 1.0F}));
+             record(all[1])->PrintTimes(7);
+             manager.invoke_DataChanged();
+         }},
+        {"a job added", [&] { ASSERT_TRUE(list->PrintElement_Add(file("f.prn"))); }},
+        {"the first and last job removed, one notice",
+         [&] {
+             all[4]->Status_Set(EPrintElementStatus::Idle);
+             ASSERT_TRUE(manager.PrintElement_Remove(static_cast<int>(manager.PrintElement_list().size()) - 1));
+             ASSERT_TRUE(manager.PrintElement_Remove(0));
+             manager.invoke_DataChanged();
+         }},
+        {"all removed", [&] { list->Action_RemoveAll()->trigger(); }},
+        {"jobs added again",
+         [&] {
+             jobs({"g.prn", "h.prn"});
+             manager.invoke_DataChanged();
+         }},
+    };
+    for (const SStep& step : steps)
+    {
+        step.change();
+        UiTestKit::pump();
+        PrintJobListControl fresh;
+        EXPECT_EQ(dump(*list), dump(fresh)) << step.what;
+        EXPECT_EQ(rows(), static_cast<int>(manager.PrintElement_list().size())) << step.what;
+    }
+}
