@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,6 +108,7 @@ std::unique_ptr<QWidget> QtTreeTest_Everything()
     table->setItem(0, 1, new QTableWidgetItem("12"));
     table->setCellWidget(1, 1, new QComboBox());
     column->addWidget(table);
+    column->addWidget(new QLabel(QDir::currentPath() + "/jobs/a.prn")); // the test's own folder: "<cwd>"
     return page;
 }
 
@@ -194,7 +196,8 @@ TEST(UiQtTree, DumpShowsEveryStateCellAndLayoutKind)
               "    QTableWidget rows=2 cols=2 sel=-1 heads=\"Name | Value\" cell(4)\n"
               "      row \"Speed | 12\"\n"
               "      row \" | [QComboBox]\"\n"
-              "      QComboBox items=0 sel=-1 cell(1,1)\n");
+              "      QComboBox items=0 sel=-1 cell(1,1)\n"
+              "    QLabel \"<cwd>/jobs/a.prn\" cell(5)\n");
 }
 
 TEST_F(QtTreeGoldens, MeasuredNumbersAreMaskedSoThatAnotherFontKeepsTheGolden)
@@ -211,6 +214,22 @@ TEST_F(QtTreeGoldens, MeasuredNumbersAreMaskedSoThatAnotherFontKeepsTheGolden)
     QApplication::setFont(other);
     UiTestKit::expectQtTreeGolden(m_folder.string(), "QtSettings", [&] { return QtTreeTest_Settings(m_page, EQtTreeChange::None); });
     EXPECT_EQ(QtTreeTest_Read(m_folder / "QtSettings.txt"), golden);
+}
+
+TEST_F(QtTreeGoldens, AFontThePageSetItselfGrowsToo)
+{
+    // A caption at a size of its own, as a prompt sets it: the window's least size comes from it.
+    const auto make = [&] {
+        m_page = std::make_unique<QWidget>();
+        QFont caption = m_page->font();
+        caption.setPointSize(20);
+        m_page->setFont(caption);
+        (new QVBoxLayout(m_page.get()))->addWidget(new QLabel("Waiting for the media"));
+        return m_page.get();
+    };
+    ::setenv("UI_GOLDEN_UPDATE", "1", 1);
+    UiTestKit::expectQtTreeGolden(m_folder.string(), "QtCaption", make);
+    EXPECT_TRUE(QtTreeTest_Read(m_folder / "QtCaption.txt").starts_with("QWidget min=~x~\n")) << QtTreeTest_Read(m_folder / "QtCaption.txt");
 }
 
 TEST_F(QtTreeGoldens, AMovedRowAHiddenWidgetAndAChangedTextFailWithTheLinesThatPart)

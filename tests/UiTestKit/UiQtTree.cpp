@@ -551,6 +551,25 @@ void QtTree_Collect(QWidget* root, std::vector<STreeLine>& lines)
     lines = std::move(walk.lines);
 }
 
+QFont QtTree_Larger(QFont font, int by)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() + by);
+    else
+        font.setPointSizeF(font.pointSizeF() + by);
+    return font;
+}
+
+// Fonts the page set on its widgets itself (a caption at twice the size) grow too.
+void QtTree_Enlarge(QWidget* page, int by)
+{
+    QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    widgets.prepend(page);
+    for (QWidget* widget : widgets)
+        if (widget->testAttribute(Qt::WA_SetFont))
+            widget->setFont(QtTree_Larger(widget->font(), by));
+}
+
 void QtTree_Settle(QWidget* page)
 {
     QCoreApplication::sendPostedEvents();
@@ -607,11 +626,7 @@ std::string UiTestKit::qtTreeDump(QWidget* root)
 void UiTestKit::expectQtTreeGolden(const std::string& folder, const std::string& name, const QtPageMaker& make, const QtPageAction& act)
 {
     const QFont base = QApplication::font();
-    QFont larger = base;
-    if (base.pixelSize() > 0)
-        larger.setPixelSize(base.pixelSize() + 5);
-    else
-        larger.setPointSizeF(base.pointSizeF() + 5);
+    const QFont larger = QtTree_Larger(base, 5);
     std::vector<STreeLine> lines[2]; // [0] with the larger font, [1] with the kit's
     for (int pass = 0; pass < 2; ++pass)
     {
@@ -623,6 +638,8 @@ void UiTestKit::expectQtTreeGolden(const std::string& folder, const std::string&
             ADD_FAILURE() << name << ": the page maker made no page";
             return;
         }
+        if (pass == 0)
+            QtTree_Enlarge(page, 5);
         if (page->isWindow() && !page->isVisible())
             page->show();
         QtTree_Settle(page);

@@ -14,7 +14,8 @@
 // A layout is a line of its own ("QGridLayout margins=... spacing=..."), its items below it; a
 // spacer item is "spacer" with its size and policies; tool bars and menu bars list their actions.
 // Widgets inside Qt's own composite widgets (a spin box's edit, a view's scroll bars) are left out.
-// A number that came from measuring text with a font is written "~", as in the layer's goldens.
+// A number that came from measuring text with a font is written "~", as in the layer's goldens; a
+// path into the test's working folder is written from "<cwd>" on.
 #include <functional>
 #include <string>
 
@@ -31,9 +32,10 @@ std::string qtTreeDump(QWidget* root);
 using QtPageMaker = std::function<QWidget*()>;
 using QtPageAction = std::function<void(QWidget* page)>;
 
-// Builds the page twice: first with the application's font 5 pixels larger, then with the kit's
-// font, which stays the page's font when the check is over (the page of the second `make` is the
-// one the test goes on with). A window the maker did not show is shown. The second page's dump,
+// Builds the page twice: first with the application's font, and every font the page set on a widget,
+// 5 pixels (or points) larger, then with the kit's font, which stays the page's font when the check
+// is over (the page of the second `make` is the one the test goes on with). A window the maker did
+// not show is shown. The second page's dump,
 // with "~" for every number that differs in the first, must equal <folder>/<name>.txt; with
 // UI_GOLDEN_UPDATE=1 in the environment the file is written instead (for review before committing).
 void expectQtTreeGolden(const std::string& folder, const std::string& name, const QtPageMaker& make, const QtPageAction& act = {});

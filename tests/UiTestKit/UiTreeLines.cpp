@@ -80,8 +80,15 @@ std::string TreeDiff_Describe(const std::string& expected, const std::string& ac
 
 std::string uitree_detail::TreeText_Quoted(const std::string& utf8)
 {
+    // Tests run in a fresh folder each: a path into it is written from "<cwd>" on.
+    std::string text = utf8;
+    std::error_code error;
+    const std::string cwd = std::filesystem::current_path(error).string();
+    if (!error && cwd.size() > 1)
+        for (size_t at = text.find(cwd); at != std::string::npos; at = text.find(cwd, at + 5))
+            text.replace(at, cwd.size(), "<cwd>");
     std::string out = "\"";
-    for (const char c : utf8)
+    for (const char c : text)
     {
         switch (c)
         {

@@ -23,7 +23,8 @@ struct STreeLine
     std::vector<STreeSize> sizes;
 };
 
-// A text as a dump writes it: in double quotes, with line breaks, tabs, quotes and backslashes escaped.
+// A text as a dump writes it: in double quotes, with line breaks, tabs, quotes and backslashes escaped,
+// and the test's working folder written "<cwd>".
 std::string TreeText_Quoted(const std::string& utf8);
 void TreeSize_Add(STreeLine& line, const std::string& name, std::vector<long> values, const std::string& separator,
                   std::vector<long> defaults = {});
