@@ -175,6 +175,7 @@ TEST_F(ConfigTypeEditor, ANewNameIsAddedAndSelectedAnExistingOneIsToldAndACancel
 
 TEST_F(ConfigTypeEditor, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_ConfigTypeEdit_Control", LumbrelTest::Maker(m_page));
     LumbrelTest::Shot(m_page.get(), "ConfigTypeEdit_Control");
 }
 
@@ -219,5 +220,6 @@ TEST_F(CopyPage, WithoutAJobThePageIsLockedAndStoresNothing)
 
 TEST_F(CopyPage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CopyConfig_Control", [&] { return open(); });
     LumbrelTest::Shot(open(), "CopyConfig_Control");
 }

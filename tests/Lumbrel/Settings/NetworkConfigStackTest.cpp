@@ -85,6 +85,7 @@ TEST_F(NetworkBoards, AChangeWritesEveryBoardsSelectorAndStoresTheConfiguredOnes
         stored.push_back(channel.MacAddress);
     EXPECT_EQ(stored, (std::vector<EMacAddress>{EMacAddress::None, EMacAddress::Mac_2, EMacAddress::Mac_3}));
     LumbrelTest::Shot(page, "NetworkConfig_Control", "boards");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_NetworkConfig_Control_boards", [&] { return open(); });
 }
 
 TEST_F(NetworkBoards, ABoardThatCannotBeReadShowsNone)
