@@ -109,4 +109,6 @@ TEST(MotorVerifyWindow, Shot)
     const UiTestKit::UiMachine machine("usb3-motion");
     MotorVerify_Control window;
     EXPECT_FALSE(LumbrelTest::Shot(&window, "MotorVerify").empty());
+    std::unique_ptr<MotorVerify_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MotorVerify", LumbrelTest::Maker(golden));
 }
