@@ -73,6 +73,8 @@ TEST_F(AboutPageTest, ShotRowsFollowTheProcedureUnderARedCaption)
     EXPECT_EQ(row, static_cast<int>(data.infoList.size()) + 1);
     EXPECT_EQ(columnSpan, 2);
     LumbrelTest::Shot(&page, "About_Control", "rows");
+    std::unique_ptr<About_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_About_Control_rows", LumbrelTest::Maker(golden));
 }
 
 // Opened over a window as the menu opens it: modal, centred; the close button deletes it.
