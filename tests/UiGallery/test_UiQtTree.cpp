@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -198,6 +200,20 @@ TEST(UiQtTree, DumpShowsEveryStateCellAndLayoutKind)
               "      row \" | [QComboBox]\"\n"
               "      QComboBox items=0 sel=-1 cell(1,1)\n"
               "    QLabel \"<cwd>/jobs/a.prn\" cell(5)\n");
+}
+
+TEST(UiQtTree, ABarListsItsActionsAndTheWidgetsThePagePutOnIt)
+{
+    QToolBar bar;
+    bar.addAction("Print")->setEnabled(false);
+    bar.addSeparator();
+    auto* jog = new QToolButton();
+    jog->setToolTip("Left");
+    bar.addWidget(jog); // a button of the page's own, not one the bar makes for an action
+    bar.show();
+    QApplication::processEvents();
+    const std::string dump = UiTestKit::qtTreeDump(&bar);
+    EXPECT_NE(dump.find("\n  action \"Print\" disabled\n  -\n  QToolButton tip=\"Left\"\n"), std::string::npos) << dump;
 }
 
 TEST_F(QtTreeGoldens, MeasuredNumbersAreMaskedSoThatAnotherFontKeepsTheGolden)

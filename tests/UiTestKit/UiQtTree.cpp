@@ -40,6 +40,7 @@
 #include <QToolBox>
 #include <QTableView>
 #include <QTreeView>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -527,8 +528,8 @@ private:
                 row(depth, "-");
                 continue;
             }
-            if (QWidget* inner = bar ? bar->widgetForAction(action) : nullptr; inner != nullptr && qobject_cast<QWidget*>(inner) &&
-                                                                                 !inner->inherits("QToolButton"))
+            // A widget the page put on the bar itself (not the button the bar makes for an action).
+            if (QWidget* inner = bar && qobject_cast<QWidgetAction*>(action) ? bar->widgetForAction(action) : nullptr)
             {
                 this->widget(inner, depth, {});
                 continue;
