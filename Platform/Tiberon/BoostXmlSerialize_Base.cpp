@@ -27,6 +27,18 @@ namespace pt = boost::property_tree;
 namespace
 {
 const char* const RootName = "CustomSerializeNode";
+
+const pt::xml_writer_settings<std::string>& Document_Settings()
+{
+    static const auto settings = pt::xml_writer_make_settings<std::string>(' ', 2, "GB2312");
+    return settings;
+}
+
+// The declaration as the property tree's writer puts it before the root.
+std::string Document_Declaration()
+{
+    return "<?xml version=\"1.0\" encoding=\"" + Document_Settings().encoding + "\"?>\n";
+}
 // Settings files are small; anything larger is not one of ours.
 constexpr uint64_t MaxFileSize = 256ull * 1024 * 1024;
 // The XML reader recurses once per nesting level; deeper input is refused before it is parsed.
@@ -442,17 +454,32 @@ bool BoostXmlSerialize_Base::Document_Write(const std::function<bool(const void*
         KLOG(Error) << "failure: Root_Write";
         return false;
     }
-    pt::ptree document;
-    document.add_child(RootName, tree);
+    // The root written as the whole document's only element: the same text without a copy of the tree.
     std::ostringstream out;
-    pt::write_xml(out, document, pt::xml_writer_make_settings<std::string>(' ', 2, "GB2312"));
-    if (!out)
+    out << Document_Declaration();
+    if (!Document_Element(out, RootName, tree, 0))
     {
         KLOG(Error) << "failure: the text cannot be formed";
         return false;
     }
     const std::string text = out.str();
     return sink(text.data(), text.size());
+}
+
+std::string BoostXmlSerialize_Base::Document_Head()
+{
+    return Document_Declaration() + "<" + RootName + ">\n";
+}
+
+bool BoostXmlSerialize_Base::Document_Element(std::ostream& out, const std::string& key, const pt::ptree& element, int depth)
+{
+    pt::xml_parser::write_xml_element(out, key, element, depth, Document_Settings());
+    return static_cast<bool>(out);
+}
+
+std::string BoostXmlSerialize_Base::Document_Tail()
+{
+    return std::string("</") + RootName + ">\n";
 }
 
 uint64_t BoostXmlSerialize_Base::Document_SizeLimit() const

@@ -135,6 +135,13 @@ protected:
     virtual bool Document_Write(const std::function<bool(const void*, std::size_t)>& sink) const;
     virtual std::uint64_t Document_SizeLimit() const;
 
+    // The pieces of the default document's text, for a class that writes its document record by
+    // record: the declaration with the root's opening tag, one element as the default writer writes
+    // it at that nesting depth (the root's children are at 1), and the root's closing tag.
+    static std::string Document_Head();
+    static bool Document_Element(std::ostream& out, const std::string& key, const boost::property_tree::ptree& element, int depth);
+    static std::string Document_Tail();
+
 public:
     bool Deserialize();
     bool Deserialize(const std::wstring& path);

@@ -1,5 +1,9 @@
 // The job record's XML element inside the job list.
 #include <boost/algorithm/string/trim.hpp>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <type_traits>
 #include <boost/property_tree/ptree.hpp>
 
 #include "BoostXmlSerialize_Base.h"
@@ -40,12 +44,27 @@ std::wstring Trimmed(std::wstring text)
 }
 
 // Every element is appended, never put in place of one of the same name.
+// Numbers are formed as the tree's stream translator forms them in the classic numeric locale the
+// program runs in (integers plainly, floating point as "%g" with max_digits10 digits), without the
+// string stream it builds for every value: a long job list is written after every change.
 template <class T>
 void Add(pt::ptree& tree, const char* name, T value) // by value: packed members cannot be bound
 {
     pt::ptree child;
-    child.put_value(value);
-    tree.push_back({name, child});
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) > 1)
+        child.data() = std::to_string(value);
+    else if constexpr (std::is_floating_point_v<T> && !std::is_same_v<T, long double>)
+    {
+        char text[64];
+        const int n = std::snprintf(text, sizeof text, "%.*g", std::numeric_limits<T>::max_digits10, static_cast<double>(value));
+        if (n > 0 && n < static_cast<int>(sizeof text))
+            child.data().assign(text, static_cast<std::size_t>(n));
+        else
+            child.put_value(value);
+    }
+    else
+        child.put_value(value);
+    tree.push_back({name, pt::ptree()})->second.swap(child);
 }
 
 void Add_Text(pt::ptree& tree, const char* name, const std::string& text)
@@ -58,9 +77,11 @@ void Add_Bool(pt::ptree& tree, const char* name, bool value)
     Add_Text(tree, name, value ? "true" : "false");
 }
 
-void Append(pt::ptree& tree, const char* name, const pt::ptree& child)
+// The tree has no move: the child's nodes are swapped into place instead of copied, so a record's
+// nested parts are not copied once per level. The child is left empty.
+void Append(pt::ptree& tree, const char* name, pt::ptree& child)
 {
-    tree.push_back({name, child});
+    tree.push_back({name, pt::ptree()})->second.swap(child);
 }
 
 // Strict: the tree's data-conversion error when the whole text does not convert, its text naming the

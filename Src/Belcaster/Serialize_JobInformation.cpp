@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/property_tree/ptree.hpp>
 #include <filesystem>
+#include <sstream>
 
 #include "Belcaster.h"
 #include "CBLogFuncStartEnd.h"
@@ -130,6 +131,54 @@ bool Serialize_JobInformation::JobInformation_write(pt::ptree& array, const std:
         return false;
     }
     return true;
+}
+
+namespace
+{
+// The text is handed on in pieces of about this size.
+constexpr std::size_t JobList_Chunk = 256 * 1024;
+} // namespace
+
+bool Serialize_JobInformation::Document_Write(const std::function<bool(const void*, std::size_t)>& sink) const
+{
+    KLOG_SCOPE();
+    std::vector<std::shared_ptr<JobInformation>> jobs;
+    {
+        std::lock_guard<std::mutex> lock(m_jobsMutex);
+        jobs = m_jobs;
+    }
+    std::ostringstream out;
+    out << Document_Head();
+    // The array's opening tag waits for its first record: a list whose records all fail is written
+    // empty, as the tree would be.
+    bool opened = false;
+    for (const auto& job : jobs)
+    {
+        pt::ptree array;
+        if (!JobInformation_write(array, job))
+            continue;
+        if (!opened)
+            out << "  <JobInformation_Array>\n";
+        opened = true;
+        for (const auto& [key, record] : array)
+        {
+            if (!Document_Element(out, key, record, 2))
+            {
+                KLOG(Error) << "failure: the text cannot be formed";
+                return false;
+            }
+        }
+        if (out.tellp() >= static_cast<std::streamoff>(JobList_Chunk))
+        {
+            const std::string piece = out.str();
+            if (!sink(piece.data(), piece.size()))
+                return false;
+            out.str(std::string());
+        }
+    }
+    out << (opened ? "  </JobInformation_Array>\n" : "  <JobInformation_Array/>\n") << Document_Tail();
+    const std::string piece = out.str();
+    return sink(piece.data(), piece.size());
 }
 
 bool Serialize_JobInformation::Root_Read(const pt::ptree& root)

@@ -38,6 +38,9 @@ protected:
     bool AllowAbsentFile() override { return true; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
     bool Root_Read(const boost::property_tree::ptree& root) override;
+    // The same text as Root_Write's tree gives, formed one record at a time: a long list is saved
+    // after every change, and a whole-list tree made that save slow.
+    bool Document_Write(const std::function<bool(const void*, std::size_t)>& sink) const override;
 
 private:
     bool JobInformation_list_write(boost::property_tree::ptree& root) const;

@@ -268,6 +268,24 @@ std::wstring StaticHelper_QT::comboBox_2_str_userData(QComboBox* box, const std:
     return box->currentData().toString().toStdWString();
 }
 
+bool StaticHelper_QT::ComboBox_SelectOrAppend(QComboBox* box, const std::wstring& text, const QVariant& userData)
+{
+    if (box == nullptr)
+        return false;
+    // Of the same type as well: Qt would take the text "1" for the number 1.
+    const auto same = [&](int i) {
+        const QVariant data = box->itemData(i);
+        return data.userType() == userData.userType() && data == userData;
+    };
+    if (StaticHelperQt_SelectFirst(box, same))
+        return true;
+    const bool blocked = box->blockSignals(true);
+    box->addItem(QIcon(), QString::fromStdWString(text), userData);
+    box->setCurrentIndex(box->count() - 1);
+    box->blockSignals(blocked);
+    return true;
+}
+
 bool StaticHelper_QT::int32_2_spinBox(int value, QSpinBox* box)
 {
     if (box == nullptr)

@@ -86,6 +86,11 @@ public:
     static bool str_2_comboBox_userData(const std::wstring& text, QComboBox* box);
     static std::wstring comboBox_2_str_itemText(QComboBox* box, const std::wstring& defaultValue);
     static std::wstring comboBox_2_str_userData(QComboBox* box, const std::wstring& defaultValue);
+    // Selects, signals blocked, the first item whose user data equals userData; a box without such an
+    // item gets it first as its last item (text, userData). A stored value the list no longer offers
+    // is thus shown and read back as it was, rather than replaced by another item's value at the
+    // next store. False for a null box.
+    static bool ComboBox_SelectOrAppend(QComboBox* box, const std::wstring& text, const QVariant& userData);
     // The number boxes of every page: a text is taken as typed or not at all. A character the box
     // cannot read (a group separator, a letter, a digit beyond its range) stays shown without being
     // a value, and when the edit ends on such a text the box is back at the value it had when the

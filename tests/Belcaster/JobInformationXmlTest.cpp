@@ -2,10 +2,15 @@
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
+#include <algorithm>
+#include <limits>
+#include <memory>
 #include <sstream>
+#include <string>
 
 #include "BelcasterTestSupport.h"
 #include "JobInformation.h"
+#include "Serialize_JobInformation.h"
 
 using namespace belcastertest;
 using namespace settingstest;
@@ -166,4 +171,120 @@ TEST_F(JobXml, UnreadableFractionFailsTheRead)
                            "<usedNozzleCount><numerator>1</numerator><denominator>0</denominator></usedNozzleCount>"
                            "</ColorGroupRelativeInfo></ColorGroupRelativeInfo_Array>"));
     EXPECT_TRUE(log.Has("failure"));
+}
+
+namespace
+{
+// The text the tree's own translator gives a value: what the job list file held before its records
+// were formed without it.
+template <class T>
+std::string JobXml_TreeText(T value)
+{
+    pt::ptree leaf;
+    leaf.put_value(value);
+    return leaf.data();
+}
+
+// The whole-tree writer of the settings base, beside the list's own record-by-record one.
+class JobXml_List : public Serialize_JobInformation
+{
+public:
+    bool WholeTree_Text(std::string& text) const
+    {
+        return BoostXmlSerialize_Base::Document_Write([&text](const void* data, std::size_t n) {
+            text.append(static_cast<const char*>(data), n);
+            return true;
+        });
+    }
+};
+
+// A record with every field set to odd values, its path with characters XML escapes and non-ASCII.
+std::shared_ptr<JobInformation> JobXml_OddRecord(int i)
+{
+    auto job = std::make_shared<JobInformation>();
+    const std::string n = std::to_string(i);
+    if (!Read(*job, "<JobFileFullPath>/jobs/a&amp;b &lt;c&gt; &quot;q&quot; &apos;p&apos; \xC3\x84\xE4\xB8\xAD " + n +
+                        ".prt</JobFileFullPath><PrintWayKey>W" + std::to_string(i % 3) + "</PrintWayKey><SRipJobInfo><Width>" +
+                        std::to_string(7919 * i) + "</Width><Height>" + std::to_string(2147483647 - i) +
+                        "</Height></SRipJobInfo><RipColorCode_Array><SubItem>C</SubItem><SubItem>K</SubItem>"
+                        "<SubItem>S9</SubItem></RipColorCode_Array><ColorGroupRelativeInfo_Array><ColorGroupRelativeInfo>"
+                        "<ColorGroupKey>G&amp;" + n + "</ColorGroupKey><IsMirrorX>true</IsMirrorX></ColorGroupRelativeInfo>"
+                        "</ColorGroupRelativeInfo_Array>"))
+        return nullptr;
+    job->PassNum(i % 8 + 1);
+    job->PrintTimes(i);
+    job->ScanMode_X(i % 2 ? EScanMode_X::Right2Left : EScanMode_X::Left2Right);
+    job->PrintUsedTime_ms(i % 2 ? -i : std::numeric_limits<int>::max() - i);
+    job->Efficiency_M2_Per_Minute(1.0 / (i + 3) * (i % 2 ? -1e-300 : 1e300));
+    job->IsPrinted_Set(i % 2 == 0);
+    job->CommonJobInfo({0.1f * static_cast<float>(i), 1e-7f / static_cast<float>(i + 1), EMotorId::Y2, i % 2 == 0, i % 3 == 0});
+    job->RegionConfig({i % 2 == 0, 123456.789f + static_cast<float>(i), 0.3f, 3.4028235e38f, 1.17549435e-38f});
+    job->CopyConfig({i % 5 + 1, 2, 0.7f * static_cast<float>(i), 1.1f});
+    job->UsedNozzleCount_Fraction_set(L"G&" + std::to_wstring(i), CFraction(i + 1, 7));
+    return job;
+}
+} // namespace
+
+// The list written record by record holds exactly the text the whole-tree writer gives for the same
+// records, over several hundred odd ones, and for an empty list.
+TEST_F(JobXml, TheListIsWrittenAsTheWholeTreeWriterWritesIt)
+{
+    for (const int count : {0, 1, 450})
+    {
+        JobXml_List list;
+        for (int i = 0; i < count; ++i)
+        {
+            const std::shared_ptr<JobInformation> job = JobXml_OddRecord(i);
+            ASSERT_TRUE(job) << i;
+            ASSERT_TRUE(list.JobInformation_Add(job, false));
+        }
+        std::string streamed;
+        std::string whole;
+        ASSERT_TRUE(list.Serialize_Text(streamed));
+        ASSERT_TRUE(list.WholeTree_Text(whole));
+        EXPECT_EQ(streamed.size(), whole.size()) << count << " records";
+        const auto [at, unused] = std::mismatch(streamed.begin(), streamed.end(), whole.begin(), whole.end());
+        EXPECT_TRUE(at == streamed.end()) << count << " records, first difference at byte " << (at - streamed.begin())
+                                          << ": " << std::string(at, streamed.end()).substr(0, 80);
+        if (count == 0)
+        {
+            EXPECT_NE(streamed.find("<JobInformation_Array/>"), std::string::npos);
+        }
+    }
+}
+
+// Every number of a record is written as the tree's translator writes it: integers at their ends,
+// floats and doubles that need all their digits, zero, negative zero, the smallest and largest.
+TEST_F(JobXml, NumbersAreWrittenAsTheTreeTranslatorWritesThem)
+{
+    const struct
+    {
+        float x;
+        double efficiency;
+        int ms;
+    } cases[] = {
+        {0.0f, 0.0, 0},
+        {-0.0f, -0.0, -1},
+        {0.1f, 1.0 / 3.0, std::numeric_limits<int>::max()},
+        {1e-7f, 1e-300, std::numeric_limits<int>::min()},
+        {3.4028235e38f, 1.7976931348623157e308, 42},
+        {1.17549435e-38f, 4.9e-324, -2147483647},
+        {123456.789f, 123456789012345678.0, 100000},
+        {16777217.0f, 0.1 + 0.2, 7},
+    };
+    for (const auto& c : cases)
+    {
+        JobInformation job;
+        job.CommonJobInfo({c.x, -c.x, EMotorId::Y, false, false});
+        job.Efficiency_M2_Per_Minute(c.efficiency);
+        job.PrintUsedTime_ms(c.ms);
+        pt::ptree list;
+        ASSERT_TRUE(job.Serialize(list));
+        const pt::ptree& element = list.begin()->second;
+        EXPECT_EQ(element.get<std::string>("CommonJobInfo.X_Origin"), JobXml_TreeText(c.x));
+        EXPECT_EQ(element.get<std::string>("CommonJobInfo.Y_Origin"), JobXml_TreeText(-c.x));
+        EXPECT_EQ(element.get<std::string>("Efficiency_M2_Per_Minute"), JobXml_TreeText(c.efficiency));
+        EXPECT_EQ(element.get<std::string>("PrintUsedTime_ms"), JobXml_TreeText(c.ms));
+        EXPECT_EQ(element.get<std::string>("SRipJobInfo.Width"), JobXml_TreeText(job.RipJobInfo_Get().Width));
+    }
 }

@@ -51,6 +51,7 @@ TEST(StaticHelperQt, SettersFireNoChangeSignal)
         {"int32_2_comboBox", [&] { return StaticHelper_QT::int32_2_comboBox(9, intCombo); }, [&] { return intCombo->currentIndex() == 1; }},
         {"str_2_comboBox_itemText", [&] { return StaticHelper_QT::str_2_comboBox_itemText(L"two", combo); }, [&] { return combo->currentIndex() == 1; }},
         {"str_2_comboBox_userData", [&] { return StaticHelper_QT::str_2_comboBox_userData(L"k1", combo); }, [&] { return combo->currentIndex() == 0; }},
+        {"ComboBox_SelectOrAppend", [&] { return StaticHelper_QT::ComboBox_SelectOrAppend(intCombo, L"eight", 8); }, [&] { return intCombo->currentIndex() == 2; }},
         {"comboBox_reload", [&] { return StaticHelper_QT::comboBox_reload(combo, StringPairs{{L"k3", L"three"}}); }, [&] { return combo->count() == 1; }},
         {"int32_2_spinBox", [&] { return StaticHelper_QT::int32_2_spinBox(42, spin); }, [&] { return spin->value() == 42; }},
         {"float_2_doubleSpinBox", [&] { return StaticHelper_QT::float_2_doubleSpinBox(2.5f, dspin); }, [&] { return dspin->value() == 2.5; }},
@@ -131,6 +132,38 @@ TEST(StaticHelperQt, FirstOfTwoItemsWithOneValueIsSelected)
     box->addItem(QStringLiteral("b"), 8);
     ASSERT_TRUE(StaticHelper_QT::str_2_comboBox_itemText(L"b", box.get()));
     EXPECT_EQ(box->currentIndex(), 1);
+}
+
+TEST(StaticHelperQt, SelectOrAppendAddsOnlyAValueTheBoxLacks)
+{
+    auto box = std::unique_ptr<QComboBox>(
+        StaticHelper_QT::comboBox_create(std::vector<std::pair<int, std::wstring>>{{1, L"a"}, {5, L"b"}}, nullptr));
+    struct SRow
+    {
+        const char* what;
+        QVariant data;
+        const wchar_t* text;
+        int count;
+        int current;
+        const char* currentText;
+    };
+    const SRow rows[] = {
+        {"held: selected by its data, the text aside", 5, L"other", 2, 1, "b"},
+        {"lacking: added last and selected", 9, L"nine", 3, 2, "nine"},
+        {"added once only", 9, L"nine", 3, 2, "nine"},
+        {"the text \"1\" is not the number 1", QStringLiteral("1"), L"one", 4, 3, "one"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        box->setCurrentIndex(0);
+        EXPECT_TRUE(StaticHelper_QT::ComboBox_SelectOrAppend(box.get(), row.text, row.data));
+        EXPECT_EQ(box->count(), row.count);
+        EXPECT_EQ(box->currentIndex(), row.current);
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(row.currentText));
+        EXPECT_EQ(box->currentData(), row.data);
+    }
+    EXPECT_FALSE(StaticHelper_QT::ComboBox_SelectOrAppend(nullptr, L"x", 1));
 }
 
 TEST(StaticHelperQt, DoubleSpinBoxGivesTheNearestFloat)

@@ -668,3 +668,16 @@ void UiTestKit::expectQtMenuGolden(const std::string& folder, const std::string&
     }
     uitree_detail::TreeGolden_Compare(folder, name, QtTreeMenu_Lines(menu), nullptr);
 }
+
+void UiTestKit::expectTextGolden(const std::string& folder, const std::string& name, const std::string& text)
+{
+    std::vector<STreeLine> lines;
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item);)
+    {
+        STreeLine line;
+        line.head = item;
+        lines.push_back(std::move(line));
+    }
+    uitree_detail::TreeGolden_Compare(folder, name, lines, nullptr);
+}

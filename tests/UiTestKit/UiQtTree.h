@@ -46,4 +46,7 @@ void expectQtTreeGolden(const std::string& folder, const std::string& name, cons
 std::string qtMenuDump(QMenu* menu);
 void expectQtMenuGolden(const std::string& folder, const std::string& name, QMenu* menu);
 #define EXPECT_UI_QT_MENU_GOLDEN(name, menu) ::UiTestKit::expectQtMenuGolden(PRINTER_FIXTURES "/ui-trees", name, menu)
+// A dump the test made itself (one row of a page, say), one item a line, against the same folder.
+void expectTextGolden(const std::string& folder, const std::string& name, const std::string& text);
+#define EXPECT_UI_TEXT_GOLDEN(name, text) ::UiTestKit::expectTextGolden(PRINTER_FIXTURES "/ui-trees", name, text)
 } // namespace UiTestKit

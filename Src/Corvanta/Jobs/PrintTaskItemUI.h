@@ -4,6 +4,9 @@
 // status text, which follows the job's changes on the UI thread. A close button shows over an idle
 // job while the mouse is on the row. Everything else the operator does on the row goes to the list
 // as an EPrintTaskAction code (1 to 5). The list sets the selected flag and the border colour.
+// A row made with a height of its list's rows builds its controls only when it first lies in the
+// list's view (or Content_Ensure asks), so that a list of hundreds of jobs opens as fast as its
+// visible rows; until then it keeps that height and its job, selection and border.
 #include <boost/signals2/connection.hpp>
 #include <memory>
 #include <utility>
@@ -31,7 +34,9 @@ class PrintTaskItemUI : public DuiLib::CVerticalLayoutUI,
                         public ICustomNotifier
 {
 public:
-    PrintTaskItemUI(DuiLib::CPaintManagerUI* pm, const std::shared_ptr<PrintElement_Base>& job);
+    // deferredHeight 0 builds the controls at once; a positive one is the height the row keeps until
+    // it builds them.
+    PrintTaskItemUI(DuiLib::CPaintManagerUI* pm, const std::shared_ptr<PrintElement_Base>& job, int deferredHeight = 0);
     ~PrintTaskItemUI() override;
 
     void DoEvent(DuiLib::TEventUI& event) override;
@@ -39,6 +44,9 @@ public:
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void Notify(DuiLib::TNotifyUI& msg) override;
 
+    // Builds the controls of a deferred row (its status as the job has it now); true when built.
+    bool Content_Ensure();
+    bool Content_Built() const { return m_built; }
     bool Update_Status();
     bool jobElement_DataChanged();
     bool Update_UI_2_Data_PassNum();
@@ -58,7 +66,10 @@ public:
     GridLayoutUI* Details_Get() const { return m_details; }
 
 private:
-    bool Initialize(const std::shared_ptr<PrintElement_Base>& job);
+    bool Initialize(const std::shared_ptr<PrintElement_Base>& job, int deferredHeight);
+    bool Content_Build();
+    // Whether the rectangle meets the view of the list that holds the row (no list: always).
+    bool InView(const RECT& rc) const;
     bool JobElement_set(const std::shared_ptr<PrintElement_Base>& job);
     bool Initialize_Control();
     bool Initialize_ColorCount();
@@ -75,6 +86,7 @@ private:
 
     std::shared_ptr<PrintElement_Base> m_job;
     bool m_selected = false;
+    bool m_built = false;
     JobSmallPreview_Control* m_preview = nullptr;
     DuiLib::CLabelUI* m_fileName = nullptr;
     DuiLib::CButtonUI* m_close = nullptr;

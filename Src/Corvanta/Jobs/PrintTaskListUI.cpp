@@ -9,7 +9,7 @@
 #include "Fendrake.h"
 #include "FileHelper.h"
 #include "JobInformation.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 #include "JobProperty_Control.h"
 #include "Menu_PrintTask.h"
 #include "Osmiral.h"
@@ -35,7 +35,7 @@ bool PrintTaskList_KeyDown(int virtualKey)
 // The RIP file of the element's record; empty without one.
 std::wstring PrintTaskList_File(const std::shared_ptr<PrintElement_Base>& element)
 {
-    const std::shared_ptr<JobInformation> info = JobPreview_Helper::JobInformation_Of(element);
+    const std::shared_ptr<JobInformation> info = JobPages_Kit::JobInformation_Of(element);
     return info ? info->JobFileFullPath() : std::wstring();
 }
 } // namespace
@@ -70,10 +70,11 @@ std::vector<PrintTaskItemUI*> PrintTaskListUI::rows_get() const
 bool PrintTaskListUI::Load_JobElementList_2_UI()
 {
     KLOG_SCOPE();
+    // Rows beyond the first wait with its height until the view reaches them.
     for (const std::shared_ptr<PrintElement_Base>& job : Osmiral::PrintElementManager_get().PrintElement_list())
     {
         PrintTaskItemUI* row = nullptr;
-        if (!AddTask_OnlyUI(job, row))
+        if (!AddTask_OnlyUI(job, row, m_rowHeight))
         {
             KLOG(Error) << "failure: a row of the job list";
             return false;
@@ -82,7 +83,7 @@ bool PrintTaskListUI::Load_JobElementList_2_UI()
     return true;
 }
 
-bool PrintTaskListUI::AddTask_OnlyUI(const std::shared_ptr<PrintElement_Base>& job, PrintTaskItemUI*& row)
+bool PrintTaskListUI::AddTask_OnlyUI(const std::shared_ptr<PrintElement_Base>& job, PrintTaskItemUI*& row, int deferredHeight)
 {
     KLOG_SCOPE();
     row = nullptr;
@@ -91,7 +92,9 @@ bool PrintTaskListUI::AddTask_OnlyUI(const std::shared_ptr<PrintElement_Base>& j
         KLOG(Error) << "failure: no job";
         return false;
     }
-    row = new PrintTaskItemUI(m_pm, job);
+    row = new PrintTaskItemUI(m_pm, job, deferredHeight);
+    if (row->Content_Built() && m_rowHeight == 0)
+        m_rowHeight = row->GetFixedHeight();
     // The slot ends with the list; a row removed meanwhile lives on only until its dispatch returns.
     row->connect_RunAction(ISignal_RunAction_T<int, PrintTaskItemUI*, void*>::slot_type(
                                [this](int action, PrintTaskItemUI* sender, void* parameter) {

@@ -43,7 +43,8 @@ public:
     bool Update_TaskStatus_all();
 
     bool Load_JobElementList_2_UI();
-    bool AddTask_OnlyUI(const std::shared_ptr<PrintElement_Base>& job, PrintTaskItemUI*& row);
+    // A positive deferredHeight makes a row that builds its controls once it is in view.
+    bool AddTask_OnlyUI(const std::shared_ptr<PrintElement_Base>& job, PrintTaskItemUI*& row, int deferredHeight = 0);
     bool JobElement_2_TaskItemUI(const std::shared_ptr<PrintElement_Base>& job, std::vector<PrintTaskItemUI*>& rows);
     bool select_task(PrintTaskItemUI* row);
     bool select_task_normal(PrintTaskItemUI* row);
@@ -73,4 +74,6 @@ private:
 
     JobProperty_Control* m_dialog = nullptr;
     DuiLib::CPaintManagerUI* m_pm;
+    // The height of the rows, from the first one built; 0 until then.
+    int m_rowHeight = 0;
 };

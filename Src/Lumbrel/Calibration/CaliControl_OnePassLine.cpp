@@ -18,6 +18,7 @@
 #include "GC_Helper.h"
 #include "LumbrelText.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
@@ -160,16 +161,8 @@ bool CaliControl_OnePassLine::m_applyPrintButtonControl_clicked_Apply()
 void CaliControl_OnePassLine::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord)
-        return;
-    if (event->key() == Calibration_Control::RevealKey)
-    {
+    PageRules::Chord_Handle(event, this, [this] {
         m_interval_Label->setVisible(true);
         m_interval_Control->setVisible(true);
-    }
-    else
-    {
-        setFocus();
-    }
+    });
 }

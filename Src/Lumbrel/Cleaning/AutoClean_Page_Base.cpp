@@ -86,7 +86,15 @@ bool AutoClean_Page_Base::Values_Get(AutoClean_PageValues& values)
     values.enable = m_enable_CheckBox->isChecked();
     values.interval = m_interval_Control ? m_interval_Control->value() : 0;
     values.autoCleanType = m_spit_RadioButton->isChecked() ? EAutoCleanType::Spit : EAutoCleanType::CleanList;
-    PWCParam_Spit spit;
+    // From the stored spit step: the editor overwrites only what it shows, so the spit range and,
+    // on a machine without Z or tray, their parking positions stay as stored.
+    AutoClean_PageValues stored;
+    if (!Values_Load(stored))
+    {
+        KLOG(Error) << "failure: the stored spit step";
+        return false;
+    }
+    PWCParam_Spit spit = stored.spit;
     if (!m_printClean_Spit_Control->Param_Get(&spit))
     {
         KLOG(Error) << "failure: the spit step";

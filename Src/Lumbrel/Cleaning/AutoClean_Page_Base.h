@@ -31,8 +31,9 @@ class AutoClean_Page_Base : public QWidget
     Q_OBJECT
 
 public:
-    // The page's values as the widgets hold them (type 1 with spit chosen, else 2); false
-    // ("failure") when the spit editor refuses.
+    // The page's values as the widgets hold them (type 1 with spit chosen, else 2), the spit step
+    // starting from the stored one; false ("failure") when it cannot be read or the spit editor
+    // refuses.
     bool Values_Get(AutoClean_PageValues& values);
     // Widgets to settings; false ("failure") when the page procedure refuses.
     bool Update_UI_2_ConfigFile();

@@ -86,9 +86,12 @@ bool PurgeInkConfig_Control::Update_ConfigFile_2_UI()
         }
         const bool blocked = row.drive->blockSignals(true);
         row.drive->setCurrentIndex(0);
-        if (pair != nullptr)
-            StaticHelper_QT::str_2_comboBox_userData(pair->second, row.drive);
         row.drive->blockSignals(blocked);
+        // An output the machine no longer lists stays this unit's own last item: a change of another
+        // row then stores it as it was, not empty.
+        if (pair != nullptr)
+            StaticHelper_QT::ComboBox_SelectOrAppend(row.drive, pair->second, QString::fromStdWString(pair->second));
+        StaticHelper_QT::ComboBox_AdjustItemWidth(row.drive); // the added item may be the widest
     }
     return true;
 }

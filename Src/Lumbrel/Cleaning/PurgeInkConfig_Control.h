@@ -21,7 +21,8 @@ public:
     bool Initialize_Control();
     bool Initialize_UnitRows();
     bool Initialize_Layout();
-    // A unit's stored output not among the device drives shows the empty first item.
+    // A unit's stored output not among the device drives is added as the last item of its list and
+    // shown; a unit without a stored pair, or with an empty output, shows the empty first item.
     bool Update_ConfigFile_2_UI();
     bool CommonData_get(Info_PurgeInkConfig::SCommonData& data);
     bool Update_UI_2_ConfigFile();

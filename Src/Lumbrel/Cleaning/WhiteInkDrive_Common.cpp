@@ -27,7 +27,10 @@ void WhiteInkDrive_Common::Create(QWidget* page, const QString& title, const QSt
     m_runTime_SpinBox = spinBox(1);
     m_drive_ComboBox = new QComboBox(group);
     for (const SDeviceDrive_Output& output : GC_Helper::DeviceDrive().Output_list())
-        m_drive_ComboBox->addItem(QString::fromStdWString(StringUtils::string_2_wstring(output.Name, CCharSetName::GBK)));
+    {
+        const QString name = QString::fromStdWString(StringUtils::string_2_wstring(output.Name, CCharSetName::GBK));
+        m_drive_ComboBox->addItem(name, name);
+    }
 
     auto* grid = new QGridLayout(group);
     int row = 0;
@@ -48,16 +51,14 @@ void WhiteInkDrive_Common::Show(const SWhiteInk_Drive& record)
     m_enable_CheckBox->setChecked(record.Enable);
     m_interval_SpinBox->setValue(record.Interval_s);
     m_runTime_SpinBox->setValue(record.RunTime_s);
-    const QString name = QString::fromStdWString(StringUtils::string_2_wstring(record.DriveName, CCharSetName::GBK));
-    if (name.isEmpty())
+    const std::wstring name = StringUtils::string_2_wstring(record.DriveName, CCharSetName::GBK);
+    if (name.empty())
     {
         // No output chosen yet: none shown, so that a change of another value keeps it so.
         m_drive_ComboBox->setCurrentIndex(-1);
         return;
     }
-    if (m_drive_ComboBox->findText(name) < 0)
-        m_drive_ComboBox->addItem(name);
-    m_drive_ComboBox->setCurrentText(name);
+    StaticHelper_QT::ComboBox_SelectOrAppend(m_drive_ComboBox, name, QString::fromStdWString(name));
 }
 
 SWhiteInk_Drive WhiteInkDrive_Common::Read() const

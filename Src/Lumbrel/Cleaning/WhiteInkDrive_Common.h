@@ -16,9 +16,9 @@ class WhiteInkDrive_Common
 public:
     // Builds the group box as the page's only grid item.
     void Create(QWidget* page, const QString& title, const QString& runTimeText);
-    // Sets the widgets (their signals as they are). A stored output no longer listed is added as an
-    // item of its own and an empty name selects none, so that the next change does not store another
-    // output in its place.
+    // Sets the widgets (their signals as they are, the output box's blocked). A stored output no
+    // longer listed is added as an item of its own and an empty name selects none, so that the next
+    // change does not store another output in its place.
     void Show(const SWhiteInk_Drive& record);
     SWhiteInk_Drive Read() const;
 

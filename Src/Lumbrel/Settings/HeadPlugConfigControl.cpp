@@ -97,7 +97,8 @@ bool HeadPlugConfigControl_Board::Head_Control_Create(const std::string& head, Q
     {
         if (options[i].key == head)
         {
-            box->setCurrentText(HeadPlugConfigControl_Gbk(options[i].name));
+            // By position: two options may share a name, and the item shown must be the stored one.
+            box->setCurrentIndex(static_cast<int>(i));
             return true;
         }
     }

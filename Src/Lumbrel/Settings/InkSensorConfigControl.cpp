@@ -16,6 +16,7 @@
 #include "EnumHelper.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
+#include "StaticHelper_QT.h"
 
 namespace
 {
@@ -91,11 +92,13 @@ SInkTankParam InkSensorConfigControl_Single::InkTankParam_Get() const
 
 void InkSensorConfigControl_Single::InkTankParam_Set(const SInkTankParam& param)
 {
-    // A colour or sensor the boxes do not offer leaves them on their first item.
-    const int color = m_colorCode_ComboBox->findText(InkSensorConfigControl_ColorName(param.colorCode));
-    m_colorCode_ComboBox->setCurrentIndex(color < 0 ? 0 : color);
-    const int sensor = m_sensorIndex_ComboBox->findText(QString::number(param.sensorIndex));
-    m_sensorIndex_ComboBox->setCurrentIndex(sensor < 0 ? 0 : sensor);
+    // A colour or sensor the boxes do not offer becomes their last item, so that OK without a change
+    // stores the entry as it was.
+    StaticHelper_QT::ComboBox_SelectOrAppend(m_colorCode_ComboBox, EnumHelper::Enum2WString_Eng(param.colorCode),
+                                             QVariant(static_cast<int>(param.colorCode)));
+    StaticHelper_QT::ComboBox_SelectOrAppend(m_sensorIndex_ComboBox,
+                                             Int32_2_WString_ZeroFill(param.sensorIndex, 0, 10, false),
+                                             QVariant(static_cast<int>(param.sensorIndex)));
 }
 
 InkSensorConfigControl::InkSensorConfigControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)

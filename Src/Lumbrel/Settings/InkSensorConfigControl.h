@@ -28,6 +28,7 @@ public:
     ~InkSensorConfigControl_Single() override;
 
     SInkTankParam InkTankParam_Get() const;
+    // Selects the entry's colour and sensor; one the boxes do not offer is added as their last item.
     void InkTankParam_Set(const SInkTankParam& param);
 
     QComboBox* colorCode_ComboBox() const { return m_colorCode_ComboBox; }

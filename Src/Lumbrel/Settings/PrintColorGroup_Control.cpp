@@ -236,14 +236,6 @@ bool PrintColorGroup_Control::Update_UI_2_ConfigFile()
         KLOG(Error) << "failure";
         return false;
     }
-    CColorGroupInfo::SAttribute attribute = group->attribute();
-    attribute.IsMirrorX = StaticHelper_QT::checkBox_2_bool(m_xFlag_CheckBox);
-    attribute.IsMirrorY = StaticHelper_QT::checkBox_2_bool(m_yFlag_CheckBox);
-    if (!group->attribute(attribute))
-    {
-        KLOG(Error) << "failure: attribute";
-        return false;
-    }
     const int nozzles = GC_Helper::CartUnit().Head_Nozzle_Length();
     if (m_colorRows.empty())
     {
@@ -251,6 +243,7 @@ bool PrintColorGroup_Control::Update_UI_2_ConfigFile()
         return false;
     }
     // Every colour of the group leaves out the same number of nozzles, and a head keeps at least one.
+    // Checked before anything is written, so that a refused Apply leaves the settings as they were.
     const int sum0 = m_colorRows.front().front->value() + m_colorRows.front().back->value();
     for (const SColorRow& row : m_colorRows)
     {
@@ -261,12 +254,32 @@ bool PrintColorGroup_Control::Update_UI_2_ConfigFile()
             return false;
         }
     }
+    // The counts live in the vertical calibration's records: both are put back when a setter refuses
+    // midway, or the next save of either file would write a half-applied group.
+    const CColorGroupInfo groupBefore = *group;
+    CSerialize_CaliInfo_Vertical& vertical = GC_Helper::CaliInfo_Vertical();
+    const std::vector<SCaliVertical_HeadOverlap> overlapsBefore = vertical.HeadOverlap_list();
+    const auto restore = [&] {
+        *group = groupBefore;
+        if (!vertical.HeadOverlap_list_Set(overlapsBefore, false))
+            KLOG(Error) << "failure: the abandoned nozzles are not put back";
+    };
+    CColorGroupInfo::SAttribute attribute = group->attribute();
+    attribute.IsMirrorX = StaticHelper_QT::checkBox_2_bool(m_xFlag_CheckBox);
+    attribute.IsMirrorY = StaticHelper_QT::checkBox_2_bool(m_yFlag_CheckBox);
+    if (!group->attribute(attribute))
+    {
+        KLOG(Error) << "failure: attribute";
+        restore();
+        return false;
+    }
     for (const SColorRow& row : m_colorRows)
         if (!group->AbandonNozzleCountOfColor_Back_Set(row.colorIndex, row.back->value()) ||
             !group->AbandonNozzleCountOfColor_Front_Set(row.colorIndex, row.front->value()) ||
             !group->Enable_Set(row.colorIndex, StaticHelper_QT::checkBox_2_bool(row.enable)))
         {
             KLOG(Error) << "failure: colour " << row.colorIndex;
+            restore();
             return false;
         }
     if (!GC_Helper::ColorGroup().Serialize())
@@ -276,7 +289,7 @@ bool PrintColorGroup_Control::Update_UI_2_ConfigFile()
     }
     // The abandoned-nozzle counts live in the vertical calibration's records: saved too, or a reported
     // success would lose them at the next start.
-    if (!GC_Helper::CaliInfo_Vertical().Serialize())
+    if (!vertical.Serialize())
     {
         KLOG(Error) << "failure: save of the abandoned nozzles";
         return false;

@@ -26,6 +26,7 @@
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
 #include "EditUI_Custom.h"
+#include "Enum_2_String.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
@@ -876,4 +877,37 @@ TEST_F(PrintTaskList, MenuChoiceCheckedAgainWhenChosen)
     ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, PrintTaskList_Wait_ms));
     UiTestKit::pump();
     EXPECT_TRUE(sent.empty());
+}
+
+// A long list builds the rows in its view at once and the others when the view reaches them: each
+// row keeps the height of the built ones meanwhile, and a row built late shows its job as it is then.
+TEST_F(PrintTaskList, RowsBeyondTheViewAreBuiltWhenScrolledTo)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i)
+        names.push_back("job" + std::to_string(i) + ".prn");
+    const Jobs made = jobs(names);
+    PrintTaskListUI* list = show(400);
+    const std::vector<PrintTaskItemUI*> rows = list->rows_get();
+    ASSERT_EQ(rows.size(), names.size());
+    EXPECT_TRUE(rows.front()->Content_Built()) << "the newest row is in view";
+    // The oldest row is built at once (it gives the others their height); the next one waits.
+    PrintTaskItemUI* last = rows[rows.size() - 2];
+    ASSERT_FALSE(last->Content_Built()) << "the second oldest row is below the view";
+    EXPECT_EQ(last->Status_Get(), nullptr);
+    for (PrintTaskItemUI* r : rows)
+        EXPECT_EQ(r->GetFixedHeight(), rows.front()->GetFixedHeight());
+    // The status changes while the row has no box for it.
+    made[1]->Status_Set(EPrintElementStatus::Queued);
+    UiTestKit::pump();
+
+    list->EndDown();
+    UiTestKit::pump();
+    ASSERT_TRUE(last->Content_Built());
+    EXPECT_EQ(last->FileName_Get()->GetText().str(), L"job1.prn");
+    EXPECT_EQ(last->Status_Get()->GetText().str(), Enum_2_String::from_EPrintElementStatus(EPrintElementStatus::Queued));
+    EXPECT_EQ(last->ColorCount_Get()->GetText().str(), rows.front()->ColorCount_Get()->GetText().str());
+    EXPECT_EQ(last->GetFixedHeight(), rows.front()->GetFixedHeight());
+    EXPECT_GT(last->Status_Get()->GetPos().right, last->Status_Get()->GetPos().left) << "the late row is laid out";
+    UiTestKit::expectGeometryValid(m_host->root());
 }

@@ -37,6 +37,7 @@
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintElement_Base.h"
 #include "UiMachine.h"
 #include "UiMachineQueue.h"
@@ -292,7 +293,7 @@ TEST_F(CaliHeadOverlapPages, RevealChord)
     const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     QTest::keyClick(&page, Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_FALSE(page.parameter_Panel()->isVisible());
-    QTest::keyClick(&page, Qt::Key(CaliHeadOverlap_Common::RevealKey), chord);
+    QTest::keyClick(&page, PageRules::RevealKey, chord);
     EXPECT_TRUE(page.parameter_Panel()->isVisible());
     page.lineWidth_Control()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), page.lineWidth_Control());

@@ -33,6 +33,7 @@
 #include "Kelmarsh.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintElement_Base.h"
 #include "UiMachine.h"
 #include "UiMachineQueue.h"
@@ -201,7 +202,7 @@ TEST_F(LinePatternPages, OnePassLengthsAndTitleFontSize)
     QTest::mouseClick(page.FontSizeOfTitleLabel(), Qt::LeftButton, {}, QPoint(4, page.FontSizeOfTitleLabel()->height() / 2));
     EXPECT_FALSE(page.FontSizeOfTitle()->isEnabled());
     EXPECT_FLOAT_EQ(LinePatternPagesTest_OnePass().fontSizeOfTitle, 20.0f);
-    QTest::keyClick(&page, Qt::Key_H, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(&page, PageRules::RevealKey, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(page.Interval()->isVisible());
 }
 

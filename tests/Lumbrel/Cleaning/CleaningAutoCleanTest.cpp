@@ -1,5 +1,6 @@
 // The automatic-cleaning window and its pages without a board: what they open on, what each change
-// stores at once, the enable rules of both pages, the spit slot tab, and the shots.
+// stores at once (keeping what the spit editor does not show), the enable rules of both pages, the
+// spit slot tab, and the shots.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -14,11 +15,17 @@
 #include "AutoClean_Control.h"
 #include "AutoClean_Spit_Control.h"
 #include "AutoClean_WhenPrint_Control.h"
+#include "CSerialize_AxisParam.h"
 #include "CSerialize_InkStripe.h"
 #include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_PrintSpeed.h"
+#include "CSerialize_PurgeInk.h"
+#include "CSerialize_SpitMode.h"
 #include "CleaningQtSupport.h"
 #include "Info_SpitSlotConfig.h"
 #include "PWCParam_Spit_Control.h"
+#include "PWCParam_Z_Pos_Control.h"
+#include "SpitConfig_Control.h"
 #include "SpitSlotConfig_Control.h"
 
 namespace
@@ -52,6 +59,37 @@ struct CleaningAutoCleanTest_Page
 void CleaningAutoCleanTest_Choose(QRadioButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+// A spit step with every part away from its default, also those no widget edits (the range) and
+// those only a machine with Z or tray shows (the parking positions).
+PWCParam_Spit CleaningAutoCleanTest_Spit()
+{
+    PWCParam_Spit spit;
+    spit.m_spitPos_IsOrigin = false;
+    spit.m_spitPosition_mm = 12.5f;
+    spit.m_duration_ms = 1500;
+    spit.m_z = {EAxisPosition(7), 2.5f};
+    spit.m_tray = {EAxisPosition(7), 1200};
+    spit.m_purge.m_purgeUnitNames = {"Purge B"};
+    spit.m_spitSimple.m_spitUnitNames = {"Spit 2"};
+    CPWCParam_SpitParam& parameters = spit.m_spitSimple.m_spitParam;
+    parameters.spitCount_Set(30);
+    parameters.frquency_Hz_Set(800);
+    parameters.interval_ms_Set(60);
+    parameters.spitRang_Min_Set(3);
+    parameters.spitRang_Max_Set(7);
+    return spit;
+}
+
+void CleaningAutoCleanTest_Axes(bool present)
+{
+    CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+    SAxisCommon_Z z = axes.AxisCommon_z();
+    z.zEnable = present;
+    SAxisCommon_Tray tray = axes.AxisCommon_tray();
+    tray.motor_exist = present;
+    ASSERT_TRUE(axes.AxisCommon_z_Set(z, true) && axes.AxisCommon_tray_Set(tray, true));
 }
 
 class CleaningAutoClean : public Fixture
@@ -170,6 +208,62 @@ TEST_F(CleaningAutoClean, SpitParametersAndTheProcedureAreStoredAtOnce)
     QTest::keyClick(procedures, Qt::Key_Down);
     EXPECT_EQ(When().clean_SubItemIndex(), 1);
     EXPECT_EQ(When().pwcParam_Spit().duration_ms(), 1234) << "the spit record is saved with any change";
+}
+
+TEST_F(CleaningAutoClean, ASaveKeepsWhatTheSpitEditorDoesNotShow)
+{
+    ASSERT_TRUE(GC_Helper::PurgeInk().PurgeInfo_list_Set({{"Purge A", ""}, {"Purge B", ""}}, true));
+    std::vector<SSpitMode_Unit> units(2);
+    units[0].Name = "Spit 1";
+    units[1].Name = "Spit 2";
+    ASSERT_TRUE(GC_Helper::SpitMode().Unit_list_Set(units, true));
+    // The spit frequency's bound is half the high print speed.
+    ASSERT_TRUE(GC_Helper::PrintSpeed().speed_value_set(3, 3000, true));
+    for (const bool axes : {true, false})
+    {
+        SCOPED_TRACE(axes ? "with Z and tray" : "without Z and tray");
+        CleaningAutoCleanTest_Axes(axes);
+        Store(EAutoCleanType::Spit, 0, true);
+        PWCParam_Clean_BeforePrint before = GC_Helper::PWCAutoClean().pwcParam_Clean_BeforePrint();
+        before.m_spit = CleaningAutoCleanTest_Spit();
+        PWCParam_Clean_WhenPrint when = GC_Helper::PWCAutoClean().pwcParam_Clean_WhenPrint();
+        when.m_spit = before.m_spit;
+        ASSERT_TRUE(GC_Helper::PWCAutoClean().pwcParam_Clean_BeforePrint_Set(before, true));
+        ASSERT_TRUE(GC_Helper::PWCAutoClean().pwcParam_Clean_WhenPrint_Set(when, true));
+        const PWCParam_Spit seeded = Before().pwcParam_Spit();
+        ASSERT_EQ(seeded, CleaningAutoCleanTest_Spit()) << "the file keeps every part of the step";
+
+        AutoClean_BeforePrint_Control beforePage;
+        AutoClean_WhenPrint_Control whenPage;
+        const QWidget* pages[] = {&beforePage, &whenPage};
+        for (QWidget* page : {static_cast<QWidget*>(&beforePage), static_cast<QWidget*>(&whenPage)})
+        {
+            Show(page);
+            ASSERT_EQ(page->findChildren<PWCParam_Z_Pos_Control*>().size(), axes ? 1 : 0);
+            CleaningAutoCleanTest_Page widgets(page);
+            widgets.interval->selectAll();
+            QTest::keyClicks(widgets.interval, "25");
+        }
+        EXPECT_EQ(Before().jobInterval(), 25);
+        EXPECT_EQ(When().passInterval(), 25);
+        EXPECT_EQ(Before().pwcParam_Spit(), seeded) << "the range and the positions are kept";
+        EXPECT_EQ(When().pwcParam_Spit(), seeded);
+
+        PWCParam_Spit counted = seeded;
+        counted.m_spitSimple.m_spitParam.spitCount_Set(45);
+        for (const QWidget* page : pages)
+        {
+            auto* spitParameters = page->findChild<SpitConfig_Control*>();
+            ASSERT_NE(spitParameters, nullptr);
+            QSpinBox* count = spitParameters->findChildren<QSpinBox*>().value(0);
+            ASSERT_NE(count, nullptr);
+            ASSERT_EQ(count->value(), 30);
+            count->selectAll();
+            QTest::keyClicks(count, "45");
+        }
+        EXPECT_EQ(Before().pwcParam_Spit(), counted) << "the new count, the range kept";
+        EXPECT_EQ(When().pwcParam_Spit(), counted);
+    }
 }
 
 TEST_F(CleaningAutoClean, AnUnknownTypeOrIndexIsReplacedOnTheNextSave)

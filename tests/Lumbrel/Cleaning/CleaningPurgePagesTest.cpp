@@ -1,4 +1,4 @@
-// The purge settings page (which drive output each unit uses: stored whole at once, stale outputs,
+// The purge settings page (which drive output each unit uses: stored whole at once, unlisted outputs kept,
 // units of one name, two units a row, a refused store) and the manual purge panel on the emulated
 // printer (outputs on while checked, off when unchecked or when the panel goes), and their shots.
 #include <gtest/gtest.h>
@@ -62,32 +62,40 @@ protected:
 
 TEST_F(CleaningPurgeConfig, AChoiceStoresTheWholeListAndEachUnitKeepsItsOwnOutput)
 {
-    // Two units of one name with outputs of their own, and an output no longer among the drives.
-    const CleaningPurgePagesTest_List seeded = {{"P1", "M1_K"}, {"P2", "Gone"}, {"P1", "M1_C"}};
+    // Two units of one name with outputs of their own, an output no longer among the drives and a
+    // unit without an output.
+    const CleaningPurgePagesTest_List seeded = {{"P1", "M1_K"}, {"P2", "Old"}, {"P1", "M1_C"}, {"P3", ""}};
     ASSERT_TRUE(GC_Helper::PurgeInk().PurgeInfo_list_Set(seeded, true));
     PurgeInkConfig_Control page;
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     auto combos = page.findChildren<QComboBox*>();
-    ASSERT_EQ(combos.size(), 3);
+    ASSERT_EQ(combos.size(), 4);
     EXPECT_EQ(combos[0]->currentText(), "M1_K");
-    EXPECT_EQ(combos[1]->currentText(), "") << "a stale output shows the empty item";
+    EXPECT_EQ(combos[0]->count(), 3) << "the empty item, then every drive";
+    EXPECT_EQ(combos[1]->currentText(), "Old") << "an unlisted output is its unit's own last item";
+    EXPECT_EQ(combos[1]->count(), 4);
+    EXPECT_EQ(combos[1]->currentIndex(), 3);
     EXPECT_EQ(combos[2]->currentText(), "M1_C") << "the second P1 shows its own output";
-    EXPECT_EQ(combos[1]->count(), 3) << "the empty item, then every drive";
+    EXPECT_EQ(combos[3]->currentIndex(), 0) << "no output: the empty item";
+    EXPECT_EQ(combos[3]->count(), 3);
     EXPECT_EQ(CleaningPurgePagesTest_Stored(), seeded) << "opening the page stored something";
 
-    QTest::keyClick(combos[1], Qt::Key_Down);
-    EXPECT_EQ(CleaningPurgePagesTest_Stored(), (CleaningPurgePagesTest_List{{"P1", "M1_K"}, {"P2", "M1_K"}, {"P1", "M1_C"}}));
+    QTest::keyClick(combos[0], Qt::Key_Down);
+    EXPECT_EQ(CleaningPurgePagesTest_Stored(),
+              (CleaningPurgePagesTest_List{{"P1", "M1_C"}, {"P2", "Old"}, {"P1", "M1_C"}, {"P3", ""}}))
+        << "the other units keep their outputs, the unlisted and the empty one too";
     QTest::keyClick(combos[2], Qt::Key_Up);
     QTest::keyClick(combos[2], Qt::Key_Up);
-    EXPECT_EQ(CleaningPurgePagesTest_Stored(), (CleaningPurgePagesTest_List{{"P1", "M1_K"}, {"P2", "M1_K"}, {"P1", ""}}));
+    EXPECT_EQ(CleaningPurgePagesTest_Stored(),
+              (CleaningPurgePagesTest_List{{"P1", "M1_C"}, {"P2", "Old"}, {"P1", ""}, {"P3", ""}}));
 
     // A refused store keeps the choice on the page and the file as it was.
     wendlecot_test::Serialize_Refuse(L"PurgeInk.xml");
-    QTest::keyClick(combos[0], Qt::Key_Down);
-    EXPECT_EQ(combos[0]->currentText(), "M1_C");
+    QTest::keyClick(combos[0], Qt::Key_Up);
+    EXPECT_EQ(combos[0]->currentText(), "M1_K");
     wendlecot_test::Serialize_Refuse(L"");
-    EXPECT_EQ(CleaningPurgePagesTest_Stored()[0].driveOutputName, "M1_K");
+    EXPECT_EQ(CleaningPurgePagesTest_Stored()[0].driveOutputName, "M1_C");
 }
 
 TEST_F(CleaningPurgeConfig, TwoUnitsToARow)

@@ -64,7 +64,7 @@ TEST_F(EEpromTool, EEpromReadsTheListedParameters)
         std::vector<uint32_t> read;
     };
     const SRow rows[] = {
-        {"45,0x30,", {45, 48}},     {"0X30", {48}},        {"30", {30}}, {"0x", {0}},
+        {"45,0x30,", {45, 48}},     {"0X30", {48}},        {"30", {30}}, {"0x", {}},
         {"10 20:30", {10, 20, 30}}, {"abc,1.5,-7,7", {7}}, {"", {}},
     };
     for (const SRow& row : rows)

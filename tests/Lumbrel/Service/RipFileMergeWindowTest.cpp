@@ -47,6 +47,7 @@
 #include "EBrannochId.h"
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
+#include "PageRules.h"
 #include "RasterTestFile.h"
 #include "Tolvar_RipFileMerge_Control.h"
 #include "UiMachine.h"
@@ -394,7 +395,8 @@ TEST_F(RipFileMergeWindowTest, ClosingDuringAMergeWaitsForTheWorker)
     ASSERT_GE(readEnd, 0);
 
     const int threadsBefore = CustomThreadBase::RunningCount();
-    auto* window = Tolvar_RipFileMerge_Control::Open(nullptr);
+    auto* window = new Tolvar_RipFileMerge_Control(nullptr);
+    PageRules::Window_Open(window, nullptr, PageRules::EModality::Modeless);
     edits_Set(*window, first, second, held);
     ASSERT_TRUE(window->m_button_Merge_clicked());
     CMergeRipFile_Processor* running = window->Processor_Get();

@@ -1,7 +1,7 @@
-// The head plug page: one board widget per head board, plug controls following the board's box, Set
-// storing the whole list only when every board chooses each head exactly once (then asking for a
-// printer restart), and a board naming a head it does not offer failing the page, which the
-// configuration tool then does not show.
+// The head plug page: one board widget per head board, plug controls following the board's box, each
+// plug showing its stored head also among options of one name, Set storing the whole list only when
+// every board chooses each head exactly once (then asking for a printer restart), and a board naming
+// a head it does not offer failing the page, which the configuration tool then does not show.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -142,6 +142,20 @@ TEST_F(HeadPlugConfig, SetStoresEveryBoardWithItsFieldsAndAsksForARestart)
     EXPECT_FALSE(list[1].enable);
     EXPECT_FALSE(list[1].plugList[0].enable);
     EXPECT_TRUE(page->isVisible()) << "the page stays open";
+}
+
+TEST_F(HeadPlugConfig, OptionsOfOneNameShowTheStoredOneAndAnUnchangedSetKeepsTheBoard)
+{
+    SHeadPlugSelect board = HeadPlugConfigTest_Board("Board A", 2, true);
+    board.headOptionList = {{"a", 0, 0, "H"}, {"b", 1, 2, "H"}};
+    board.plugList[0].head = "b";
+    board.plugList[1].head = "a";
+    boards({board});
+    HeadPlugConfigControl* page = open();
+    EXPECT_EQ(head(page, 0, 0)->currentIndex(), 1) << "the second H, as stored";
+    EXPECT_EQ(head(page, 0, 1)->currentIndex(), 0);
+    EXPECT_EQ(set(), HeadPlugConfigTest_RestartText());
+    EXPECT_EQ(stored(), std::vector<SHeadPlugSelect>{board});
 }
 
 TEST_F(HeadPlugConfig, AHeadChosenTwiceAnywhereStoresNothing)

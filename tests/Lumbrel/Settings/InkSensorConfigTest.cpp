@@ -1,6 +1,6 @@
 // The sub-tank ink sensor list: the table shows the stored list, every action stores the whole list
 // at once and selects the row it names, actions without a fitting row do nothing, and the editor
-// offers the sub-tank colours and sensors 0 to 9, falling back to its first items.
+// offers the sub-tank colours and sensors 0 to 9 and keeps a stored one it does not offer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -138,26 +138,37 @@ TEST_F(InkSensorPage, AddAppendsAndSelectsTheNewEntryAndAClosedEditorAddsNothing
     EXPECT_EQ(stored().size(), 4u);
 }
 
-TEST_F(InkSensorPage, EditReplacesTheSelectedEntryAlsoOnADoubleClickAndFallsBackToTheFirstItems)
+TEST_F(InkSensorPage, EditReplacesTheSelectedEntryAlsoOnADoubleClickAndKeepsAnUnofferedColourAndSensor)
 {
     ASSERT_TRUE(GC_InkSensor_SubTank().VecInkTankParam_Set(
         {{EColorCode::K, 1}, {EColorCode::R, 12}, {EColorCode::M, 3}}));
     InkSensorConfigControl* page = open();
+    // Neither R nor 12 is offered: each is its box's own last item, shown, and OK keeps the entry.
     EXPECT_TRUE(editor(nullptr,
                        [](InkSensorConfigControl_Single& dialog) {
-                           EXPECT_EQ(dialog.colorCode_ComboBox()->currentIndex(), 0) << "R is not offered";
-                           EXPECT_EQ(dialog.sensorIndex_ComboBox()->currentIndex(), 0) << "12 is not offered";
+                           EXPECT_EQ(dialog.colorCode_ComboBox()->count(), 27);
+                           EXPECT_EQ(dialog.colorCode_ComboBox()->currentIndex(), 26);
+                           EXPECT_EQ(dialog.colorCode_ComboBox()->currentText(), QStringLiteral("R"));
+                           EXPECT_EQ(dialog.sensorIndex_ComboBox()->count(), 11);
+                           EXPECT_EQ(dialog.sensorIndex_ComboBox()->currentIndex(), 10);
+                           EXPECT_EQ(dialog.sensorIndex_ComboBox()->currentText(), QStringLiteral("12"));
                        },
                        true));
-    EXPECT_EQ(stored()[1], (SInkTankParam{EColorCode::Y, 0})) << "accepting stores the first items";
+    EXPECT_EQ(stored()[1], (SInkTankParam{EColorCode::R, 12})) << "accepted unchanged";
     EXPECT_EQ(selected(), 1);
     EXPECT_TRUE(editor(page->edit_Button(), [](InkSensorConfigControl_Single& dialog) {
-        EXPECT_EQ(dialog.colorCode_ComboBox()->currentText(), QStringLiteral("Y"));
         dialog.colorCode_ComboBox()->setCurrentText(QStringLiteral("K"));
-        dialog.sensorIndex_ComboBox()->setCurrentText(QStringLiteral("1"));
+        dialog.sensorIndex_ComboBox()->setCurrentText(QStringLiteral("3"));
     }));
-    EXPECT_EQ(stored(), (InkSensorConfigTest_List{{EColorCode::K, 1}, {EColorCode::K, 1}, {EColorCode::M, 3}}))
+    EXPECT_EQ(stored(), (InkSensorConfigTest_List{{EColorCode::K, 1}, {EColorCode::K, 3}, {EColorCode::M, 3}}))
         << "duplicates are allowed";
+    // An offered value is selected as it is, with nothing added.
+    InkSensorConfigControl_Single dialog(page);
+    dialog.InkTankParam_Set({EColorCode::Lc, 7});
+    EXPECT_EQ(dialog.colorCode_ComboBox()->currentText(), QStringLiteral("Lc"));
+    EXPECT_EQ(dialog.sensorIndex_ComboBox()->currentIndex(), 7);
+    EXPECT_EQ(dialog.colorCode_ComboBox()->count(), 26);
+    EXPECT_EQ(dialog.sensorIndex_ComboBox()->count(), 10);
 }
 
 TEST_F(InkSensorPage, MovesSwapWithTheNeighbourAndStopAtTheEnds)

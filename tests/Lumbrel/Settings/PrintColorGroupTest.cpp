@@ -1,7 +1,7 @@
 // The colour-group page: a group's flags and per-colour counts shown, a used-nozzle fraction filling the
 // box each colour's placement selects, Apply refusing unequal or too large counts with the failure box
-// and saving a valid group (read back by a fresh store) with the success box, a key change dropping
-// unapplied edits.
+// and saving a valid group (read back by a fresh store) with the success box, a refused Apply leaving
+// the group as it was, a key change dropping unapplied edits.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
@@ -120,6 +121,54 @@ TEST_F(PrintColorGroup, ApplyRefusesUnequalOrTooLargeCountsAndSavesAValidGroup)
     SColorGroupUnitInfo unit;
     ASSERT_TRUE(group1().ItemInfo_by_Index(3, 0, 0, unit));
     EXPECT_FALSE(unit.unitEnable);
+}
+
+TEST_F(PrintColorGroup, ARefusedApplyLeavesTheGroupAsItWasInMemoryAndOnFile)
+{
+    const struct
+    {
+        const char* what;
+        bool shrink; // the group loses its last two colours under the page: the third row's setter refuses
+    } cases[] = {{"unequal sums", false}, {"a setter refusing at the third row", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        printwaytest::Settings_Write();
+        PrintColorGroup_Control* page = open();
+        const std::vector<PrintColorGroup_Control::SColorRow>& rows = page->colorRows();
+        ASSERT_EQ(rows.size(), 4u);
+        SettingsCheckBoxClick(page->xFlag_CheckBox());
+        SettingsCheckBoxClick(page->yFlag_CheckBox());
+        for (const auto& row : rows)
+            PrintColorGroupTest_Set(row.back, 5);
+        SettingsCheckBoxClick(rows[1].enable);
+        if (c.shrink)
+        {
+            std::vector<SColorGroupUnitInfo> items = group1().ItemInfo_list();
+            items.resize(2);
+            ASSERT_TRUE(group1().ItemInfo_list_Set(items));
+        }
+        else
+            PrintColorGroupTest_Set(rows[0].front, 3);
+        const CColorGroupInfo before = group1();
+        const std::vector<SCaliVertical_HeadOverlap> overlaps = GC_Helper::CaliInfo_Vertical().HeadOverlap_list();
+
+        EXPECT_FALSE(apply());
+        EXPECT_EQ(group1(), before) << "the mirror flags and the enable flags as they were";
+        EXPECT_EQ(GC_Helper::CaliInfo_Vertical().HeadOverlap_list(), overlaps) << "the counts as they were";
+        // Another page's save of both files writes nothing of the refused Apply.
+        ASSERT_TRUE(GC_Helper::ColorGroup().Serialize() && GC_Helper::CaliInfo_Vertical().Serialize());
+        UiTestKit::UiMachine::reloadSettings();
+        EXPECT_FALSE(group1().attribute().IsMirrorX || group1().attribute().IsMirrorY);
+        for (int colour = 0; colour < 2; ++colour)
+        {
+            EXPECT_EQ(group1().AbandonNozzleCountOfColor_Back(colour), 0) << colour;
+            SColorGroupUnitInfo unit;
+            ASSERT_TRUE(group1().ItemInfo_by_Index(colour, 0, 0, unit));
+            EXPECT_TRUE(unit.unitEnable) << colour;
+        }
+        m_page.reset();
+    }
 }
 
 TEST_F(PrintColorGroup, AnotherKeyDropsUnappliedEdits)

@@ -1,7 +1,8 @@
 #pragma once
-// What the job previews and the job information panel share: the preview picture of a job, the
-// preview rotation setting, the rounding of their geometry, and a DataChanged connection that brings
-// the job's changes over to the UI thread.
+// The job pages' kit: what the job previews, the job information panel, the job list and the job
+// property pages share: the job of an element and its record, the preview picture of a job, the preview
+// rotation setting, the rounding of their geometry, and a DataChanged connection that brings the job's
+// changes over to the UI thread.
 #include <boost/signals2/connection.hpp>
 #include <functional>
 #include <memory>
@@ -11,7 +12,7 @@ class JobInformation;
 class PrintElement_Base;
 class PrintElement_Job;
 
-namespace JobPreview_Helper
+namespace JobPages_Kit
 {
 // The job's record; empty for no job, an element that is not a job, or a job without a record.
 std::shared_ptr<JobInformation> JobInformation_Of(const std::shared_ptr<PrintElement_Base>& element);
@@ -37,4 +38,4 @@ int to_int(double v);
 // While one run of fn waits for the UI thread, further firings add none. No element: an empty connection.
 boost::signals2::connection DataChanged_Connect(const std::shared_ptr<PrintElement_Base>& element,
                                                 std::weak_ptr<const void> token, std::function<void()> fn);
-} // namespace JobPreview_Helper
+} // namespace JobPages_Kit

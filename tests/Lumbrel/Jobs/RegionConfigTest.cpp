@@ -16,23 +16,23 @@
 #include "EGeneralUnit.h"
 #include "GCSerialize_Base.h"
 #include "JobInformation.h"
+#include "JobPageFixture.h"
 #include "JobPropertyTestSupport.h"
 #include "Kelmarsh.h"
 #include "LumbrelTestSupport.h"
 #include "PrintElement_Job.h"
 #include "RegionConfig_Control.h"
 #include "SettingsCheckBoxClick.h"
-#include "SettingsJobPageFixture.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
 
 namespace
 {
-class RegionConfigPage : public SettingsJobPage<RegionConfig_Control>
+class RegionConfigPage : public JobPage<RegionConfig_Control>
 {
 protected:
-    RegionConfigPage() : SettingsJobPage("region.prt") {}
+    RegionConfigPage() : JobPage("region.prt") {}
     static SRegionConfig stored()
     {
         const std::shared_ptr<JobInformation> job = jobpropertytest::StoredJob();
@@ -109,10 +109,10 @@ TEST_F(RegionConfigPage, TheRectangleIsStoredInMillimetresClampedToTheImage)
     SettingsCheckBoxClick(page->enable_CheckBox());
     for (const Case& c : cases)
     {
-        SettingsJobPage_Type(page->x_SpinBox(), c.x);
-        SettingsJobPage_Type(page->y_SpinBox(), c.y);
-        SettingsJobPage_Type(page->width_SpinBox(), c.width);
-        SettingsJobPage_Type(page->height_SpinBox(), c.height);
+        JobPage_Type(page->x_SpinBox(), c.x);
+        JobPage_Type(page->y_SpinBox(), c.y);
+        JobPage_Type(page->width_SpinBox(), c.width);
+        JobPage_Type(page->height_SpinBox(), c.height);
         const SRegionConfig region = stored();
         EXPECT_TRUE(region.Enable) << c.what;
         EXPECT_NEAR(region.X_mm, c.xMm, 1e-3) << c.what;
@@ -129,7 +129,7 @@ TEST_F(RegionConfigPage, InchesAreStoredAsMillimetres)
     ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
     RegionConfig_Control* page = open(m_job.get());
     SettingsCheckBoxClick(page->enable_CheckBox());
-    SettingsJobPage_Type(page->width_SpinBox(), QStringLiteral("2"));
+    JobPage_Type(page->width_SpinBox(), QStringLiteral("2"));
     EXPECT_NEAR(stored().Width_mm, 50.8f, 1e-3);
     EXPECT_TRUE(stored().Enable);
 }
@@ -142,7 +142,7 @@ TEST_F(RegionConfigPage, ACellWithoutAJobOrAFailedSaveLogsAFailure)
         RegionConfig_Control* page = open(nullptr);
         EXPECT_TRUE(errors.Has("failure"));
         SettingsCheckBoxClick(page->enable_CheckBox());
-        SettingsJobPage_Type(page->width_SpinBox(), QStringLiteral("20"));
+        JobPage_Type(page->width_SpinBox(), QStringLiteral("20"));
         EXPECT_TRUE(errors.Has("no job to store the region into"));
         EXPECT_EQ(stored(), before);
     }
@@ -150,7 +150,7 @@ TEST_F(RegionConfigPage, ACellWithoutAJobOrAFailedSaveLogsAFailure)
     SettingsCheckBoxClick(page->enable_CheckBox());
     wendlecot_test::Serialize_Refuse(L"JobInformation.xml");
     const settingstest::CErrorLogMark errors;
-    SettingsJobPage_Type(page->width_SpinBox(), QStringLiteral("20"));
+    JobPage_Type(page->width_SpinBox(), QStringLiteral("20"));
     EXPECT_TRUE(errors.Has("the job list was not saved"));
     EXPECT_NEAR(info().RegionConfig().Width_mm, 20.0f, 1e-3) << "the job in memory has it; the next save writes it";
 }
@@ -160,7 +160,7 @@ TEST_F(RegionConfigPage, Shot)
     EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_RegionConfig_Control_off", [&] { return open(m_job.get()); });
     LumbrelTest::Shot(open(m_job.get()), "RegionConfig_Control", "off");
     SettingsCheckBoxClick(m_page->enable_CheckBox());
-    SettingsJobPage_Type(m_page->width_SpinBox(), QStringLiteral("120.5"));
+    JobPage_Type(m_page->width_SpinBox(), QStringLiteral("120.5"));
     LumbrelTest::Shot(m_page.get(), "RegionConfig_Control", "on");
     EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_RegionConfig_Control_on", [&] { return open(m_job.get()); });
 }

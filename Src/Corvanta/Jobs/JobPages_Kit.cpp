@@ -1,4 +1,4 @@
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 
 #include <atomic>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "PrintElement_Job.h"
 #include "UiThread.h"
 
-namespace JobPreview_Helper
+namespace JobPages_Kit
 {
 std::shared_ptr<JobInformation> JobInformation_Of(const std::shared_ptr<PrintElement_Base>& element)
 {
@@ -105,4 +105,4 @@ boost::signals2::connection DataChanged_Connect(const std::shared_ptr<PrintEleme
             pending->store(false);
     });
 }
-} // namespace JobPreview_Helper
+} // namespace JobPages_Kit

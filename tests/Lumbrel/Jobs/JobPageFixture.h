@@ -1,5 +1,5 @@
 #pragma once
-// A job page of the settings tests: the emulated machine, a job of the job pages' tests whose changes
+// A job page of the job pages' tests: the emulated machine, a job of the job pages' tests whose changes
 // are counted, and the page opened on it. Each test leaves no refused file and the length unit in
 // millimetres behind.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@
 #include "UiMachine.h"
 
 // Types text over a spin box's whole value, as an operator does.
-inline void SettingsJobPage_Type(QAbstractSpinBox* box, const QString& text)
+inline void JobPage_Type(QAbstractSpinBox* box, const QString& text)
 {
     box->setFocus();
     box->selectAll();
@@ -33,10 +33,10 @@ inline void SettingsJobPage_Type(QAbstractSpinBox* box, const QString& text)
 }
 
 template <class TPage>
-class SettingsJobPage : public ::testing::Test
+class JobPage : public ::testing::Test
 {
 protected:
-    explicit SettingsJobPage(std::string jobFile) : m_jobFile(std::move(jobFile)) {}
+    explicit JobPage(std::string jobFile) : m_jobFile(std::move(jobFile)) {}
 
     void SetUp() override
     {

@@ -25,6 +25,7 @@
 #include "GC_Helper.h"
 #include "JobBasicConfig_Control.h"
 #include "JobInformation.h"
+#include "JobPageFixture.h"
 #include "JobPropertyTestSupport.h"
 #include "JobProperty_Control.h"
 #include "Kelmarsh.h"
@@ -32,7 +33,6 @@
 #include "PrintElement_Job.h"
 #include "PrintWayConfig_Control.h"
 #include "SettingsCheckBoxClick.h"
-#include "SettingsJobPageFixture.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -57,10 +57,10 @@ void JobPropertyTest_Rows(bool enabled, int stepMotors)
     ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
 }
 
-class JobProperty : public SettingsJobPage<JobBasicConfig_Control>
+class JobProperty : public JobPage<JobBasicConfig_Control>
 {
 protected:
-    JobProperty() : SettingsJobPage("basic.prt") {}
+    JobProperty() : JobPage("basic.prt") {}
 };
 } // namespace
 
@@ -105,11 +105,11 @@ TEST_F(JobProperty, EveryChangeGoesIntoTheJobInMillimetresAndIsSaved)
     JobBasicConfig_Control* page = open();
     SettingsCheckBoxClick(page->findGlobalOrigin_Y_Control());
     SettingsCheckBoxClick(page->findGlobalLimit_Y_Control());
-    SettingsJobPage_Type(page->xOrigin_Control(), QStringLiteral("2"));
-    SettingsJobPage_Type(page->yOrigin_Control(), QStringLiteral("3"));
+    JobPage_Type(page->xOrigin_Control(), QStringLiteral("2"));
+    JobPage_Type(page->yOrigin_Control(), QStringLiteral("3"));
     QTest::keyClick(page->stepMotor_Control(), Qt::Key_Down);
     EXPECT_EQ(m_dataChanged, 0);
-    SettingsJobPage_Type(page->printTimes_Control(), QStringLiteral("7"));
+    JobPage_Type(page->printTimes_Control(), QStringLiteral("7"));
     EXPECT_EQ(m_dataChanged, 1) << "the job list shows the new count";
     const std::shared_ptr<JobInformation> stored = jobpropertytest::StoredJob();
     ASSERT_TRUE(stored);
@@ -135,10 +135,10 @@ TEST_F(JobProperty, AnXOriginBeforeTheAllowedStartIsShownRedAndNotStored)
     JobBasicConfig_Control* page = open();
     const auto red = [page] { return page->xOrigin_Control()->styleSheet().contains(QStringLiteral("red")); };
     EXPECT_TRUE(red()) << "a stored origin that fails is shown red";
-    SettingsJobPage_Type(page->xOrigin_Control(), QStringLiteral("39"));
+    JobPage_Type(page->xOrigin_Control(), QStringLiteral("39"));
     EXPECT_TRUE(red());
     EXPECT_FLOAT_EQ(info().CommonJobInfo().X_Origin, 20.0f);
-    SettingsJobPage_Type(page->xOrigin_Control(), QStringLiteral("40"));
+    JobPage_Type(page->xOrigin_Control(), QStringLiteral("40"));
     EXPECT_FALSE(red()) << "40 + 10 reaches the allowed start";
     EXPECT_FLOAT_EQ(jobpropertytest::StoredJob()->CommonJobInfo().X_Origin, 40.0f);
 }
@@ -151,7 +151,7 @@ TEST_F(JobProperty, OnlyAFailedSaveAfterAYOriginChangeIsTold)
     SettingsCheckBoxClick(page->findGlobalOrigin_Y_Control());
     EXPECT_TRUE(info().CommonJobInfo().find_global_origin_y) << "kept in the job, the save failing silently";
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
-    SettingsJobPage_Type(page->yOrigin_Control(), QStringLiteral("5"));
+    JobPage_Type(page->yOrigin_Control(), QStringLiteral("5"));
     EXPECT_EQ(UiTestKit::modalsPending(), 0u);
     EXPECT_FLOAT_EQ(info().CommonJobInfo().Y_Origin, 5.0f);
 }
@@ -172,8 +172,8 @@ TEST_F(JobProperty, TheDialogStacksItsFourPagesBoundToTheJob)
         EXPECT_EQ(grid->itemAtPosition(row, 0)->widget(), pages[row]) << row;
     }
     dialog.show();
-    SettingsJobPage_Type(dialog.jobBasic()->printTimes_Control(), QStringLiteral("3"));
-    SettingsJobPage_Type(dialog.copyConfig()->xCount_SpinBox(), QStringLiteral("2"));
+    JobPage_Type(dialog.jobBasic()->printTimes_Control(), QStringLiteral("3"));
+    JobPage_Type(dialog.copyConfig()->xCount_SpinBox(), QStringLiteral("2"));
     EXPECT_EQ(info().PrintTimes(), 3);
     EXPECT_EQ(info().CopyConfig().xCopyCount, 2);
     EXPECT_EQ(dialog.printWayConfig()->printWay_Control()->currentData().toString(),
