@@ -413,4 +413,11 @@ TEST_F(CaliHeadOverlapPages, HeadOverlapAndColorPositionShot)
     Cali_ColorPosition_Control colour;
     colour.resize(520, 420);
     EXPECT_FALSE(LumbrelTest::Shot(&colour, "Cali_ColorPosition_Control").empty());
+    std::unique_ptr<Cali_HeadOverlap_Control> sectionGolden;
+    for (const int tab : {0, 1})
+        EXPECT_UI_QT_TREE_GOLDEN(tab == 0 ? "Lumbrel_Cali_HeadOverlap_Control_print" : "Lumbrel_Cali_HeadOverlap_Control_verify",
+                                 LumbrelTest::Maker(sectionGolden),
+                                 [tab](QWidget* page) { static_cast<Cali_HeadOverlap_Control*>(page)->tabWidget()->setCurrentIndex(tab); });
+    std::unique_ptr<Cali_ColorPosition_Control> colourGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_ColorPosition_Control", LumbrelTest::Maker(colourGolden));
 }

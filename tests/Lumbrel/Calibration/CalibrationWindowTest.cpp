@@ -313,6 +313,10 @@ TEST_F(CalibrationWindow, Shot)
     // In the operator's words, not the text ids the other cases compare.
     CSerialize_LocalString::IdText_Set(false);
     lineLocation(true, true, true);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Calibration_Control_start", [&] { return &open(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Calibration_Control_settings", [&] { return &open(); }, [](QWidget* page) {
+        QTest::mouseClick(static_cast<Calibration_Control*>(page)->SectionButton(ESection::CalibrationSetting), Qt::LeftButton);
+    });
     Calibration_Control& window = open();
     LumbrelTest::Shot(&window, "Calibration_Control", "start");
     QTest::mouseClick(window.SectionButton(ESection::CalibrationSetting), Qt::LeftButton);
@@ -374,4 +378,6 @@ TEST_F(CalibrationTestPrint, Shot)
     CaliControl_Test page;
     page.resize(300, 120);
     LumbrelTest::Shot(&page, "CaliControl_Test");
+    std::unique_ptr<CaliControl_Test> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_Test", LumbrelTest::Maker(golden));
 }

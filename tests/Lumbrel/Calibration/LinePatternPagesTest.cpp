@@ -223,6 +223,12 @@ TEST_F(LinePatternPages, Shot)
 {
     // In the operator's words, not the text ids the other cases compare.
     CSerialize_LocalString::IdText_Set(false);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_LadderLine_Control", [&] { return &ladder(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_OnePassLine", [&] { return &onePass(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_OnePassLine_font_size", [&] { return &onePass(); }, [](QWidget* page) {
+        auto* line = static_cast<CaliControl_OnePassLine*>(page);
+        QTest::mouseClick(line->FontSizeOfTitleLabel(), Qt::LeftButton, {}, QPoint(4, line->FontSizeOfTitleLabel()->height() / 2));
+    });
     LumbrelTest::Shot(&ladder(), "Cali_LadderLine_Control");
     CaliControl_OnePassLine& page = onePass();
     LumbrelTest::Shot(&page, "CaliControl_OnePassLine");

@@ -69,5 +69,6 @@ TEST_F(CopyPage, WithoutAJobThePageIsLockedAndStoresNothing)
 
 TEST_F(CopyPage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CopyConfig_Control", [&] { return open(); });
     LumbrelTest::Shot(open(), "CopyConfig_Control");
 }

@@ -183,8 +183,15 @@ TEST_F(JobProperty, TheDialogStacksItsFourPagesBoundToTheJob)
 TEST_F(JobProperty, Shot)
 {
     JobPropertyTest_Rows(true, 2);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_JobBasicConfig_Control_all_rows", [&] { return open(); });
     LumbrelTest::Shot(open(), "JobBasicConfig_Control", "all_rows");
     JobProperty_Control dialog;
     ASSERT_TRUE(dialog.Initialize(m_job.get()));
     LumbrelTest::Shot(&dialog, "JobProperty_Control");
+    std::unique_ptr<JobProperty_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_JobProperty_Control", [&] {
+        golden = std::make_unique<JobProperty_Control>();
+        EXPECT_TRUE(golden->Initialize(m_job.get()));
+        return golden.get();
+    });
 }

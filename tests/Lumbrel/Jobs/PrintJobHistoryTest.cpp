@@ -187,9 +187,20 @@ TEST_F(PrintJobHistoryTest, Shot)
     history({});
     open();
     LumbrelTest::Shot(m_window.data(), "PrintJobHistory", "empty");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintJobHistory_empty", [&] {
+        delete m_window.data();
+        return open();
+    });
     delete m_window.data();
     history(twoPrints());
     open();
     chord(PageRules::RevealKey);
     LumbrelTest::Shot(m_window.data(), "PrintJobHistory", "records");
+    EXPECT_UI_QT_TREE_GOLDEN(
+        "Lumbrel_PrintJobHistory_records_revealed",
+        [&] {
+            delete m_window.data();
+            return open();
+        },
+        [&](QWidget*) { chord(PageRules::RevealKey); });
 }

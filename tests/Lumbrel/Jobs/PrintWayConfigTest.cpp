@@ -190,5 +190,6 @@ TEST_F(PrintWayConfig, WithoutAJobTheListsStayEmpty)
 TEST_F(PrintWayConfig, Shot)
 {
     ASSERT_TRUE(record().PrintWayKey_Set(L"W2"));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintWayConfig_Control_two_groups", [&] { return open(); });
     LumbrelTest::Shot(open(), "PrintWayConfig_Control", "two_groups");
 }

@@ -157,8 +157,10 @@ TEST_F(RegionConfigPage, ACellWithoutAJobOrAFailedSaveLogsAFailure)
 
 TEST_F(RegionConfigPage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_RegionConfig_Control_off", [&] { return open(m_job.get()); });
     LumbrelTest::Shot(open(m_job.get()), "RegionConfig_Control", "off");
     SettingsCheckBoxClick(m_page->enable_CheckBox());
     JobPage_Type(m_page->width_SpinBox(), QStringLiteral("120.5"));
     LumbrelTest::Shot(m_page.get(), "RegionConfig_Control", "on");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_RegionConfig_Control_on", [&] { return open(m_job.get()); });
 }

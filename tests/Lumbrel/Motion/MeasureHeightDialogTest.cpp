@@ -336,4 +336,9 @@ TEST(MeasureHeightDialog, Shot)
     EXPECT_FALSE(LumbrelTest::Shot(&dialog, "MeasureHeight").empty());
     dialog.AcceptButton_Visible_Set(false);
     EXPECT_FALSE(LumbrelTest::Shot(&dialog, "MeasureHeight", "toolMenu").empty());
+    std::unique_ptr<MeasureHeightControl> golden;
+    for (const bool menu : {false, true})
+        EXPECT_UI_QT_TREE_GOLDEN(menu ? "Lumbrel_MeasureHeight_toolMenu" : "Lumbrel_MeasureHeight", LumbrelTest::Maker(golden), [menu](QWidget* page) {
+            static_cast<MeasureHeightControl*>(page)->AcceptButton_Visible_Set(!menu);
+        });
 }

@@ -19,10 +19,10 @@
 #include "GC_Helper.h"
 #include "Info_AxisParam.h"
 #include "LogAfter.h"
+#include "LumbrelTestSupport.h"
 #include "MotionPagesTestSupport.h"
 #include "MotorOriginProperty_Control.h"
 #include "MotorSettingControl.h"
-#include "QtTreeGolden.h"
 #include "UiMachine.h"
 #include "UiMachineStack.h"
 
@@ -210,7 +210,7 @@ TEST(MotorOriginPage, StoredSidesTheListsLackAreKeptAsAddedItemsThroughAStoreOfA
         }
     };
     expectRows();
-    LumbrelTest::expectTreeGolden("Lumbrel_MotorOriginProperty_Control_row_sideNotOffered", MotorSettingPagesTest_Row(page.Rows()[1]));
+    EXPECT_UI_TEXT_GOLDEN("Lumbrel_MotorOriginProperty_Control_row_sideNotOffered", MotorSettingPagesTest_Row(page.Rows()[1]));
 
     MotionPagesTest::Click(page.Rows()[0].enabled);
     UiTestKit::UiMachine::reloadSettings();
@@ -272,6 +272,9 @@ TEST_F(AxisPage, WithoutYAndZTwoRowsAndAStoreKeepsTheirStoredPositions)
 {
     const UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack, Axes(false, false));
     ASSERT_TRUE(machine.stackUp());
+    std::unique_ptr<AxisParam_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_AxisParam_withoutYAndZ", LumbrelTest::Maker(golden));
+    golden.reset();
     const float zBefore = GC_Helper::AxisParam().AxisCommon_z().initPos_pulse;
     const std::string axisFile = MotionPagesTest::SettingsFile("AxisParam.xml");
     AxisParam_Control page;
@@ -305,6 +308,9 @@ TEST_F(AxisPage, EveryAxisShownAndAStoreShowsTheValuesAsStored)
 {
     const UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack, Axes(true, true));
     ASSERT_TRUE(machine.stackUp());
+    std::unique_ptr<AxisParam_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_AxisParam_everyAxis", LumbrelTest::Maker(golden));
+    golden.reset();
     AxisParam_Control page;
     ASSERT_NE(page.InitPos_Y(), nullptr);
     ASSERT_NE(page.InitPos_Z(), nullptr);

@@ -200,8 +200,11 @@ TEST(MotorVerifyWindow, Shot)
         MotorVerify_Control window;
         EXPECT_FALSE(LumbrelTest::Shot(&window, "MotorVerify").empty());
     }
+    std::unique_ptr<MotorVerify_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MotorVerify", LumbrelTest::Maker(golden));
     // Opened while a job prints.
     machine.status(EFallowmere::Printing);
     MotorVerify_Control window;
     EXPECT_FALSE(LumbrelTest::Shot(&window, "MotorVerify", "printing").empty());
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MotorVerify_printing", LumbrelTest::Maker(golden));
 }

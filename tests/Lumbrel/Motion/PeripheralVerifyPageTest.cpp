@@ -246,7 +246,11 @@ TEST(PeripheralVerifyPage, Shot)
     PeripheralVerifyPageTest_Outputs(PeripheralVerifyPageTest_Named(7), 3);
     PeripheralVerify_Control window;
     EXPECT_FALSE(LumbrelTest::Shot(&window, "PeripheralVerify").empty());
+    std::unique_ptr<PeripheralVerify_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PeripheralVerify", LumbrelTest::Maker(golden));
     PeripheralVerifyPageTest_Outputs({}, 3);
     DriveCollection_Control empty;
     EXPECT_FALSE(LumbrelTest::Shot(&empty, "DriveCollection", "empty").empty());
+    std::unique_ptr<DriveCollection_Control> emptyGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_DriveCollection_empty", LumbrelTest::Maker(emptyGolden));
 }

@@ -274,6 +274,8 @@ TEST_F(NavigationButtonsTest, Shot)
         panel.resize(panel.sizeHint().width(), 560);
         panel.show();
         LumbrelTest::Shot(&panel, "NavigationButtonControl", "all");
+        std::unique_ptr<NavigationButtonControl> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_NavigationButtonControl_all", LumbrelTest::Maker(golden));
     }
     Machine_Set(false, false, false);
     ASSERT_TRUE(GC_Helper::NetworkCommon().MacChannel_list_Set({{EMacAddress::Mac_1, "a"}}, false));
@@ -281,4 +283,6 @@ TEST_F(NavigationButtonsTest, Shot)
     panel.resize(panel.sizeHint().width(), 560);
     panel.show();
     LumbrelTest::Shot(&panel, "NavigationButtonControl", "plain");
+    std::unique_ptr<NavigationButtonControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_NavigationButtonControl_plain", LumbrelTest::Maker(golden));
 }

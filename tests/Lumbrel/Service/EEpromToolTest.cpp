@@ -103,4 +103,6 @@ TEST_F(EEpromTool, Shot)
     Tolvar_EEprom window;
     window.resize(window.sizeHint());
     LumbrelTest::Shot(&window, "Tolvar_EEprom");
+    std::unique_ptr<Tolvar_EEprom> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_EEprom", LumbrelTest::Maker(golden));
 }

@@ -186,4 +186,6 @@ TEST_F(RawCommandPage, RawCommandPageShot)
     w.payload->setText("0x01,0x02");
     w.buffer->setPlainText("0x01,0x02,0x03,0x04");
     LumbrelTest::Shot(&page, "Debug_Test_1_Control");
+    std::unique_ptr<Debug_Test_1_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Debug_Test_1_Control", LumbrelTest::Maker(golden));
 }

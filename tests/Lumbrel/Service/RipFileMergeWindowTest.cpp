@@ -220,6 +220,13 @@ TEST_F(RipFileMergeWindowTest, ShotTheModeEnablesItsControls)
     EXPECT_FALSE(window.RadioButton_Print_Get()->isChecked());
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, false}));
     LumbrelTest::Shot(&window, "Tolvar_RipFileMerge_Control", "merge");
+    std::unique_ptr<Tolvar_RipFileMerge_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_RipFileMerge_Control_no_mode", LumbrelTest::Maker(golden));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_RipFileMerge_Control_print", LumbrelTest::Maker(golden),
+                             [](QWidget* page) { choose(static_cast<Tolvar_RipFileMerge_Control*>(page)->RadioButton_Print_Get()); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_RipFileMerge_Control_merge", LumbrelTest::Maker(golden),
+                             [](QWidget* page) { choose(static_cast<Tolvar_RipFileMerge_Control*>(page)->RadioButton_Merge_Get()); });
+    golden.reset();
     // Stop without a merge does nothing.
     QTest::mouseClick(window.Button_Stop_Get(), Qt::LeftButton);
     EXPECT_EQ(window.Processor_Get(), nullptr);

@@ -212,4 +212,7 @@ TEST_F(SimulatePrintPage, SimulatePrintPageShot)
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
     page.On_Fallowmere_Changed();
     LumbrelTest::Shot(&page, "SimulatePrint_Control", "ready");
+    std::unique_ptr<SimulatePrint_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_SimulatePrint_Control_ready", LumbrelTest::Maker(golden),
+                             [](QWidget* simulate) { static_cast<SimulatePrint_Control*>(simulate)->On_Fallowmere_Changed(); });
 }

@@ -322,4 +322,6 @@ TEST_F(WaveSegList, Shot)
     WaveSegListControl page;
     page.resize(page.sizeHint());
     LumbrelTest::Shot(&page, "WaveSegListControl");
+    std::unique_ptr<WaveSegListControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_WaveSegListControl", LumbrelTest::Maker(golden));
 }

@@ -270,7 +270,9 @@ TEST_F(CombineSettings, APanelModeTheStoreRefusedShowsTheFailureAndAsksForNoRest
 TEST_F(CombineSettings, Shot)
 {
     GC_Helper::Is_Emulate_Debug_Set(true);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CombineSetting_1_Control_emulate_debug", [&] { return open<CombineSetting_1_Control>(); });
     LumbrelTest::Shot(open<CombineSetting_1_Control>(), "CombineSetting_1_Control", "emulate_debug");
     stepMode(2, 7);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CombineSetting_2_Control_step_mode_2", [&] { return open<CombineSetting_2_Control>(); });
     LumbrelTest::Shot(open<CombineSetting_2_Control>(), "CombineSetting_2_Control", "step_mode_2");
 }

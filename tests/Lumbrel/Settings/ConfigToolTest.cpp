@@ -268,6 +268,11 @@ TEST_F(ConfigTool, ABusMessageFromAnotherThreadReachesThePrinterPageWhichReloads
 
 TEST_F(ConfigTool, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_ConfigTool", [&] { return open(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_ConfigTool_spit_revealed", [&] { return open(); }, [](QWidget* tool) {
+        QTest::keyClick(tool, PageRules::RevealKey,
+                        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    });
     Tolvar_ConfigTool* tool = open();
     LumbrelTest::Shot(tool, "Tolvar_ConfigTool");
     QTest::keyClick(tool, PageRules::RevealKey,

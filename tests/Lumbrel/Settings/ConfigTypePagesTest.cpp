@@ -159,5 +159,6 @@ TEST_F(ConfigTypeEditor, ANewNameIsAddedAndSelectedAnExistingOneIsToldAndACancel
 
 TEST_F(ConfigTypeEditor, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_ConfigTypeEdit_Control", LumbrelTest::Maker(m_page));
     LumbrelTest::Shot(m_page.get(), "ConfigTypeEdit_Control");
 }

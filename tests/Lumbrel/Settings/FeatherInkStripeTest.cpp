@@ -182,6 +182,7 @@ TEST_F(FeatherInkStripeTest, FeatherAndInkStripeShot)
     machine(FeatherInkStripeTest_Feather({EFeatherNozzleType(1), EFeatherNozzleType(2)}, EFeatherNozzleType(1)),
             FeatherInkStripeTest_Stripe());
     m_feather = std::make_unique<FeatherConfig_Control>();
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_FeatherConfig_Control", LumbrelTest::Maker(m_feather));
     LumbrelTest::Shot(m_feather.get(), "FeatherConfig_Control");
     m_stripe = std::make_unique<InkStripe_Control>();
     LumbrelTest::Shot(m_stripe.get(), "InkStripe_Control", "hidden");
@@ -189,4 +190,9 @@ TEST_F(FeatherInkStripeTest, FeatherAndInkStripeShot)
     QTest::keyClick(m_stripe.get(), PageRules::RevealKey,
                     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     LumbrelTest::Shot(m_stripe.get(), "InkStripe_Control", "revealed");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkStripe_Control_hidden", LumbrelTest::Maker(m_stripe));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkStripe_Control_revealed", LumbrelTest::Maker(m_stripe), [](QWidget* stripe) {
+        QTest::keyClick(stripe, PageRules::RevealKey,
+                        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    });
 }

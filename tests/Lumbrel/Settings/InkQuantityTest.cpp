@@ -188,4 +188,10 @@ TEST_F(InkQuantityTest, InkQuantityShot)
     ASSERT_NE(tabs, nullptr);
     tabs->setCurrentWidget(m_window->Config());
     LumbrelTest::Shot(m_window, "InkQuantityMainControl", "settings");
+    std::unique_ptr<InkQuantityMainControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkQuantityMainControl_statistic", LumbrelTest::Maker(golden));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkQuantityMainControl_settings", LumbrelTest::Maker(golden), [](QWidget* window) {
+        auto* page = static_cast<InkQuantityMainControl*>(window);
+        page->findChild<QTabWidget*>()->setCurrentWidget(page->Config());
+    });
 }

@@ -91,6 +91,7 @@ TEST_F(NetworkBoards, AChangeWritesOnlyItsChannelsBoardAndStoresOnlyItsConfigure
         stored.push_back(channel.MacAddress);
     EXPECT_EQ(stored, (std::vector<EMacAddress>{EMacAddress::None, EMacAddress::Mac_2, EMacAddress::None}));
     LumbrelTest::Shot(page, "NetworkConfig_Control", "boards");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_NetworkConfig_Control_boards", [&] { return open(); });
 }
 
 // The board that did not answer at opening shows None; a change on another channel never writes that

@@ -313,6 +313,8 @@ TEST_F(PrintParamPages, ARefusedSpeedIsLoggedAndTheStoredSpeedStays)
 
 TEST_F(PrintParamPages, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintParam_1_Control", [&] { return openParam(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintSpeedConfig_Control", [&] { return openSpeed(); });
     LumbrelTest::Shot(openParam(), "PrintParam_1_Control");
     LumbrelTest::Shot(openSpeed(), "PrintSpeedConfig_Control");
 }

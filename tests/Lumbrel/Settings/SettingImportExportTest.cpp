@@ -297,6 +297,7 @@ TEST_F(QtSettingImportExportBoard, DestroyedWithItsParentDuringATransferTheWorke
 
 TEST_F(QtSettingImportExport, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_SettingImportExport_Control_idle", [&] { return open(); });
     SettingImportExport_Control* page = open();
     LumbrelTest::Shot(page, "SettingImportExport_Control", "idle");
     SettingImportExportTest_Progress(42.0f);

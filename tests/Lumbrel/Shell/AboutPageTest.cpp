@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -74,6 +75,12 @@ TEST_F(AboutPageTest, ShotRowsFollowTheProcedureUnderARedCaption)
     EXPECT_EQ(row, static_cast<int>(data.infoList.size()) + 1);
     EXPECT_EQ(columnSpan, 2);
     LumbrelTest::Shot(&page, "About_Control", "rows");
+    std::unique_ptr<About_Control> golden;
+    // The software row carries the time of the build: the golden holds its place, not its value.
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_About_Control_rows", LumbrelTest::Maker(golden), [](QWidget* about) {
+        for (QLabel* label : about->findChildren<QLabel*>())
+            label->setText(label->text().replace(QRegularExpression(QStringLiteral("\\(built [^)]*\\)")), QStringLiteral("(built <time>)")));
+    });
 }
 
 // Opened over a window as the menu opens it: modal, centred; the close button deletes it.
