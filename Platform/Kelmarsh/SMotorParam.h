@@ -13,7 +13,7 @@ struct SMotorParam
     int32_t maxFreq = 0;    // maximum step frequency
     int32_t minFreq = 0;    // start frequency
     int32_t pulseCount = 0; // move length in pulses, signed
-    int32_t accTime_ms = 0;
+    int32_t accTime_ms = 0; // acceleration distance in pulses, whatever the name says
     bool operator==(const SMotorParam&) const = default;
 };
 

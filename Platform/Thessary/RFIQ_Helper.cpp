@@ -1,5 +1,6 @@
 #include "RFIQ_Helper.h"
 
+#include <atomic>
 #include <bit>
 #include <memory>
 #include <mutex>
@@ -272,9 +273,28 @@ bool RFIQ_Helper::CalInk_WaitExit(unsigned int ms)
     return CInkEngine::Instance_Get().Run_Get().WaitExit(ms);
 }
 
+namespace
+{
+std::atomic<int> RFIQ_Helper_AbortCount{0};
+std::atomic<bool> RFIQ_Helper_AbortIgnored{false};
+} // namespace
+
 bool RFIQ_Helper::CalInk_Abort()
 {
+    RFIQ_Helper_AbortCount.fetch_add(1);
+    if (RFIQ_Helper_AbortIgnored.load())
+        return true;
     return S1_CalInk_Abort();
+}
+
+int RFIQ_Helper::CalInk_Abort_Test_Count()
+{
+    return RFIQ_Helper_AbortCount.load();
+}
+
+void RFIQ_Helper::CalInk_Abort_Test_Ignore(bool ignore)
+{
+    RFIQ_Helper_AbortIgnored.store(ignore);
 }
 
 bool RFIQ_Helper::CalInk_Result(SCalculateInkQuantity& result)

@@ -69,6 +69,10 @@ public:
     // that depth with those counts per colour would leave it.
     static void Hold_Test_Set(bool hold);
     static bool Hold_Test_WaitReached(unsigned int ms);
+    // Test hooks of the Qt face's abort: how many were asked so far; and, while ignored, an abort is
+    // taken (true) but the run goes on, as a library that does not end in time.
+    static int CalInk_Abort_Test_Count();
+    static void CalInk_Abort_Test_Ignore(bool ignore);
     static void Result_Test_Set(int32_t bitsPerPixel,
                                 const std::vector<std::pair<EColorCode, CalculateInkQuantity_Sub::SInkQuantity>>& colours);
 };

@@ -37,6 +37,15 @@ std::wstring FileHelper::wide_path_get(const std::filesystem::path& path)
     return wide_path_get(path.native());
 }
 
+bool FileHelper::listed_path_get(const std::string& nativePath, std::wstring& path, std::string& refusal)
+{
+    std::string reason;
+    if (StringUtils::string_2_wstring_checked(nativePath, path, reason, CCharSetName::UTF_8))
+        return true;
+    refusal = StringUtils::utf8_escaped(nativePath) + " is passed over, its name does not convert exactly: " + reason;
+    return false;
+}
+
 namespace
 {
 template <class Iterator>
@@ -50,8 +59,14 @@ bool Files_Collect(Iterator it, std::vector<std::wstring>& paths, const std::str
         std::error_code typeEc;
         if (linksPassedOver && it->is_symlink(typeEc))
             continue;
-        if (it->is_regular_file(typeEc))
-            paths.push_back(FileHelper::wide_path_get(it->path()));
+        if (!it->is_regular_file(typeEc))
+            continue;
+        std::wstring path;
+        std::string refusal;
+        if (FileHelper::listed_path_get(it->path().native(), path, refusal))
+            paths.push_back(std::move(path));
+        else
+            KLOG(Error) << "failure: " << refusal;
     }
     if (ec)
     {

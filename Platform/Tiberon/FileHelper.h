@@ -11,7 +11,8 @@ class FileHelper
 public:
     // Full paths of the folder's files (not folders), sorted; false when it cannot be listed. paths is
     // replaced. A symbolic link to a file counts as a file unless linksPassedOver is set (an open
-    // would follow the link wherever it leads, out of the folder too).
+    // would follow the link wherever it leads, out of the folder too). A file whose name does not
+    // convert exactly is left out with a log line naming it (listed_path_get).
     static bool all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths,
                               bool linksPassedOver = false);
     // Whether path is folder or lies below it, compared by whole path components after both are made
@@ -70,6 +71,10 @@ public:
     // The native (UTF-8) form of a wide path for the system calls, and back.
     static std::string native_path_get(const std::wstring& path);
     static std::wstring wide_path_get(const std::string& nativePath);
+    // The wide form of a path as a folder listing gives it, only when its bytes convert exactly: the
+    // lossy form of "nu_\xFF.prn" is "nu_.prn", another file's name (printed, or deleted, in its
+    // place). False with the line that names it, its bad bytes escaped, and says why.
+    static bool listed_path_get(const std::string& nativePath, std::wstring& path, std::string& refusal);
     // A wide path as a file-system path, and back. The standard library's own wide conversion goes
     // through the "C" locale and throws on any non-ASCII character: always convert through these.
     static std::filesystem::path fs_path(const std::wstring& path);

@@ -82,7 +82,8 @@ int64_t StaticHelper::cpu_timer_elapsed_ms(const CTiberonTimer& timer)
     return timer.elapsed_ns() / 1000000;
 }
 
-bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths)
+bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths,
+                                         std::set<std::string>* named)
 {
     KLOG_SCOPE();
     namespace fs = std::filesystem;
@@ -95,6 +96,7 @@ bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector
     // One folder at a time; a folder that cannot be read is logged and passed over, so one bad
     // subfolder does not hide every other file.
     std::vector<fs::path> folders{root};
+    std::set<std::string> passedOver;
     while (!folders.empty())
     {
         const fs::path current = std::move(folders.back());
@@ -119,7 +121,18 @@ bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector
             if (typeError)
                 KLOG(Error) << "failure: " << it->path().native() << " not read, passed over: " << typeError.message();
             else if (fs::is_regular_file(status))
-                paths.push_back(FileHelper::wide_path_get(it->path()));
+            {
+                std::wstring path;
+                std::string refusal;
+                if (FileHelper::listed_path_get(it->path().native(), path, refusal))
+                    paths.push_back(std::move(path));
+                else
+                {
+                    if (named == nullptr || named->count(it->path().native()) == 0)
+                        KLOG(Error) << "failure: " << refusal;
+                    passedOver.insert(it->path().native());
+                }
+            }
             else if (fs::is_directory(status))
                 folders.push_back(it->path());
         }
@@ -129,6 +142,8 @@ bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector
             error.clear();
         }
     }
+    if (named != nullptr)
+        named->swap(passedOver);
     std::sort(paths.begin(), paths.end());
     return true;
 }
@@ -155,7 +170,14 @@ bool StaticHelper::Folder_2_FolderPath_NoneRecursive(const std::wstring& folder,
     }
     std::sort(found.begin(), found.end());
     for (const fs::path& path : found)
-        folders.push_back(FileHelper::wide_path_get(path));
+    {
+        std::wstring wide;
+        std::string refusal;
+        if (FileHelper::listed_path_get(path.native(), wide, refusal))
+            folders.push_back(std::move(wide));
+        else
+            KLOG(Error) << "failure: " << refusal;
+    }
     return true;
 }
 

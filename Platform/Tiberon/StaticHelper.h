@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,17 @@ public:
     // Full paths of the regular files below folder, subfolders included, sorted by path. Links are
     // not followed (neither to files nor to folders) and not listed. A subfolder that cannot be read
     // is logged with "failure" and passed over. An empty folder path lists nothing (true); false with
-    // "failure" when the folder itself cannot be listed. paths is replaced (empty on failure).
-    static bool ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths);
+    // "failure" when the folder itself cannot be listed. paths is replaced (empty on failure). A file
+    // whose path does not convert exactly is left out with a log line naming it
+    // (FileHelper::listed_path_get); a caller that scans again and again passes named, the paths it
+    // was told of before, so that each is logged once while it stays (named is then replaced by the
+    // native paths passed over this time).
+    static bool ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths,
+                                      std::set<std::string>* named = nullptr);
     // Full paths of the folders directly in folder (a link to a folder counts as one, hidden ones
     // included), sorted by path so that every run lists them alike. False with "failure" when the
-    // folder cannot be read; folders is replaced (empty on failure).
+    // folder cannot be read; folders is replaced (empty on failure). A folder whose path does not
+    // convert exactly is left out with a log line naming it.
     static bool Folder_2_FolderPath_NoneRecursive(const std::wstring& folder, std::vector<std::wstring>& folders);
     // Full paths of the files directly in folder (FileHelper::all_files_get without sub-folders),
     // sorted by path so that every run lists them alike. False with "failure" when the folder cannot

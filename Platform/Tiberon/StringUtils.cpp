@@ -14,6 +14,7 @@
 #include <iconv.h>
 #include <strings.h>
 #include <system_error>
+#include <utility>
 
 namespace
 {
@@ -185,6 +186,34 @@ WideString Bytes_2_Wide(const std::string& bytes)
     std::memcpy(text.data(), bytes.data(), text.size() * sizeof(typename WideString::value_type));
     return text;
 }
+
+// The length of the UTF-8 sequence at text[i] (shortest form, no surrogates, at most U+10FFFF); 0
+// when the byte there starts none.
+size_t StringUtils_Utf8_Length(const std::string& text, size_t i)
+{
+    const auto byte = [&](size_t k) { return i + k < text.size() ? uint8_t(text[i + k]) : uint8_t(0); };
+    const uint8_t b0 = byte(0);
+    const auto tail = [&](size_t k) { return (byte(k) & 0xC0) == 0x80; };
+    if (b0 < 0x80)
+        return 1;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        return tail(1) ? 2 : 0;
+    if (b0 >= 0xE0 && b0 <= 0xEF)
+    {
+        const uint8_t b1 = byte(1);
+        if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F))
+            return 0;
+        return tail(1) && tail(2) ? 3 : 0;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4)
+    {
+        const uint8_t b1 = byte(1);
+        if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F))
+            return 0;
+        return tail(1) && tail(2) && tail(3) ? 4 : 0;
+    }
+    return 0;
+}
 } // namespace
 
 std::string StringUtils::wstring_2_string(const std::wstring& rawText, const char* charSet)
@@ -268,6 +297,27 @@ bool StringUtils::wstring_2_string_checked(const std::wstring& wide, std::string
     return true;
 }
 
+std::string StringUtils::utf8_escaped(const std::string& bytes, const char* prefix)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();)
+    {
+        const size_t n = StringUtils_Utf8_Length(bytes, i);
+        if (n > 0)
+        {
+            text.append(bytes, i, n);
+            i += n;
+            continue;
+        }
+        const uint8_t b = uint8_t(bytes[i++]);
+        text.append(prefix).push_back(digits[b >> 4]);
+        text.push_back(digits[b & 15]);
+    }
+    return text;
+}
+
 std::u16string StringUtils::wstring_2_u16string(const std::wstring& rawText)
 {
     const std::wstring text = Wide_Valid(rawText);
@@ -319,3 +369,58 @@ std::vector<T> StringUtils::split_2_num(const std::string& text, const std::stri
 }
 
 template std::vector<int> StringUtils::split_2_num<int>(const std::string&, const std::string&);
+
+namespace
+{
+// One part of a split: trimmed as asked, kept unless it is empty and empty parts are dropped.
+void StringUtils_Split_Part(std::string part, std::vector<std::string>& parts, bool keepEmpty, bool trim)
+{
+    if (trim)
+    {
+        const size_t first = part.find_first_not_of(" \t\r\n");
+        part = first == std::string::npos ? std::string() : part.substr(first, part.find_last_not_of(" \t\r\n") - first + 1);
+    }
+    if (keepEmpty || !part.empty())
+        parts.push_back(std::move(part));
+}
+} // namespace
+
+bool StringUtils::Split(const std::string& text, const std::string& separator, std::vector<std::string>& parts, bool keepEmpty,
+                        bool trim)
+{
+    parts.clear();
+    if (separator.empty())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no separator";
+        return false;
+    }
+    size_t begin = 0;
+    for (size_t end = text.find(separator); end != std::string::npos; end = text.find(separator, begin))
+    {
+        StringUtils_Split_Part(text.substr(begin, end - begin), parts, keepEmpty, trim);
+        begin = end + separator.size();
+    }
+    StringUtils_Split_Part(text.substr(begin), parts, keepEmpty, trim);
+    return true;
+}
+
+bool StringUtils::Split_CharSeparator(const std::string& text, const std::string& separators, std::vector<std::string>& parts,
+                                      bool keepEmpty, bool trim)
+{
+    parts.clear();
+    if (separators.empty())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no separator";
+        return false;
+    }
+    size_t begin = 0;
+    for (size_t end = text.find_first_of(separators); end != std::string::npos; end = text.find_first_of(separators, begin))
+    {
+        StringUtils_Split_Part(text.substr(begin, end - begin), parts, keepEmpty, trim);
+        begin = end + 1;
+    }
+    StringUtils_Split_Part(text.substr(begin), parts, keepEmpty, trim);
+    return true;
+}

@@ -25,6 +25,10 @@ public:
     // character set (a lone surrogate, a code point past U+10FFFF, a character the set lacks).
     static bool wstring_2_string_checked(const std::wstring& wide, std::string& text, std::string& reason,
                                          const char* charSet = CCharSetName::UTF_8);
+    // Bytes meant as UTF-8 in a form that shows them whole: each byte that starts no UTF-8 sequence
+    // (shortest form, no surrogate, at most U+10FFFF) becomes prefix and its two hex digits, so that
+    // "nu_\xFF.prn" is shown as such and not as "nu_.prn", another file's name.
+    static std::string utf8_escaped(const std::string& bytes, const char* prefix = "\\x");
     static std::u16string wstring_2_u16string(const std::wstring& text);
     static std::wstring u16string_2_wstring(const std::u16string& text);
     // Converts between any two character sets; false when a character set is unknown.
@@ -35,4 +39,12 @@ public:
     // Instantiated for int.
     template <class T>
     static std::vector<T> split_2_num(const std::string& text, const std::string& separator);
+    // Splits text into parts (cleared first): Split at every occurrence of the separator string,
+    // Split_CharSeparator at every one of the separator characters. keepEmpty keeps the empty parts
+    // (an empty text gives one), trim cuts blanks, tabs and line ends from both ends of each part before
+    // it is judged empty. False (logged) without a separator.
+    static bool Split(const std::string& text, const std::string& separator, std::vector<std::string>& parts, bool keepEmpty,
+                      bool trim);
+    static bool Split_CharSeparator(const std::string& text, const std::string& separators, std::vector<std::string>& parts,
+                                    bool keepEmpty, bool trim);
 };

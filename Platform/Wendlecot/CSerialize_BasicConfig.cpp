@@ -115,6 +115,8 @@ bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
     node.put("PwcParam_Ready.SpitOpen.Spit.Frequency_Hz", spitParam.frquency_Hz());
     node.put("PwcParam_Ready.SpitOpen.Spit.Interval_ms", spitParam.interval_ms());
     node.put("PwcParam_Ready.SpitOpen.Spit.SpitCount", spitParam.spitCount());
+    node.put("PwcParam_Ready.SpitOpen.Spit.SpitRang_Min", spitParam.spitRang_Min());
+    node.put("PwcParam_Ready.SpitOpen.Spit.SpitRang_Max", spitParam.spitRang_Max());
     node.put("PwcParam_Ready.Enable_Spit", m_ready.m_enable_spit);
     pt::ptree& closeZ = node.add("PwcParam_Ready.SpitClose.Z_Pos", "");
     closeZ.put("MoveStyle", int32_t(m_ready.m_spitClose.m_z.m_moveStyle));
@@ -190,6 +192,13 @@ bool CSerialize_BasicConfig::Root_Read(const pt::ptree& root)
     number = spitParam.spitCount();
     BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.SpitOpen.Spit.SpitCount", number);
     spitParam.spitCount_Set(number);
+    // Files written before the range was kept have neither element: the record's 0 and 0 stay.
+    number = spitParam.spitRang_Min();
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.SpitOpen.Spit.SpitRang_Min", number);
+    spitParam.spitRang_Min_Set(number);
+    number = spitParam.spitRang_Max();
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.SpitOpen.Spit.SpitRang_Max", number);
+    spitParam.spitRang_Max_Set(number);
     BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.Enable_Spit", ready.m_enable_spit);
     if (const auto z = node->get_child_optional("PwcParam_Ready.SpitClose.Z_Pos"))
     {

@@ -9,7 +9,9 @@
 //
 // The file is saved after every record and grows for years (about 370 bytes a record): it is written
 // record by record and read element by element, never as one tree of the whole file, in the form a
-// tree of it would be written in; files up to 1 GiB (some 2.8 million records) are read.
+// tree of it would be written in; files up to 1 GiB (some 2.8 million records) are read. The reader
+// takes a well-formed file of the history's form only (no text where the history has none): any
+// other is refused, and kept aside as unreadable like every settings file.
 #include <mutex>
 #include <vector>
 

@@ -24,14 +24,24 @@ bool FolderJobInfo::Initialize(const std::wstring& folder)
         KLOG(Error) << "failure: list the folder " << StringUtils::wstring_2_string(folder);
         return false;
     }
+    // The listing has left out every name that does not convert exactly; a name with no GBK form is
+    // left out here, since its lossy form would be another file's path.
     auto job = std::make_unique<JobInformation>();
     for (const auto& path : paths)
     {
+        std::string gbk;
+        std::string reason;
+        if (!StringUtils::wstring_2_string_checked(path, gbk, reason, CCharSetName::GBK))
+        {
+            KLOG(Error) << "failure: " << FileHelper::native_path_get(path)
+                        << " is passed over, it has no GBK form: " << reason;
+            continue;
+        }
         if (!job->Initialize(path))
             continue;
         const SRipJobInfo& info = job->RipJobInfo_Get();
-        m_list.push_back({StringUtils::wstring_2_string(path, CCharSetName::GBK), info.XResolution, info.YResolution,
-                          info.Width, info.Height, info.ColorCount, info.BitsPerPixel});
+        m_list.push_back({std::move(gbk), info.XResolution, info.YResolution, info.Width, info.Height, info.ColorCount,
+                          info.BitsPerPixel});
     }
     // std::string compares bytes as unsigned values, a prefix first.
     std::sort(m_list.begin(), m_list.end(), [](const auto& a, const auto& b) { return a.path < b.path; });

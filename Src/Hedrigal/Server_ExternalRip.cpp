@@ -58,59 +58,10 @@ std::wstring HotRip_Join(const std::wstring& folder, const std::wstring& name)
     return FileHelper::wide_path_get(FileHelper::fs_path(folder) / FileHelper::fs_path(name));
 }
 
-// The length of the UTF-8 sequence at text[i] (shortest form, no surrogates, at most U+10FFFF); 0
-// when the byte there starts none.
-size_t HotRip_Utf8_Length(const std::string& text, size_t i)
-{
-    const auto byte = [&](size_t k) { return i + k < text.size() ? uint8_t(text[i + k]) : uint8_t(0); };
-    const uint8_t b0 = byte(0);
-    const auto tail = [&](size_t k) { return (byte(k) & 0xC0) == 0x80; };
-    if (b0 < 0x80)
-        return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF)
-        return tail(1) ? 2 : 0;
-    if (b0 >= 0xE0 && b0 <= 0xEF)
-    {
-        const uint8_t b1 = byte(1);
-        if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F))
-            return 0;
-        return tail(1) && tail(2) ? 3 : 0;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4)
-    {
-        const uint8_t b1 = byte(1);
-        if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F))
-            return 0;
-        return tail(1) && tail(2) && tail(3) ? 4 : 0;
-    }
-    return 0;
-}
-
-// The name as UTF-8 text: each byte that starts no UTF-8 sequence becomes prefix and two hex digits.
-std::string HotRip_Name_Escaped(const std::string& name, const char* prefix)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (size_t i = 0; i < name.size();)
-    {
-        const size_t n = HotRip_Utf8_Length(name, i);
-        if (n > 0)
-        {
-            text.append(name, i, n);
-            i += n;
-            continue;
-        }
-        const uint8_t b = uint8_t(name[i++]);
-        text.append(prefix).push_back(digits[b >> 4]);
-        text.push_back(digits[b & 15]);
-    }
-    return text;
-}
-
 // The name as the log shows it.
 std::string HotRip_Shown(const std::string& name)
 {
-    return HotRip_Name_Escaped(name, "\\x");
+    return StringUtils::utf8_escaped(name);
 }
 
 // The text after the last "." of the name, when that is not its first character, upper-cased, is
@@ -424,7 +375,7 @@ bool Server_ExternalRip::Input_Get()
         m_strName = name;
         m_strShown = HotRip_Shown(name);
         // The print file's name is valid text whatever bytes the image's name holds.
-        const std::string stem = HotRip_Name_Escaped(name.substr(0, dot), "%");
+        const std::string stem = StringUtils::utf8_escaped(name.substr(0, dot), "%");
         m_strPrnFile = HotRip_Join(m_strPrnFolder, FileHelper::wide_path_get(stem + ".prn"));
         m_strBakFile = HotRip_Join(m_strBakFolder, FileHelper::wide_path_get(m_strShown));
         m_strFile = HotRip_Join(m_strHotFolder, FileHelper::wide_path_get(m_strShown));

@@ -56,21 +56,41 @@ public:
     void Start()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_started)
+        // Not again while a stop joins them: the callers then run every piece themselves.
+        if (!m_threads.empty() || m_stopping)
             return;
-        m_started = true;
         const int workers = std::max(FirstBandParts::Cores() - 1, 1);
         for (int i = 0; i < workers; ++i)
         {
             try
             {
-                std::thread(&CWorkers::Loop, this).detach();
+                m_threads.emplace_back(&CWorkers::Loop, this);
+                // Named here, so that every worker shows its name once Start has returned. Named apart
+                // from the stage that started it: its time is the stages' whose parts it runs.
+                pthread_setname_np(m_threads.back().native_handle(), "FirstBandParts");
             }
             catch (const std::system_error&)
             {
                 break; // the callers run what no worker takes
             }
         }
+    }
+
+    void Stop()
+    {
+        const std::lock_guard<std::mutex> stopLock(m_stopMutex);
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            threads.swap(m_threads);
+        }
+        m_work.notify_all();
+        // A worker ends the piece it has taken first; the pieces still queued are their callers' to run.
+        for (std::thread& thread : threads)
+            thread.join();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
     }
 
     bool Run(int parts, const std::function<bool(int)>& piece)
@@ -119,8 +139,6 @@ private:
 
     void Loop()
     {
-        // Named apart from the stage that started it: its time is the stages' whose parts it runs.
-        pthread_setname_np(pthread_self(), "FirstBandParts");
         // The thread's heap is mapped now, while no band's memory is being faulted in (kept through a
         // volatile, so that the compiler does not drop the allocation).
         void* volatile heap = std::malloc(64);
@@ -128,7 +146,9 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;)
         {
-            m_work.wait(lock, [&] { return !m_tasks.empty(); });
+            m_work.wait(lock, [&] { return m_stopping || !m_tasks.empty(); });
+            if (m_stopping)
+                return;
             const STask task = m_tasks.front();
             m_tasks.pop_front();
             lock.unlock();
@@ -140,10 +160,13 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_work;
     std::deque<STask> m_tasks;
-    bool m_started = false;
+    std::vector<std::thread> m_threads;
+    bool m_stopping = false;
+    std::mutex m_stopMutex; // one stop at a time
 };
 
-// Never destroyed: its workers run until the process ends.
+// Never destroyed (a worker may still run at the process's exit when the stack was not released); the
+// stack's release ends and joins its workers.
 CWorkers& Workers()
 {
     static CWorkers* workers = new CWorkers();
@@ -175,6 +198,11 @@ int Parts_Get(int set, int stageThreads)
 void Workers_Start()
 {
     Workers().Start();
+}
+
+void Workers_Stop()
+{
+    Workers().Stop();
 }
 
 bool Run(int parts, const std::function<bool(int part)>& piece)

@@ -1,5 +1,6 @@
 #include "TolvUIHelper.h"
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QFont>
 #include <QMessageBox>
@@ -7,8 +8,11 @@
 #include <QSizeF>
 #include <QString>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "CCustomBoostLog.h"
 #include "CGavrossin.h"
@@ -318,4 +322,36 @@ QString TolvUIHelper::ToQString_EWaveformMode(EWaveformMode mode)
     if (value == 9)
         return LumbrelText::Text(85);
     return QString();
+}
+
+std::optional<uint32_t> TolvUIHelper::TypedNumber_Read(const std::string& text, ETypedNumber form)
+{
+    const bool hex = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string digits = hex ? text.substr(2) : text;
+    if (!hex && form != ETypedNumber::HexOrDecimal)
+        return std::nullopt;
+    const size_t most = hex ? 8 : 10;
+    const auto isDigit = [hex](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return hex ? std::isxdigit(u) != 0 : std::isdigit(u) != 0;
+    };
+    if (digits.empty() || digits.size() > most || !std::all_of(digits.begin(), digits.end(), isDigit))
+        return std::nullopt;
+    const unsigned long long value = std::stoull(digits, nullptr, hex ? 16 : 10);
+    if (value > 0xFFFFFFFFull)
+        return std::nullopt;
+    return static_cast<uint32_t>(value);
+}
+
+QByteArray TolvUIHelper::BusPayload_Copy(const unsigned char* data, unsigned int length)
+{
+    if (data == nullptr || length == 0)
+        return QByteArray();
+    if (length > static_cast<unsigned int>(std::numeric_limits<int>::max()))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: a bus payload of " << length << " bytes";
+        return QByteArray();
+    }
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
 }

@@ -2,11 +2,13 @@
 // The static helpers the pages of the Qt front end share beyond the widget helpers: the
 // single-instance check, standard message boxes with localised texts, colour-channel colours, the
 // global font, image centring, the test-pattern print, the sensor combos, style sheets and the display
-// texts of five small enumerations. Texts are passed as ids of the earlier string-table revision and
+// texts of five small enumerations, the reader of typed numbers and the copy of a bus message's payload. Texts are passed as ids of the earlier string-table revision and
 // looked up through LocalStringEarlierMap.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+class QByteArray;
 class QComboBox;
 class QFont;
 class QRectF;
@@ -70,4 +72,19 @@ public:
     static QString ToQString_ESensorPositionType(ESensorPositionType type);
     static QString ToQString_ECustomColorOperation(ECustomColorOperation operation);
     static QString ToQString_EWaveformMode(EWaveformMode mode);
+
+    // A number the operator typed (a register, a command code, a byte, a flag mask, a parameter): "0x"
+    // or "0X" and one to eight hexadecimal digits, or with HexOrDecimal also one to ten decimal digits
+    // up to 4294967295. Nothing else counts: no sign, blank, other character, or prefix without digits;
+    // empty then.
+    enum class ETypedNumber
+    {
+        Hex,
+        HexOrDecimal
+    };
+    static std::optional<uint32_t> TypedNumber_Read(const std::string& text, ETypedNumber form);
+
+    // A bus message's payload copied for the page's own thread (the bus keeps its bytes only for the
+    // call): empty without data; a length beyond what a byte array holds is refused (empty, logged).
+    static QByteArray BusPayload_Copy(const unsigned char* data, unsigned int length);
 };

@@ -18,6 +18,7 @@
 #include "EPrintType.h"
 #include "Fendrake.h"
 #include "FileHelper.h"
+#include "FirstBandParts.h"
 #include "GC_Helper.h"
 #include "JDC_Helper.h"
 #include "JobInformation.h"
@@ -181,7 +182,15 @@ const std::array<SDllpStep, 21> g_dllpReleaseSteps = {{
     {3, "Osmiral::UnInitialize", Dllp_NotToolMode, [](const SDLLP_Param&) { return Osmiral::UnInitialize(); }, __LINE__},
     // Whatever startDataServer was: the server's release succeeds on a server never started.
     {4, "Ravenholt::UnInitialize", Dllp_Always, [](const SDLLP_Param&) { return Ravenholt::UnInitialize(); }, __LINE__},
-    {5, "JDC_Helper::UnInitialize", Dllp_Always, [](const SDLLP_Param&) { return JDC_Helper::UnInitialize(); },
+    // The road is down with the job sending: the first band's workers, which its first job started,
+    // are ended and joined with it.
+    {5, "JDC_Helper::UnInitialize", Dllp_Always,
+     [](const SDLLP_Param&) {
+         if (!JDC_Helper::UnInitialize())
+             return false;
+         FirstBandParts::Workers_Stop();
+         return true;
+     },
      __LINE__},
     {6, "UF_Helper::UnInitialize", Dllp_NetworkOnly, [](const SDLLP_Param&) { return UF_Helper::UnInitialize(); },
      __LINE__},

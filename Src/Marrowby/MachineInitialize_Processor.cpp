@@ -370,12 +370,12 @@ bool MachineInitialize_Processor::OneLoop()
     case 6: ok = SerialPortExchange(); break;
     case 7: ok = BeforeHoming(); break;
     case 8: ok = MotorInit_Z_Start(true, 9); break;
-    case 9: ok = MoveChild_Wait(10); break;
+    case 9: ok = MoveChild_Wait(10, "the Z rise"); break;
     case 10: ok = TrayHoming_Start(); break;
-    case 11: ok = MoveChild_Wait(12); break;
+    case 11: ok = MoveChild_Wait(12, "the tray homing"); break;
     case 12: ok = MachineRepositon(); break;
     case 13: ok = MotorInit_Z_Start(false, 14); break;
-    case 14: ok = MoveChild_Wait(HeadStep_Next()); break;
+    case 14: ok = MoveChild_Wait(HeadStep_Next(), "the Z lowering"); break;
     case 15: ok = UpdateWaveData(); break;
     case 16: ok = WriteWave_Wait(); break;
     case 17: ok = SetMicroJetRang(); break;
@@ -437,6 +437,7 @@ void MachineInitialize_Processor::ChildMove_Set(std::unique_ptr<CustomThreadBase
         std::lock_guard<std::mutex> lock(m_childMutex);
         old = std::move(m_MoveChild);
         m_MoveChild = std::move(child);
+        m_childDeadline_ms = CTiberonClock::Now_ms() + Move_Bound_ms;
         // A stop that came while the child was being made reaches it here.
         if (m_MoveChild && IsStop())
             m_MoveChild->Stop();
@@ -607,7 +608,7 @@ bool MachineInitialize_Processor::MotorInit_Z_Start(bool up, int next)
     return true;
 }
 
-bool MachineInitialize_Processor::MoveChild_Wait(int next)
+bool MachineInitialize_Processor::MoveChild_Wait(int next, const char* what)
 {
     CustomThreadBase* child = nullptr;
     {
@@ -615,12 +616,25 @@ bool MachineInitialize_Processor::MoveChild_Wait(int next)
         child = m_MoveChild.get();
     }
     if (child && !child->Wait_Exit(100))
-        return true;
+        return CTiberonClock::Now_ms() < m_childDeadline_ms || MoveChild_GiveUp(what);
     if (IsStop())
         return Stopped_Now();
     ChildMove_Set(nullptr);
     m_State = next;
     return true;
+}
+
+bool MachineInitialize_Processor::MoveChild_GiveUp(const char* what)
+{
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: " << what << " has not ended within " << Move_Bound_ms << " ms; stopped";
+    {
+        std::lock_guard<std::mutex> lock(m_childMutex);
+        if (m_MoveChild)
+            m_MoveChild->Stop();
+    }
+    ChildMove_Set(nullptr);
+    return false;
 }
 
 bool MachineInitialize_Processor::TrayHoming_Start()
@@ -703,17 +717,24 @@ bool MachineInitialize_Processor::UpdateWaveData()
 
 bool MachineInitialize_Processor::WriteWave_Wait()
 {
-    CustomThreadBase* write = nullptr;
+    WriteWave_Processor* write = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_writeWaveMutex);
         write = m_WriteWave;
     }
-    // The write lives until UnInitialize, which first ends this thread.
+    // The write lives until UnInitialize, which first ends this thread. It ends by itself: its wait for
+    // the micro spit is bounded.
     if (write && !write->Wait_Exit(100))
     {
         if (IsStop())
             return Stopped_Now();
         return true;
+    }
+    if (write && write->MicroSpit_StayedOpen())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: the micro spit did not close for the waveform write";
+        return false;
     }
     m_State = 17;
     return true;
@@ -851,8 +872,12 @@ bool MachineInitialize_Processor::MachineInitialize_Finish()
         const bool started = tray->Create(true, false);
         ChildMove_Set(std::move(tray));
         while (started && !homing->Wait_Exit(100))
+        {
             if (IsStop())
                 return Stopped_Now();
+            if (CTiberonClock::Now_ms() >= m_childDeadline_ms)
+                return MoveChild_GiveUp("the tray homing");
+        }
         ChildMove_Set(nullptr);
         Osmiral::PrintQueueManager_get().CancelAllJob();
         if (!Sleep_ms(100))

@@ -22,6 +22,9 @@ public:
     static constexpr uint32_t Retry_Wait_ms = 100;
     // The absorb-ink switch waits for the tray motor at most this long.
     static constexpr uint32_t AbsorbInk_TrayWait_ms = 60000;
+    // The longest the sequence waits for one of its moves (a Z move, a tray homing) before it stops the
+    // move and fails: a tray that never leaves its rest or never comes to rest would hold it for ever.
+    static constexpr uint32_t Move_Bound_ms = 60000;
     // Head power-up attempts of one start before the sequence gives up.
     static constexpr int PowerUp_Tries_Max = 4;
 
@@ -80,7 +83,10 @@ private:
     bool SerialPortExchange();
     bool BeforeHoming();
     bool MotorInit_Z_Start(bool up, int next);
-    bool MoveChild_Wait(int next);
+    // Waits for the move child (what names it in the failure record) at most Move_Bound_ms from its start.
+    bool MoveChild_Wait(int next, const char* what);
+    // Past the bound: the child is stopped and joined, "failure" logged; false (the failure path).
+    bool MoveChild_GiveUp(const char* what);
     bool TrayHoming_Start();
     bool MachineRepositon();
     int HeadStep_Next() const;
@@ -109,6 +115,7 @@ private:
     std::mutex m_writeWaveMutex; // m_WriteWave: made by message 53 and by state 15
     std::mutex m_childMutex;     // m_MoveChild: replaced by the sequence, stopped by Stop
     std::unique_ptr<CustomThreadBase> m_MoveChild;
+    int64_t m_childDeadline_ms = 0; // clock time the move child is given up at; the sequence's thread only
     mutable std::mutex m_passedMutex;
     std::vector<int> m_passed;
 };

@@ -119,6 +119,7 @@ bool WriteWave_Processor::Prepare()
         return false;
     }
     m_State = 1;
+    m_spitStayedOpen = false;
     return true;
 }
 
@@ -189,9 +190,18 @@ int WriteWave_Processor::Write_WaveData()
             return Progress_Failure;
         if (!Fendrake::CommonBasic().CommonData().IsDebugMode)
         {
-            // The board must not spit while its waveforms change; it is asked until it has stopped.
+            // The board must not spit while its waveforms change; it is asked until it has stopped, for
+            // a bounded time: a spit that never closes would hold the start-up for ever.
+            const int64_t deadline = CTiberonClock::Now_ms() + MicroSpitClose_Bound_ms;
             while (DLM_Helper::IsMicroSpitOpen())
             {
+                if (CTiberonClock::Now_ms() >= deadline)
+                {
+                    KLOG(Error) << "failure: the micro spit did not close within " << MicroSpitClose_Bound_ms
+                                << " ms; no waveform written";
+                    m_spitStayedOpen = true;
+                    return Progress_Failure;
+                }
                 DLM_Helper::CloseMicroSpit();
                 if (WaitStop(100))
                     return Progress_Failure;

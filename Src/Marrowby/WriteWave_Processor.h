@@ -18,6 +18,8 @@ public:
     // Final progress values of message 54.
     static constexpr int Progress_Success = 100;
     static constexpr int Progress_Failure = 220;
+    // The longest the bank writes wait for the micro spit to close (asked again every 100 ms).
+    static constexpr uint32_t MicroSpitClose_Bound_ms = 10000;
 
     WriteWave_Processor();
     ~WriteWave_Processor() override;
@@ -25,6 +27,9 @@ public:
     // The step the run is at: 1 before the micro-spit is closed, 2 closing it (a run that could not
     // close it ends here), 3 writing, 0 done.
     int State_Get() const { return m_State.load(); }
+    // The last run gave up because the micro spit stayed open for MicroSpitClose_Bound_ms (it wrote no
+    // bank and ended with Progress_Failure); false again when a run starts.
+    bool MicroSpit_StayedOpen() const { return m_spitStayedOpen.load(); }
 
 protected:
     bool OneLoop() override;
@@ -40,4 +45,5 @@ private:
     bool Write_ToshibaWave(unsigned char inkIndex);
 
     std::atomic<int> m_State{1};
+    std::atomic<bool> m_spitStayedOpen{false};
 };

@@ -27,6 +27,15 @@ bool SettingImage_Progress(float percent)
     return true;
 }
 
+// Whether a transfer was asked to stop before its next register; logged once per stop.
+bool SettingImage_Stopped(const Info_SettingImportExport::Stop_t& stop)
+{
+    if (!stop || !stop())
+        return false;
+    KLOG(Error) << "failure: the transfer was stopped";
+    return true;
+}
+
 // "<94 145>(EEPROM) : <403> = L"
 std::wstring SettingImage_LengthText(uint32_t length)
 {
@@ -95,13 +104,16 @@ bool Info_SettingImportExport::Setting_File_2_Current(const std::wstring& path)
     });
 }
 
-bool Info_SettingImportExport::Setting_EEPROM_2_File(const std::wstring& path, std::wstring& message)
+bool Info_SettingImportExport::Setting_EEPROM_2_File(const std::wstring& path, std::wstring& message,
+                                                     const Stop_t& stop)
 {
     KLOG_SCOPE();
     return Guarded([&] {
         if (Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork)
-            return Setting_EEPROM_2_File_U(path, message);
-        const auto read = [](uint32_t reg, uint32_t& value) {
+            return Setting_EEPROM_2_File_U(path, message, stop);
+        const auto read = [&stop](uint32_t reg, uint32_t& value) {
+            if (SettingImage_Stopped(stop))
+                return false;
             unsigned word = 0;
             if (!DCC_Helper::Reg_Read(0, BoardType_Main, 0, reg, word, SettingImage_RegisterTimeout_ms))
                 return false;
@@ -129,11 +141,14 @@ bool Info_SettingImportExport::Setting_EEPROM_2_File(const std::wstring& path, s
     });
 }
 
-bool Info_SettingImportExport::Read_EEPROM_Data_U(uint32_t offset, ExpandBuffer& payload, std::wstring& message)
+bool Info_SettingImportExport::Read_EEPROM_Data_U(uint32_t offset, ExpandBuffer& payload, std::wstring& message,
+                                                  const Stop_t& stop)
 {
     KLOG_SCOPE();
     return Guarded([&] {
-        const auto read = [](uint32_t address, uint8_t* destination, int length) {
+        const auto read = [&stop](uint32_t address, uint8_t* destination, int length) {
+            if (SettingImage_Stopped(stop))
+                return false;
             return DLM_Helper::Flash_Read(address, destination, length);
         };
         uint32_t length = 0;
@@ -156,13 +171,16 @@ bool Info_SettingImportExport::Read_EEPROM_Data_U(uint32_t offset, ExpandBuffer&
     });
 }
 
-bool Info_SettingImportExport::Setting_EEPROM_2_File_U(const std::wstring& path, std::wstring& message)
+bool Info_SettingImportExport::Setting_EEPROM_2_File_U(const std::wstring& path, std::wstring& message,
+                                                       const Stop_t& stop)
 {
     KLOG_SCOPE();
     return Guarded([&] {
         ExpandBuffer payload;
-        if (!Read_EEPROM_Data_U(SettingsImage_Reader::Flash_Copy1, payload, message) &&
-            !Read_EEPROM_Data_U(SettingsImage_Reader::Flash_Copy2, payload, message))
+        if (!Read_EEPROM_Data_U(SettingsImage_Reader::Flash_Copy1, payload, message, stop) &&
+            // A stopped read of the first copy is no reason to try the second.
+            ((stop && stop()) ||
+             !Read_EEPROM_Data_U(SettingsImage_Reader::Flash_Copy2, payload, message, stop)))
             return false;
         if (!SettingImage_Write(payload, path))
             return Failure();
@@ -187,7 +205,7 @@ bool Info_SettingImportExport::Setting_Current_2_Payload(const std::wstring& pat
     return true;
 }
 
-bool Info_SettingImportExport::Payload_2_Register(const ExpandBuffer& payload)
+bool Info_SettingImportExport::Payload_2_Register(const ExpandBuffer& payload, const Stop_t& stop)
 {
     KLOG_SCOPE();
     std::vector<SettingsImage_Writer::SRegisterWrite> writes;
@@ -195,6 +213,8 @@ bool Info_SettingImportExport::Payload_2_Register(const ExpandBuffer& payload)
         return Failure("an image of " + std::to_string(payload.m_validLen) + " bytes");
     for (const SettingsImage_Writer::SRegisterWrite& write : writes)
     {
+        if (SettingImage_Stopped(stop))
+            return false;
         if (!DCC_Helper::Reg_Write(0, BoardType_Main, 0, write.reg, write.value))
             return Failure("register " + std::to_string(write.reg));
         if (write.percent >= 0 && !SettingImage_Progress(write.percent))

@@ -5,6 +5,7 @@
 // generation, two flash copies on the USB generation; progress as bus message 5). Long operations:
 // the pages call them from a worker thread. No values of its own.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Info_Base.h"
@@ -35,6 +36,10 @@ public:
         Import_Done = 1,
     };
 
+    // Asked before each register (or flash read) of a board transfer: true stops it there, and the
+    // transfer ends as a failing register access does. Empty: the transfer never stops.
+    using Stop_t = std::function<bool()>;
+
     static bool CommonData_get(SCommonData& data) { return Values_None(data); }
     static bool CommonData_set(const SCommonData& data) { return Values_None(data); }
     static bool DisplayData_get(SDisplayData& data);
@@ -48,16 +53,17 @@ public:
     // The payload laid into the main board's registers (length, data words, CRC; the whole layout and
     // its length checked before the first write), progress as message 5 after each data register.
     // False ("failure") for a refused length, a refused write or a failed post.
-    static bool Payload_2_Register(const ExpandBuffer& payload);
+    static bool Payload_2_Register(const ExpandBuffer& payload, const Stop_t& stop = {});
     // Reads the board's image for the machine's generation, checks it, inflates it and writes the
     // settings file to path (nothing is written before all of that passed). On a refused length, a
     // CRC mismatch or an unreadable flash page the message receives the operator's text; on success it
     // is not touched.
-    static bool Setting_EEPROM_2_File(const std::wstring& path, std::wstring& message);
+    static bool Setting_EEPROM_2_File(const std::wstring& path, std::wstring& message, const Stop_t& stop = {});
     // The USB generation's form: the primary flash copy, else the second one.
-    static bool Setting_EEPROM_2_File_U(const std::wstring& path, std::wstring& message);
+    static bool Setting_EEPROM_2_File_U(const std::wstring& path, std::wstring& message, const Stop_t& stop = {});
     // One flash copy at the offset, still compressed.
-    static bool Read_EEPROM_Data_U(uint32_t offset, ExpandBuffer& payload, std::wstring& message);
+    static bool Read_EEPROM_Data_U(uint32_t offset, ExpandBuffer& payload, std::wstring& message,
+                                   const Stop_t& stop = {});
 
 private:
     friend struct Info_SettingImportExport_Test;

@@ -38,14 +38,15 @@ constexpr auto QueueHotFolder_YoungAge = std::chrono::seconds(2);
 constexpr int32_t QueueZAnswer_GoOn = 10;
 
 // The files below the hot folder; none when no hot folder is set or its folder is not there (yet):
-// nothing to log once a second.
-std::vector<std::wstring> QueueHotFolder_Files()
+// nothing to log once a second. A file whose name does not convert exactly is left out (it would
+// be taken for another file), named once while it stays.
+std::vector<std::wstring> QueueHotFolder_Files(std::set<std::string>& namesPassedOver)
 {
     std::vector<std::wstring> files;
     const std::wstring folder = GC_Helper::DPConfig().HotFolderPath();
     std::error_code error;
     if (!folder.empty() && std::filesystem::is_directory(FileHelper::fs_path(folder), error))
-        StaticHelper::ScanFilesUseRecursive(folder, files);
+        StaticHelper::ScanFilesUseRecursive(folder, files, &namesPassedOver);
     return files;
 }
 
@@ -328,7 +329,7 @@ bool PrintQueueManager_Machine::HotFolder_Scan()
 {
     if (m_style.scan == EHotFolderScan::ValidFilesOnly)
         return HotFolder_Scan_ValidFiles();
-    const std::vector<std::wstring> files = QueueHotFolder_Files();
+    const std::vector<std::wstring> files = QueueHotFolder_Files(m_scanNamesPassedOver);
     // While a print-data client delivers a job its file grows in the hot folder: it is not offered yet.
     const bool offer = !files.empty() && (m_style.scan == EHotFolderScan::Always || !Ravenholt::IsRunningOfClient());
     if (!offer)
@@ -348,7 +349,7 @@ bool PrintQueueManager_Machine::HotFolder_Scan()
 bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
 {
     KLOG_SCOPE();
-    const std::vector<std::wstring> files = QueueHotFolder_Files();
+    const std::vector<std::wstring> files = QueueHotFolder_Files(m_scanNamesPassedOver);
     // A file that cannot be deleted is named once while it stays, not at every idle period.
     for (auto it = m_scanUndeletable.begin(); it != m_scanUndeletable.end();)
         it = std::find(files.begin(), files.end(), *it) == files.end() ? m_scanUndeletable.erase(it) : std::next(it);

@@ -184,6 +184,9 @@ private:
     std::set<std::wstring> m_scanSkipped;
     // Files whose deletion failed and was logged, while they stay.
     std::set<std::wstring> m_scanUndeletable;
+    // Hot-folder files (native paths) whose names do not convert exactly: left out of the scans,
+    // logged once while they stay.
+    std::set<std::string> m_scanNamesPassedOver;
     // This thread switched the printing-signal output on and not yet off.
     bool m_printingSignalOn = false;
 };

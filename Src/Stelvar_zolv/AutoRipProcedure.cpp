@@ -242,7 +242,7 @@ bool AutoRipProcedure::In_Image_Path_get()
             g_autoRipScanHook();
     }
     std::vector<std::wstring> files;
-    if (!StaticHelper::ScanFilesUseRecursive(m_param.imageFolder, files))
+    if (!StaticHelper::ScanFilesUseRecursive(m_param.imageFolder, files, &m_namesPassedOver))
     {
         KLOG(Error) << "failure: list the image folder " << AutoRip_Gbk(m_param.imageFolder);
         return false;

@@ -7,9 +7,12 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,6 +20,20 @@
 
 namespace
 {
+int FirstBandParts_WorkersRunning()
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+    {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name == "FirstBandParts" ? 1 : 0;
+    }
+    return count;
+}
+
 TEST(FirstBandParts, EveryPartRunsOnceAtOnceWithTheOthersAndTheLastOnTheCaller)
 {
     // As many as the workers and the caller can run at once.
@@ -117,5 +134,46 @@ TEST(FirstBandParts, PartsPerThreadShareTheCoresTheProcessMayUse)
         EXPECT_EQ(FirstBandParts::PerThread(2), 1);
         ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
     }
+}
+// The workers end and are joined by Workers_Stop, also while callers make bands in parts (each Run still
+// runs every piece once: the ones no worker took on its caller), and the next Run starts them again.
+TEST(FirstBandParts, StopJoinsTheWorkersEvenWhileCallersRunAndTheNextRunStartsThemAgain)
+{
+    FirstBandParts::Workers_Start();
+    ASSERT_GT(FirstBandParts_WorkersRunning(), 0);
+    FirstBandParts::Workers_Stop();
+    EXPECT_EQ(FirstBandParts_WorkersRunning(), 0);
+
+    constexpr int kCallers = 3;
+    constexpr int kRuns = 200;
+    const int parts = FirstBandParts::Cores() + 1;
+    std::atomic<int> bad{0};
+    std::atomic<int> callersDone{0};
+    std::vector<std::thread> callers;
+    for (int c = 0; c < kCallers; ++c)
+        callers.emplace_back([&] {
+            for (int r = 0; r < kRuns; ++r)
+            {
+                std::vector<std::atomic<int>> runs(static_cast<size_t>(parts));
+                const bool ok = FirstBandParts::Run(parts, [&](int part) {
+                    ++runs[size_t(part)];
+                    return true;
+                });
+                for (const auto& n : runs)
+                    bad += ok && n.load() == 1 ? 0 : 1;
+            }
+            ++callersDone;
+        });
+    while (callersDone.load() < kCallers)
+        FirstBandParts::Workers_Stop();
+    for (std::thread& caller : callers)
+        caller.join();
+    EXPECT_EQ(bad.load(), 0);
+
+    FirstBandParts::Workers_Stop();
+    EXPECT_EQ(FirstBandParts_WorkersRunning(), 0);
+    EXPECT_TRUE(FirstBandParts::Run(2, [](int) { return true; }));
+    EXPECT_GT(FirstBandParts_WorkersRunning(), 0);
+    FirstBandParts::Workers_Stop();
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -38,6 +39,7 @@
 #include "Tessaline.h"
 #include "TarnovelUsbFixture.h"
 #include "ToolInitialize_Processor.h"
+#include "WriteWave_Processor.h"
 
 namespace
 {
@@ -305,6 +307,27 @@ TEST_F(MachineInitTest, StartTablesWithoutMotorDrivenZAndWithSkippedInitialisati
     Arrive();
     EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2, 23}));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+// The ready spit range as the settings file keeps it: after the basic settings are read anew, state 17
+// sends (min + p) >> 2 and (max + p) >> 2 of the stored values (p = 125 pixels).
+TEST_F(MachineInitTest, TheStoredSpitRangeReachesTheBoardAfterTheSettingsAreReadAnew)
+{
+    CPWCParam_Ready ready = GC_Helper::BasicConfig().pwcParam_Ready();
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(-40);
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(900);
+    ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, true));
+    // Memory forgets it: only the file can bring it back.
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(0);
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(0);
+    ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
+    CSerialize_BasicConfig fresh;
+    ASSERT_TRUE(fresh.Load());
+    GC_Helper::BasicConfig() = fresh;
+
+    Arrive();
+    EXPECT_EQ(m_machine.State_Get(), 25);
+    EXPECT_EQ(Emu().HeadMicroRange_Get(), std::make_pair(static_cast<uint16_t>(21), static_cast<uint16_t>(256)));
 }
 
 TEST_F(MachineInitTest, SimulatedPrintingBoardFailsWithItsText)
@@ -711,4 +734,121 @@ TEST_F(MachineInitTest, AToshibaHeadBoardGetsItsDryRunHeadSelectionAndPointModeB
     EXPECT_EQ(Emu().Register_Get(0x41E0) | (Emu().Register_Get(0x41E1) << 8), 0x000C);
     EXPECT_EQ(Emu().Register_Get(0x4109) & 0x02, 0) << "point mode 1";
     EXPECT_EQ(MI_Posted(EBrannochId::Waveform_Write_Start).size(), 1u);
+}
+
+namespace
+{
+// One wait of the sequence that does not end by itself, made so on the emulated printer and mended.
+struct SMI_EndlessWait
+{
+    const char* what;
+    std::function<void()> fault;
+    std::function<void()> mend;
+    std::vector<int> states; // the states passed up to the one that waited
+    uint32_t bound_ms;
+    const char* record;     // the failure record
+};
+
+// Each wait given up at its bound (the clock measured from the arrival, which comes before the wait's
+// start): the run ends in the failure path with its record, no procedure of it left running; with the
+// fault gone, the next arrival reaches Ready.
+void MI_EndlessWaits_Check(MachineInitialize_Processor& machine, const std::vector<SMI_EndlessWait>& waits)
+{
+    const int running = CustomThreadBase::RunningCount();
+    for (const SMI_EndlessWait& wait : waits)
+    {
+        SCOPED_TRACE(wait.what);
+        wait.fault();
+        machine.StatesPassed_Clear();
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
+        const std::string mark = draviktest::Log_Mark();
+        const int64_t posted = CTiberonClock::Now_ms();
+        MI_Post(EBrannochId::UsbDevice_Arrival);
+        ASSERT_TRUE(machine.Wait_Exit(20 * wait.bound_ms));
+        EXPECT_GE(CTiberonClock::Now_ms() - posted, static_cast<int64_t>(wait.bound_ms));
+        EXPECT_EQ(machine.StatesPassed_Get(), wait.states);
+        EXPECT_EQ(machine.State_Get(), 0);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+        EXPECT_NE(draviktest::Log_After(mark).find(wait.record), std::string::npos) << wait.record;
+        EXPECT_EQ(CustomThreadBase::RunningCount(), running);
+
+        wait.mend();
+        machine.StatesPassed_Clear();
+        MI_Post(EBrannochId::UsbDevice_Arrival);
+        ASSERT_TRUE(machine.Wait_Exit(tarnovelusbtest::UsbEndBound_ms));
+        EXPECT_EQ(machine.State_Get(), 25);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    }
+}
+} // namespace
+
+// A G5i head board (194) behind a double-fibre main board, and a tray that never leaves its rest (the
+// homing command is sent again and again) or never comes to rest: the start-up gives the homing up
+// after the move bound, stops it and fails.
+TEST_F(MachineInitTest, ATrayHomingThatNeverEndsFailsTheStartAfterTheMoveBound)
+{
+    Usb_Stop();
+    SPrinterProperty_Board board = GC_Helper::PrinterProperty().Board();
+    board.MainBoardType = EMainBoardType::DoubleFiber;
+    ASSERT_EQ(static_cast<int>(board.HeadBoardType), 194);
+    ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
+    ASSERT_TRUE(
+        Usb_Start(ECommunicationType::USB3, ELcdMode::None, {EEmuController::Usb3, EEmuRegisterMap::DoubleFiber}));
+    CEmuMotion::Instance().Enable(true);
+    const std::vector<int> states = {1, 2, 4, 6, 7, 8, 9, 10, 11};
+    const char* record = "failure: the tray homing has not ended within 60000 ms";
+    const auto tray = [](EEmuMotorFault fault) { return [fault] { Emu().Motor_Fault_Set(EEmuMotor::Tray, fault); }; };
+    MI_EndlessWaits_Check(
+        m_machine,
+        {{"never leaves its rest", tray(EEmuMotorFault::NeverLeavesRest), tray(EEmuMotorFault::None), states,
+          MachineInitialize_Processor::Move_Bound_ms, record},
+         {"never comes to rest", tray(EEmuMotorFault::NeverRests), tray(EEmuMotorFault::None), states,
+          MachineInitialize_Processor::Move_Bound_ms, record}});
+}
+
+// A Z rise that lasts for ever ends the start the same way; a micro spit that never closes ends the
+// waveform write after its own bound with 220, and the start-up fails on it.
+TEST_F(MachineInitTest, AZRiseOrAMicroSpitThatNeverEndsFailsTheStartAfterItsBound)
+{
+    MI_EndlessWaits_Check(
+        m_machine,
+        {{"Z rise", [] { Emu().Motor_MoveTime_Set(EEmuMotor::Z, 100000000); },
+          [] { Emu().Motor_MoveTime_Set(EEmuMotor::Z, 30); }, {1, 2, 4, 6, 7, 8, 9},
+          MachineInitialize_Processor::Move_Bound_ms, "failure: the Z rise has not ended within 60000 ms"},
+         {"micro spit",
+          [] {
+              Emu().Register_Set(0x4004, 0); // a power cycle: the full start writes the waveforms
+              Emu().HeadMicroSpit_OpenFor(1000000);
+          }, [] { Emu().HeadMicroSpit_OpenFor(0); },
+          {1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, WriteWave_Processor::MicroSpitClose_Bound_ms,
+          "failure: the micro spit did not close for the waveform write"}});
+}
+
+// The tray homing after a power loss during a print (state 23) has the same bound: a tray whose origin
+// sensor stops reporting and that no longer leaves its rest, from the moment the board's power-up index
+// is written, ends that start in the failure path too.
+TEST_F(MachineInitTest, ATrayHomingAfterAPowerLossThatNeverEndsFailsTheStartAfterTheMoveBound)
+{
+    Started();
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning);
+    MI_Post(EBrannochId::UsbDevice_Removal);
+    Emu().Register_Set(0x4004, 0); // the board lost its power: the index reads 0 again
+    Emu().Register_HookWrite_Set(0x4004, [](uint16_t, uint8_t) {
+        CEmuMotion::Instance().Fault_Set(EEmuAxis::Tray, EEmuAxisFault::OriginStuckOff);
+        Emu().Motor_Fault_Set(EEmuMotor::Tray, EEmuMotorFault::NeverLeavesRest);
+    });
+    const int running = CustomThreadBase::RunningCount();
+    const std::string mark = draviktest::Log_Mark();
+    const int64_t posted = CTiberonClock::Now_ms();
+    MI_Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(m_machine.Wait_Exit(20 * MachineInitialize_Processor::Move_Bound_ms));
+    EXPECT_GE(CTiberonClock::Now_ms() - posted, static_cast<int64_t>(MachineInitialize_Processor::Move_Bound_ms));
+    EXPECT_EQ(m_machine.StatesPassed_Get(), MI_FullStart_Z);
+    EXPECT_EQ(m_machine.State_Get(), 0);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_TRUE(MI_Posted(EBrannochId::PowerLoss_PrintResume).empty());
+    EXPECT_NE(draviktest::Log_After(mark).find("failure: the tray homing has not ended within 60000 ms"),
+              std::string::npos);
+    EXPECT_EQ(CustomThreadBase::RunningCount(), running);
 }

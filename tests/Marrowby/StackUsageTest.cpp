@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include <random>
 #include <tuple>
@@ -25,6 +26,8 @@
 #include "DravikUsbFixture.h"
 #include "JobInformation.h"
 #include "Mirrowen.h"
+#include "Osmiral.h"
+#include "PrintElementManager.h"
 #include "MirrowenTestSupport.h"
 #include "Tessaline.h"
 
@@ -92,6 +95,30 @@ void InterfacePrint_Begin()
     Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning);
     ASSERT_TRUE(Tessaline::PrintParam().JobInformation(job));
     ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Job_Scanning, nullptr));
+}
+
+// Threads of the process with that name, by /proc/self/task (threads of any kind, not only the system's
+// own thread objects).
+int StackUsage_Threads_Named(const std::string& wanted)
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+    {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name == wanted ? 1 : 0;
+    }
+    return count;
+}
+
+bool StackUsage_Posted(EBrannochId id)
+{
+    for (const SBrannochMessage& message : CM_Helper::Recorded_Get())
+        if (message.id == id)
+            return true;
+    return false;
 }
 } // namespace
 
@@ -171,4 +198,68 @@ TEST_F(StackTest, AReleaseFailsWhileAPrintDoesNotEnd)
     EXPECT_EQ(Numbers_Get(DLLP_Helper::EStepPhase::Release), Numbers_Except({6}));
     Mirrowen::PrintStandIn_Test_Set(nullptr);
 }
+
+// The first band's workers belong to the stack: a print from the queue, through the print interface, or
+// cancelled midway starts them, and the release ends and joins them, so that no thread of theirs runs
+// afterwards.
+enum class EStackPrintKind
+{
+    Queue,
+    Direct,
+    Cancelled,
+};
+
+class StackWorkersTest : public StackTest, public ::testing::WithParamInterface<EStackPrintKind>
+{
+};
+
+TEST_P(StackWorkersTest, TheReleaseAfterAPrintLeavesNoFirstBandWorkerRunning)
+{
+    const EStackPrintKind kind = GetParam();
+    Machine_Set(true, false);
+    StartupMachine_Set();
+    SampleJob_Prepare(kind == EStackPrintKind::Cancelled ? 160 : 40, kind == EStackPrintKind::Cancelled ? 1200 : 60,
+                      true);
+    if (HasFatalFailure())
+        return;
+    const int threadsBefore = CustomThreadBase::RunningCount();
+    if (kind == EStackPrintKind::Queue)
+    {
+        ASSERT_TRUE(DLLP_Helper::Initialize());
+        ASSERT_TRUE(draviktest::Eventually([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }));
+        std::shared_ptr<PrintElement_Base> element;
+        ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(DLLP_Helper::SampleJob_Path(), element));
+        // The queue takes the job once the printer is ready for it (it parks the machine first).
+        ASSERT_TRUE(draviktest::Eventually([&] { return Osmiral::print_job(element); }));
+        ASSERT_TRUE(draviktest::Eventually([] { return StackUsage_Posted(EBrannochId::Job_Complete); }));
+    }
+    else
+    {
+        InterfacePrint_Begin();
+        if (HasFatalFailure())
+            return;
+        if (kind == EStackPrintKind::Cancelled)
+        {
+            ASSERT_TRUE(draviktest::Eventually(
+                [] { return CEmuPrinter::Instance().BulkSink_Bytes() > 0 || Mirrowen::Print_WaitExit(0); }));
+            Mirrowen::Print_Abort();
+        }
+        ASSERT_TRUE(draviktest::Eventually([] { return Mirrowen::Print_WaitExit(0); }));
+    }
+    EXPECT_GT(StackUsage_Threads_Named("FirstBandParts"), 0) << "the print started the workers";
+    EXPECT_TRUE(DLLP_Helper::UnInitialize());
+    EXPECT_EQ(StackUsage_Threads_Named("FirstBandParts"), 0);
+    EXPECT_EQ(CustomThreadBase::RunningCount(), threadsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prints, StackWorkersTest,
+                         ::testing::Values(EStackPrintKind::Queue, EStackPrintKind::Direct, EStackPrintKind::Cancelled),
+                         [](const ::testing::TestParamInfo<EStackPrintKind>& info) {
+                             switch (info.param)
+                             {
+                             case EStackPrintKind::Queue: return std::string("Queue");
+                             case EStackPrintKind::Direct: return std::string("Direct");
+                             default: return std::string("Cancelled");
+                             }
+                         });
 } // namespace marrowbytest

@@ -17,6 +17,7 @@
 #include "CSerialize_HeadSetting.h"
 #include "CSerialize_HeadSetting_Toshiba.h"
 #include "CSerialize_PrinterProperty.h"
+#include "CTiberonClock.h"
 #include "DravikUsbFixture.h"
 #include "FileHelper.h"
 #include "PS_Helper.h"
@@ -303,6 +304,41 @@ TEST_F(WriteWaveTest, AStopEndsTheMicroSpitWaitWithSpittingOnAgain)
     EXPECT_TRUE(m_write.StopAndWaitExit(WriteWaveTest_End_ms));
     EXPECT_EQ(WriteWaveTest_Progress_Get(), (std::vector<int>{WriteWave_Processor::Progress_Failure}));
     EXPECT_TRUE(GC_Helper::BasicConfig().enable_spit());
+    Usb_Stop();
+}
+
+// A micro-spit that never closes: the write gives up after its bound (judged on the clock), writes no
+// bank, ends with 220 and spitting on again, and says so; the next run, with a spit that closes, writes
+// again and no longer reports the spit.
+TEST_F(WriteWaveTest, AMicroSpitThatNeverClosesEndsTheWriteAfterItsBound)
+{
+    WriteWaveTest_G5iFiles_Write(4);
+    Machine_Start(194, 4);
+    ASSERT_TRUE(GC_Helper::BasicConfig().enable_spit(true, false));
+    Emu().HeadMicroSpit_OpenFor(1000000);
+    const std::string mark = draviktest::Log_Mark();
+    const int64_t start = CTiberonClock::Now_ms();
+    EXPECT_EQ(Run(), (std::vector<int>{WriteWave_Processor::Progress_Failure}));
+    EXPECT_GE(CTiberonClock::Now_ms() - start, static_cast<int64_t>(WriteWave_Processor::MicroSpitClose_Bound_ms));
+    EXPECT_TRUE(m_write.MicroSpit_StayedOpen());
+    EXPECT_NE(draviktest::Log_After(mark).find("failure: the micro spit did not close within 10000 ms"),
+              std::string::npos);
+    for (int bank = 0; bank < 4; ++bank)
+    {
+        const std::vector<uint8_t> memory = Emu().WaveMemory_Get(0, bank);
+        EXPECT_EQ(memory, std::vector<uint8_t>(memory.size(), 0)) << "bank " << bank;
+    }
+    EXPECT_TRUE(GC_Helper::BasicConfig().enable_spit());
+
+    Emu().HeadMicroSpit_OpenFor(0);
+    CM_Helper::Recorder_Stop();
+    CM_Helper::Recorder_Start();
+    const std::vector<int> progress = Run();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), WriteWave_Processor::Progress_Success);
+    EXPECT_FALSE(m_write.MicroSpit_StayedOpen());
+    const std::vector<uint8_t> memory = Emu().WaveMemory_Get(0, 0);
+    EXPECT_NE(memory, std::vector<uint8_t>(memory.size(), 0));
     Usb_Stop();
 }
 

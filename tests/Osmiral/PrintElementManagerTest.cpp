@@ -12,11 +12,14 @@
 #include "EFallowmere.h"
 #include "ElementTestSupport.h"
 #include "FileHelper.h"
+#include "FolderJobInfo.h"
 #include "JobInformation.h"
 #include "PS_Helper.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
+#include "RasterTestFile.h"
 #include "SettingsTestSupport.h"
+#include "StringUtils.h"
 
 using namespace elementtest;
 namespace fs = std::filesystem;
@@ -293,4 +296,69 @@ TEST_F(JobElementList, ANameThatDoesNotConvertExactlyIsRefusedAndTouchesNoOtherF
     std::shared_ptr<PrintElement_Base> out;
     ASSERT_TRUE(list.PrintElement_Add_Native(FileHelper::native_path_get(other), out));
     EXPECT_EQ(other, JobElementList_Path(out));
+}
+
+// The file panel's folder listing beside "nu_.prn": "nu_\xFF.prn" and "nu2_\xFE\xFE.prn" do not convert
+// exactly, "nu_🖨.prn" has no GBK form; read the lossy way each would be listed as another (or no)
+// file. The listing holds "nu_.prn" alone, with its own numbers, the others named in the log; adding
+// from the listing adds that file and no other, and every file stays as it was.
+TEST_F(JobElementList, TheFolderListingNamesEachFileByItsOwnBytesOrLeavesItOut)
+{
+    const fs::path folder = settingstest::StartFolder() / "panel";
+    fs::create_directories(folder);
+    rastertest::SRasterShape shape;
+    shape.width = 72;
+    shape.bytesPerLine = 18;
+    const struct
+    {
+        const char* name;
+        const char* shown; // in the log line that leaves it out; nullptr: listed
+        const char* reason;
+    } files[] = {
+        {"nu_.prn", nullptr, ""},
+        {"nu_\xFF.prn", "nu_\\xFF.prn is passed over", "its name does not convert exactly: the byte 0xFF"},
+        {"nu2_\xFE\xFE.prn", "nu2_\\xFE\\xFE.prn is passed over", "its name does not convert exactly: the byte 0xFE"},
+        {"nu_\xF0\x9F\x96\xA8.prn", "nu_\xF0\x9F\x96\xA8.prn is passed over", "it has no GBK form"},
+    };
+    std::map<std::string, std::string> before;
+    for (size_t i = 0; i < std::size(files); ++i)
+    {
+        shape.height = int32_t(6 + i); // each file told apart by its height
+        rastertest::File_Write(folder / files[i].name, rastertest::File_Make(shape));
+        before[files[i].name] = settingstest::File_Read(folder / files[i].name);
+    }
+
+    const settingstest::CErrorLogMark mark;
+    FolderJobInfo listing;
+    ASSERT_TRUE(listing.Initialize(FileHelper::wide_path_get(folder)));
+    ASSERT_EQ(listing.JobInfo_Count(), 1);
+    EXPECT_EQ(listing.JobInfo_Get(0).path, (folder / "nu_.prn").string());
+    EXPECT_EQ(listing.JobInfo_Get(0).Height, 6);
+    for (const auto& file : files)
+    {
+        if (file.shown)
+        {
+            EXPECT_TRUE(mark.Has("failure: " + (folder / file.shown).string() + ", " + file.reason)) << mark.Text();
+        }
+    }
+
+    PrintElementManager list;
+    for (int i = 0; i < listing.JobInfo_Count(); ++i)
+    {
+        std::wstring path;
+        std::string reason;
+        ASSERT_TRUE(
+            StringUtils::string_2_wstring_checked(listing.JobInfo_Get(i).path, path, reason, CCharSetName::GBK));
+        std::shared_ptr<PrintElement_Base> out;
+        ASSERT_TRUE(list.PrintElement_Add(path, out));
+    }
+    ASSERT_EQ(list.PrintElement_list().size(), 1u);
+    const auto* job = dynamic_cast<const PrintElement_Job*>(list.PrintElement_list()[0].get());
+    ASSERT_TRUE(job && job->JobInformation_Get());
+    EXPECT_EQ(job->JobInformation_Get()->JobFileFullPath(), FileHelper::wide_path_get(folder / "nu_.prn"));
+    EXPECT_EQ(job->JobInformation_Get()->RipJobInfo_Get().Height, 6);
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::directory_iterator(folder))
+        after[entry.path().filename().string()] = settingstest::File_Read(entry.path());
+    EXPECT_EQ(before, after);
 }

@@ -238,6 +238,54 @@ TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
     EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
 }
 
+// Names that do not convert exactly ("nu_\xFF.prn" would read "nu_.prn", the file beside it) are left
+// out of the scan and named once, their bad bytes escaped, while they stay: the Ve82 scan deletes the
+// file that is no RIP file under its own name and no other, and neither scan offers a file it cannot
+// name, so the thread parks.
+TEST_F(QueuePacketTest, HotFolderScansLeaveOutNamesThatDoNotConvertExactly)
+{
+    const struct
+    {
+        EStyle style;
+        bool besideNoRipFile; // "nu_.prn", no RIP file, lies beside them (deleted by the Ve82 scan)
+    } cases[] = {{EStyle::Ve82, true}, {EStyle::Ve1, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(States_Of(c.style).name);
+        Records_Clear();
+        const std::string mark = MendLog_Mark();
+        Queue_Make(c.style);
+        // Once the start has emptied the hot folder.
+        std::string odd;
+        Watch().At(5, 1, [&odd, beside = c.besideNoRipFile] {
+            if (beside)
+                MendInvalid_Write(MendHot("sub/nu_.prn"));
+            MendValid_Write(MendHot("sub/nu_\xFF.prn"));
+            MendValid_Write(MendHot("alone/nu2_\xFE\xFE.prn"));
+            odd = settingstest::File_Read(MendHot("sub/nu_\xFF.prn"));
+        });
+        Queue_Run();
+        const bool parked = Watch().Until(States_Of(c.style).empty, 3);
+        Queue_Stop();
+        ASSERT_TRUE(parked) << ::testing::PrintToString(Trace());
+        EXPECT_EQ(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 0u);
+        EXPECT_FALSE(fs::exists(MendHot("sub/nu_.prn")));
+        EXPECT_EQ(settingstest::File_Read(MendHot("sub/nu_\xFF.prn")), odd);
+        EXPECT_FALSE(odd.empty());
+        EXPECT_TRUE(fs::exists(MendHot("alone/nu2_\xFE\xFE.prn")));
+        const std::string log = testlog::Log_After(mark, "Error");
+        for (const std::string shown : {"sub/nu_\\xFF.prn", "alone/nu2_\\xFE\\xFE.prn"})
+        {
+            const std::string named = "failure: " + MendHot(shown).string() + " is passed over";
+            size_t times = 0;
+            for (size_t at = log.find(named); at != std::string::npos; at = log.find(named, at + 1))
+                ++times;
+            EXPECT_EQ(times, 1u) << named << "\n" << log;
+        }
+        EXPECT_EQ(log.find(MendHot("alone/nu2_.prn").string()), std::string::npos) << log;
+    }
+}
+
 // A hot folder that cannot be emptied at the start (its setting names a file) is logged and the
 // thread goes on to print.
 TEST_F(QueuePacketTest, AHotFolderThatCannotBeEmptiedDoesNotStopTheStart)

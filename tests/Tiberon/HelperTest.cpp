@@ -21,10 +21,12 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
-#include <string>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <set>
 #include <sstream>
+#include <string>
 
 namespace helpertest
 {
@@ -273,6 +275,79 @@ TEST(TiberonFileHelper, RemoveFileDeletesOnlyWhatIsThere)
         EXPECT_NE(logged.find(c.reason), std::string::npos) << logged;
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "folder.prn" / "inner"));
+}
+
+// "nu_\xFF.prn" read the lossy way is "nu_.prn", the file beside it: every listing names each file
+// by its own bytes or leaves it out with a line that names it, its bad bytes escaped; a scan that is
+// repeated names it once while it stays.
+TEST(TiberonFileHelper, ListingsLeaveOutNamesThatDoNotConvertExactly)
+{
+    CTestFolder folder;
+    for (const char* sub : {"files", "folders/nu_", "folders/nu_\xFF", "folders/nu2_\xFE\xFE"})
+        std::filesystem::create_directories(folder / sub);
+    for (const char* name : {"nu_.prn", "nu_\xFF.prn", "nu2_\xFE\xFE.prn"})
+        std::ofstream(folder / "files" / name) << name;
+    const std::string files = (folder / "files").string();
+    const std::string folders = (folder / "folders").string();
+    const struct
+    {
+        const char* what;
+        std::function<bool(std::vector<std::wstring>&)> list;
+        std::string root;
+        const char* kept;
+    } cases[] = {
+        {"all_files_get", [&](auto& out) { return FileHelper::all_files_get(Wide(files), false, out); }, files,
+         "nu_.prn"},
+        {"all_files_get, recursive", [&](auto& out) { return FileHelper::all_files_get(Wide(files), true, out); },
+         files, "nu_.prn"},
+        {"the file panel's files",
+         [&](auto& out) { return StaticHelper::Folder_2_FilePath_NoneRecursive(Wide(files), out); }, files, "nu_.prn"},
+        {"the hot-folder scan", [&](auto& out) { return StaticHelper::ScanFilesUseRecursive(Wide(files), out); }, files,
+         "nu_.prn"},
+        {"the file panel's folders",
+         [&](auto& out) { return StaticHelper::Folder_2_FolderPath_NoneRecursive(Wide(folders), out); }, folders,
+         "nu_"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string marker = std::string("listing: ") + c.what;
+        KLOG(Error) << marker;
+        std::vector<std::wstring> paths{L"stale"};
+        ASSERT_TRUE(c.list(paths));
+        EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(c.root + "/" + c.kept)}));
+        const std::string logged = testlog::Log_After(marker);
+        for (const char* shown : {"/nu_\\xFF", "/nu2_\\xFE\\xFE"})
+        {
+            const std::string line = "failure: " + c.root + shown;
+            EXPECT_NE(logged.find(line), std::string::npos) << line << "\n" << logged;
+        }
+        EXPECT_NE(logged.find("is passed over, its name does not convert exactly: the byte 0x"), std::string::npos)
+            << logged;
+    }
+
+    // Scanned again and again (once a second by the print queue): named once while they stay.
+    std::set<std::string> named;
+    std::vector<std::wstring> paths;
+    const std::string marker = "listing: repeated";
+    KLOG(Error) << marker;
+    for (int scan = 0; scan < 3; ++scan)
+        ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(files), paths, &named));
+    EXPECT_EQ(named, (std::set<std::string>{files + "/nu2_\xFE\xFE.prn", files + "/nu_\xFF.prn"}));
+    const std::string logged = testlog::Log_After(marker);
+    size_t lines = 0;
+    for (size_t at = logged.find("is passed over"); at != std::string::npos; at = logged.find("is passed over", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << logged;
+    // Gone and back: named again.
+    std::filesystem::rename(folder / "files" / "nu_\xFF.prn", folder / "nu_\xFF.prn");
+    ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(files), paths, &named));
+    std::filesystem::rename(folder / "nu_\xFF.prn", folder / "files" / "nu_\xFF.prn");
+    const std::string back = "listing: back";
+    KLOG(Error) << back;
+    ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(files), paths, &named));
+    EXPECT_NE(testlog::Log_After(back).find("failure: " + files + "/nu_\\xFF.prn is passed over"), std::string::npos);
+    EXPECT_EQ(testlog::Log_After(back).find("nu2_"), std::string::npos);
 }
 
 TEST(TiberonStaticHelper, ScanFilesUseRecursiveListsFilesSortedWithoutLinks)

@@ -94,6 +94,54 @@ TEST(TiberonStringUtils, SplitIntoNumbersEndsAtThePartThatIsNone)
         EXPECT_EQ(StringUtils::split_2_num<int>(c.text, c.separator), c.numbers) << c.text;
 }
 
+// The splits as the pages call them: the byte lists (empty parts kept or dropped, parts trimmed) and
+// the parameter list split at any of comma, blank and colon, where a line break stays in its part.
+TEST(TiberonStringUtils, SplitAndSplitCharSeparatorKeepOrDropEmptyPartsAndTrimOnlyWhenAsked)
+{
+    using Parts = std::vector<std::string>;
+    const struct
+    {
+        bool characters;
+        const char* text;
+        const char* separator;
+        bool keepEmpty;
+        bool trim;
+        Parts parts;
+    } cases[] = {
+        {false, "12,0,AB,", ",", false, true, {"12", "0", "AB"}},
+        {false, " 0x01, 0x7F,0xff", ",", true, true, {"0x01", "0x7F", "0xff"}},
+        {false, "0x01,,0x02", ",", true, true, {"0x01", "", "0x02"}},
+        {false, "0x01, ", ",", true, true, {"0x01", ""}},
+        {false, "0x01, ", ",", false, true, {"0x01"}},
+        {false, "", ",", true, true, {""}},
+        {false, "", ",", false, true, {}},
+        {false, "\t5\r\n,6", ",", false, true, {"5", "6"}},
+        {false, " a ,b", ",", false, false, {" a ", "b"}},
+        {false, "12ab34ab", "ab", true, false, {"12", "34", ""}},
+        {false, "1,2", ", ", false, false, {"1,2"}},
+        {true, "45,0x30,", ", :", false, true, {"45", "0x30"}},
+        {true, "10 20:30", ", :", false, true, {"10", "20", "30"}},
+        {true, "45\n48,", ", :", false, true, {"45\n48"}},
+        {true, " , ,:", ", :", false, true, {}},
+        {true, "a::b", ":", true, false, {"a", "", "b"}},
+    };
+    for (const auto& c : cases)
+    {
+        Parts parts{"left over"};
+        const bool split = c.characters ? StringUtils::Split_CharSeparator(c.text, c.separator, parts, c.keepEmpty, c.trim)
+                                        : StringUtils::Split(c.text, c.separator, parts, c.keepEmpty, c.trim);
+        EXPECT_TRUE(split) << c.text;
+        EXPECT_EQ(parts, c.parts) << c.text;
+    }
+    // Without a separator nothing is split: false, and no part.
+    Parts parts{"left over"};
+    EXPECT_FALSE(StringUtils::Split("a,b", "", parts, true, true));
+    EXPECT_TRUE(parts.empty());
+    parts = {"left over"};
+    EXPECT_FALSE(StringUtils::Split_CharSeparator("a,b", "", parts, true, true));
+    EXPECT_TRUE(parts.empty());
+}
+
 // A text that names something converts exactly or not at all: every byte must convert, and the wide
 // text must give the same bytes back; the reason names the first byte that does not.
 TEST(TiberonStringUtils, CheckedConversionRefusesWhatDoesNotRoundTrip)

@@ -1,6 +1,6 @@
 // The print history is written record by record and read element by element: the file must be the
-// one a tree of the whole history would give, and the reader must take and refuse what a tree read of
-// the whole file takes and refuses.
+// one a tree of the whole history would give, and the reader must take only what a tree read of the
+// whole file takes, with the same records, and of that only a well-formed file of the history's form.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,6 +133,18 @@ TEST(PrintHistoryFile, ReadAsAWholeTreeReadWould)
                             "</PrintHistory_list></CustomSerializeNode>",
          true},
         {"no list", head + "<CustomSerializeNode/>", true},
+        {"declaration in single quotes with standalone, blanks in tags",
+         "<?xml version='1.0' encoding='UTF-8' standalone='yes' ?>\n<CustomSerializeNode >\n<PrintHistory_list\n>" +
+             record + "</PrintHistory_list ></CustomSerializeNode >",
+         true},
+        {"a byte-order mark and no declaration, instructions",
+         "\xEF\xBB\xBF<?keep this?><CustomSerializeNode><PrintHistory_list>" + record +
+             "</PrintHistory_list></CustomSerializeNode><?after?>",
+         true},
+        {"references of every kind", head + "<CustomSerializeNode><PrintHistory_list>" + record.substr(0, 45) +
+                                         "&#32;&#x41;&#20013;&#x1F5A8;&lt;&gt;&quot;&apos;" + record.substr(45) +
+                                         "</PrintHistory_list></CustomSerializeNode>",
+         true},
         {"comments, CDATA, attributes, other elements",
          head + "<!-- a > b --><CustomSerializeNode x=\"a>b\"><Other><Record/></Other><PrintHistory_list n='1'>"
                 "<!-- <Record> -->" +
@@ -200,10 +212,14 @@ TEST(PrintHistoryFile, AHistoryOfManyPiecesReadsBackWhole)
         records.push_back(HistoryRecord(L"2026-01-02 03:04:05", L"/jobs/" + std::wstring(size_t(i % 97), L'x') +
                                             std::to_wstring(i) + L".prt",
                                         i, i % 2 == 0, float(i) / 7.0f, 1.5f, i, i / 2));
+    // A value of references longer than three pieces: the pieces end inside them.
+    records.push_back(
+        HistoryRecord(L"2026-01-02 03:04:05", std::wstring(700000, L'&') + L"]]>", 1, false, 1.0f, 1.0f, 1, 1));
+    records.push_back(records.front());
     CSerialize_PrintHistory history;
     ASSERT_TRUE(history.printHistory_list_Set(records, true));
     const fs::path file = SettingsFolder() / "PrintHistory.xml";
-    ASSERT_GT(fs::file_size(file), 3u << 20);
+    ASSERT_GT(fs::file_size(file), 6u << 20);
     CSerialize_PrintHistory back;
     ASSERT_TRUE(back.Deserialize());
     EXPECT_EQ(records, back.printHistory_list());
@@ -216,6 +232,75 @@ TEST(PrintHistoryFile, AHistoryOfManyPiecesReadsBackWhole)
     CSerialize_PrintHistory refused;
     EXPECT_FALSE(refused.Deserialize());
     EXPECT_EQ(text, File_Read(fs::path(file) += ".unreadable"));
+}
+
+// What a tree read of the whole file would take is not enough: the reader takes a well-formed file of
+// the history's form only. Each of these (a file a fuzzer made, and damage of each kind to a valid
+// history) is refused and kept aside, as an unreadable settings file is, and nothing of it is read.
+TEST(PrintHistoryFile, AFileThatIsNoWellFormedHistoryIsRefusedAndKeptAside)
+{
+    const std::string record = "<Record><printTime>t</printTime><jobFullPath>/p&amp;q</jobFullPath><passNum>4</passNum>"
+                               "<jobCancel>true</jobCancel><printedArea_m2>0.5</printedArea_m2>"
+                               "<printedLength_m>2</printedLength_m><copyCount_all>1</copyCount_all>"
+                               "<copyCount_complete>1</copyCount_complete></Record>";
+    const std::string head = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n";
+    const std::string open = "<CustomSerializeNode>\n  <PrintHistory_list>\n    ";
+    const std::string close = "\n  </PrintHistory_list>\n</CustomSerializeNode>\n";
+    const std::string body = open + record + "\n    " + record + close;
+    const auto replaced = [&body](const std::string& from, const std::string& to) {
+        std::string text = body;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"the fuzzer's file", "<?xml version=\"1.0\" encodingenco\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xD0"
+                              "dingGB2312\"?>\n"
+                              "<CustomSerializeNode>\n"
+                              "  list>\n"
+                              "    <Record>\n"
+                              "    tTime>\n"
+                              "      <jobFullPath>/jobs/a&amp;b.prt</jobFullPath  Count_complete>\n"
+                              "    </Record>\n"
+                              "  \xBC\xD0\xAF\x8D\x9D\xFF\xFF\xFF"
+                              "istory_list>\n"
+                              "</CustomSerializeNode>\n"},
+        {"declaration: words run together", "<?xml version=\"1.0\" encodingenco\xFF\xD0"
+                                            "dingGB2312\"?>\n" + body},
+        {"declaration: a value unquoted", "<?xml version=1.0 encoding=\"GB2312\"?>\n" + body},
+        {"declaration: no version", "<?xml encoding=\"GB2312\"?>\n" + body},
+        {"declaration: not at the start", "\n" + head + body},
+        {"declaration: inside the root",
+         head + replaced("<PrintHistory_list>", "<?xml version=\"1.0\"?><PrintHistory_list>")},
+        {"a start tag without its '<'", head + replaced("  <PrintHistory_list>", "  list>\n  <PrintHistory_list>")},
+        {"a value's start tag without its '<'", head + replaced("<printTime>", "tTime>\n<printTime>")},
+        {"a start tag with a stray word", head + replaced("<CustomSerializeNode>", "<CustomSerializeNode junk>")},
+        {"a closing tag with text", head + replaced("</PrintHistory_list>", "</PrintHistory_list  Count_complete>")},
+        {"text between records", head + replaced("</Record>\n    <Record>", "</Record>\n    stray\n    <Record>")},
+        {"text in the root", head + replaced("</PrintHistory_list>", "</PrintHistory_list>garbage")},
+        {"a bare '&'", head + replaced("/p&amp;q", "/p&q")},
+        {"a reference to no character", head + replaced("/p&amp;q", "/p&nbsp;q")},
+        {"a document type", head + "<!DOCTYPE CustomSerializeNode>\n" + body},
+        {"\"--\" in a comment", head + "<!-- a -- b -->\n" + body},
+        {"a CDATA section outside the root", head + body + "<![CDATA[x]]>"},
+        {"a second root element", head + body + "<CustomSerializeNode/>"},
+    };
+    const fs::path file = SettingsFolder() / "PrintHistory.xml";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SettingsFolder_Reset();
+        File_Write(file, c.text);
+        const CErrorLogMark mark;
+        CSerialize_PrintHistory history;
+        EXPECT_FALSE(history.Deserialize());
+        EXPECT_TRUE(history.printHistory_list().empty());
+        EXPECT_TRUE(mark.Has("failure: read settings file")) << mark.Text();
+        EXPECT_EQ(File_Read(fs::path(file) += ".unreadable"), c.text);
+    }
 }
 
 TEST(PrintHistoryFile, AClearThatCannotBeSavedKeepsTheHistory)

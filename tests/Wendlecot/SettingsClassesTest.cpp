@@ -184,6 +184,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
     densities.DefaultDensity = 85;
     densities.Densities = {{Colour(1), 70}, {Colour(4), 120, 35, 6}};
 
+    // Every field differs from its default: one the writer leaves out reads back as the default and
+    // fails the row.
     CPWCParam_Ready ready{};
     ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = false;
     ready.m_spitOpen.m_spit.m_spitPosition_mm = 42.5f;
@@ -192,6 +194,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
     ready.m_spitOpen.m_spit.m_spitParam.frquency_Hz_Set(3000);
     ready.m_spitOpen.m_spit.m_spitParam.interval_ms_Set(250);
     ready.m_spitOpen.m_spit.m_spitParam.spitCount_Set(64);
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(-40);
+    ready.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(900);
     ready.m_enable_spit = true;
     ready.m_spitClose = {{EAxisPosition(1), 0.5f}, {EAxisPosition(7), 300}};
     ready.m_absorbInk.m_enable = true;
@@ -933,6 +937,45 @@ TEST_F(SettingsClasses, SavedValuesSurviveAReloadAndMissingFilesKeepDefaults)
     ASSERT_TRUE(GC_Helper::Store_Reload());
     for (const SRoundTrip& c : cases)
         EXPECT_TRUE(c.holdsDefaults()) << c.name;
+}
+
+// A settings file as written before the ready spit record kept its range: the range reads as 0 and 0,
+// every other value of the record as the file holds it.
+TEST_F(SettingsClasses, AReadyRecordWithoutTheSpitRangeReadsTheRangeAsZero)
+{
+    fs::create_directories(Variable_Get());
+    std::ofstream(Variable_Get() / "BasicConfig.xml") << R"(<?xml version="1.0" encoding="utf-8"?>
+<CustomSerializeNode><BasicConfig><PwcParam_Ready>
+<SpitOpen><Spit><SpitPos_IsOrigin>false</SpitPos_IsOrigin><SpitPosition_mm>42.5</SpitPosition_mm>
+<Frequency_Hz>3000</Frequency_Hz><Interval_ms>250</Interval_ms><SpitCount>64</SpitCount></Spit>
+<Z_Pos><MoveStyle>9</MoveStyle><TargetPos_mm>3.5</TargetPos_mm></Z_Pos>
+<Tray_Pos><MoveStyle>7</MoveStyle><TargetPos_pulse>1200</TargetPos_pulse></Tray_Pos></SpitOpen>
+<Enable_Spit>true</Enable_Spit>
+<SpitClose><Z_Pos><MoveStyle>1</MoveStyle><TargetPos_mm>0.5</TargetPos_mm></Z_Pos>
+<Tray_Pos><MoveStyle>7</MoveStyle><TargetPos_pulse>300</TargetPos_pulse></Tray_Pos></SpitClose>
+<AbsorbInk><Enable>true</Enable><Interval_s>45</Interval_s><Duration_ms>30000</Duration_ms>
+<PurgeUnitName_list><Item>Purge_K</Item></PurgeUnitName_list></AbsorbInk>
+</PwcParam_Ready></BasicConfig></CustomSerializeNode>
+)";
+    const settingstest::CErrorLogMark mark;
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    CPWCParam_Ready expected;
+    expected.m_spitOpen.m_spit.m_spitPos_IsOrigin = false;
+    expected.m_spitOpen.m_spit.m_spitPosition_mm = 42.5f;
+    expected.m_spitOpen.m_spit.m_spitParam.frquency_Hz_Set(3000);
+    expected.m_spitOpen.m_spit.m_spitParam.interval_ms_Set(250);
+    expected.m_spitOpen.m_spit.m_spitParam.spitCount_Set(64);
+    expected.m_spitOpen.m_z = {EAxisPosition(9), 3.5f};
+    expected.m_spitOpen.m_tray = {EAxisPosition(7), 1200};
+    expected.m_enable_spit = true;
+    expected.m_spitClose = {{EAxisPosition(1), 0.5f}, {EAxisPosition(7), 300}};
+    expected.m_absorbInk = {true, 45, 30000, {}};
+    expected.m_absorbInk.m_purge.m_purgeUnitNames = {"Purge_K"};
+    const CPWCParam_Ready& read = GC_Helper::BasicConfig().pwcParam_Ready();
+    EXPECT_EQ(read.m_spitOpen.m_spit.m_spitParam.spitRang_Min(), 0);
+    EXPECT_EQ(read.m_spitOpen.m_spit.m_spitParam.spitRang_Max(), 0);
+    EXPECT_EQ(read, expected);
+    EXPECT_FALSE(mark.Has("failure")) << mark.Text();
 }
 
 // The sub-tank sensors and the waveform switch come back after a reload; a list whose file was not

@@ -16,7 +16,7 @@
 #include "PrintElement_Job.h"
 #include "Serialize_UIConfig.h"
 #include "UIControls.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 
 namespace
 {
@@ -126,7 +126,7 @@ bool CopyConfig_Control::Initialize_Layout()
 
 bool CopyConfig_Control::JobElement_get(PrintElement_Job*& job) const
 {
-    return JobPreview_Helper::JobElement_get(m_job, true, job);
+    return JobPages_Kit::JobElement_get(m_job, true, job);
 }
 
 bool CopyConfig_Control::Turned()

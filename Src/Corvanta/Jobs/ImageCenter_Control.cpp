@@ -1,12 +1,12 @@
 #include "ImageCenter_Control.h"
 
 #include "CCustomBoostLog.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 #include "PrintPreview_Control.h"
 #include "UIRender.h"
 
 ImageCenter_Control::ImageCenter_Control(DuiLib::CPaintManagerUI* pm)
-    : ICustomNotifier(pm), m_pm(pm), m_rotation(JobPreview_Helper::PreviewRotation_Get())
+    : ICustomNotifier(pm), m_pm(pm), m_rotation(JobPages_Kit::PreviewRotation_Get())
 {
     Notifier_Add();
 }
@@ -21,7 +21,7 @@ bool ImageCenter_Control::calculate_image_size()
     KLOG_SCOPE();
     if (m_sizeRead)
         return true;
-    if (!JobPreview_Helper::File_Exists(m_imagePath))
+    if (!JobPages_Kit::File_Exists(m_imagePath))
         return false;
     DuiLib::TImageInfo* image = DuiLib::CRenderEngine::LoadImage(m_imagePath.c_str());
     if (!image)
@@ -53,7 +53,7 @@ bool ImageCenter_Control::Calculate_Image_DestRect(RECT& rect)
 bool ImageCenter_Control::Draw_CustomImage(HDC hDC)
 {
     KLOG_SCOPE();
-    if (!JobPreview_Helper::File_Exists(m_imagePath))
+    if (!JobPages_Kit::File_Exists(m_imagePath))
         return false;
     RECT rect{};
     if (!Calculate_Image_DestRect(rect))

@@ -19,7 +19,7 @@
 #include "PrintElement_Job.h"
 #include "Serialize_UIConfig.h"
 #include "UIControls.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 
 namespace
 {
@@ -160,12 +160,12 @@ bool JobBasicConfig_Control::Initialize_Layout()
 
 bool JobBasicConfig_Control::JobElement_get(PrintElement_Job*& job) const
 {
-    return JobPreview_Helper::JobElement_get(m_job, false, job);
+    return JobPages_Kit::JobElement_get(m_job, false, job);
 }
 
 bool JobBasicConfig_Control::JobInformation_get(JobInformation*& info) const
 {
-    return JobPreview_Helper::JobInformation_get(m_job, info);
+    return JobPages_Kit::JobInformation_get(m_job, info);
 }
 
 bool JobBasicConfig_Control::JobElement_2_UI()

@@ -2,7 +2,7 @@
 
 #include "CCustomBoostLog.h"
 #include "JobInformation.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 #include "PrintElement_Base.h"
 #include "PrintPreview_Control.h"
 #include "UIRender.h"
@@ -23,7 +23,7 @@ bool JobSmallPreview_Control::JobElement_set(const std::shared_ptr<PrintElement_
     m_job = job;
     m_connection.disconnect();
     if (m_job)
-        m_connection = JobPreview_Helper::DataChanged_Connect(m_job, lifetime_get(), [this] { NeedUpdate(); });
+        m_connection = JobPages_Kit::DataChanged_Connect(m_job, lifetime_get(), [this] { NeedUpdate(); });
     return true;
 }
 
@@ -31,8 +31,8 @@ bool JobSmallPreview_Control::Calculate_Image_DestRect(RECT& rect)
 {
     if (!m_imageSize)
     {
-        const std::wstring path = JobPreview_Helper::PreviewPath_Of(m_job);
-        if (!JobPreview_Helper::File_Exists(path))
+        const std::wstring path = JobPages_Kit::PreviewPath_Of(m_job);
+        if (!JobPages_Kit::File_Exists(path))
             return false;
         DuiLib::TImageInfo* image = DuiLib::CRenderEngine::LoadImage(path.c_str());
         if (!image)
@@ -42,22 +42,22 @@ bool JobSmallPreview_Control::Calculate_Image_DestRect(RECT& rect)
     }
     const float w = static_cast<float>(m_imageSize->first);
     const float h = static_cast<float>(m_imageSize->second);
-    rect = JobPreview_Helper::PreviewRotation_Get() == 90 ? Calculate_CenterRect(h, w, GetPos())
+    rect = JobPages_Kit::PreviewRotation_Get() == 90 ? Calculate_CenterRect(h, w, GetPos())
                                                           : Calculate_CenterRect(w, h, GetPos());
     return true;
 }
 
 bool JobSmallPreview_Control::Draw_Preview(HDC hDC)
 {
-    const std::wstring path = JobPreview_Helper::PreviewPath_Of(m_job);
+    const std::wstring path = JobPages_Kit::PreviewPath_Of(m_job);
     RECT rect{};
-    if (!JobPreview_Helper::File_Exists(path) || !Calculate_Image_DestRect(rect))
+    if (!JobPages_Kit::File_Exists(path) || !Calculate_Image_DestRect(rect))
         return false;
     const int w = rect.right - rect.left;
     const int h = rect.bottom - rect.top;
     {
         DuiLib::UiGraphics graphics(hDC);
-        if (JobPreview_Helper::PreviewRotation_Get() == 90)
+        if (JobPages_Kit::PreviewRotation_Get() == 90)
         {
             graphics.TranslateTransform(static_cast<float>(rect.right), static_cast<float>(rect.top));
             graphics.RotateTransform(90.0f);
@@ -73,7 +73,7 @@ bool JobSmallPreview_Control::Draw_Preview(HDC hDC)
 bool JobSmallPreview_Control::Draw_Region_Rect(HDC hDC, RECT rect)
 {
     KLOG_SCOPE();
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
     {
         KLOG(Error) << "failure: no job";
@@ -99,7 +99,7 @@ bool JobSmallPreview_Control::Draw_Region_Rect(HDC hDC, RECT rect)
 
 bool JobSmallPreview_Control::Calculate_RegionRect(const RECT& rect, RECT& region)
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
         return true;
     const double wmm = info->Width_mm_Get();
@@ -111,19 +111,19 @@ bool JobSmallPreview_Control::Calculate_RegionRect(const RECT& rect, RECT& regio
     const double rh = r.Height_mm;
     const double w = rect.right - rect.left;
     const double h = rect.bottom - rect.top;
-    if (JobPreview_Helper::PreviewRotation_Get() == 90)
+    if (JobPages_Kit::PreviewRotation_Get() == 90)
     {
-        region.left = JobPreview_Helper::to_int(JobPreview_Helper::nearest(y / hmm * w) + rect.left);
-        region.right = JobPreview_Helper::to_int(JobPreview_Helper::nearest((rh + y) / hmm * w) + rect.left);
-        region.top = JobPreview_Helper::to_int(JobPreview_Helper::nearest((wmm - x - rw) / wmm * h) + rect.top);
-        region.bottom = JobPreview_Helper::to_int(JobPreview_Helper::nearest((wmm - x) / wmm * h) + rect.top);
+        region.left = JobPages_Kit::to_int(JobPages_Kit::nearest(y / hmm * w) + rect.left);
+        region.right = JobPages_Kit::to_int(JobPages_Kit::nearest((rh + y) / hmm * w) + rect.left);
+        region.top = JobPages_Kit::to_int(JobPages_Kit::nearest((wmm - x - rw) / wmm * h) + rect.top);
+        region.bottom = JobPages_Kit::to_int(JobPages_Kit::nearest((wmm - x) / wmm * h) + rect.top);
     }
     else
     {
-        region.left = JobPreview_Helper::to_int(JobPreview_Helper::nearest((wmm - x - rw) / wmm * w) + rect.left);
-        region.right = JobPreview_Helper::to_int(JobPreview_Helper::nearest((wmm - x) / wmm * w) + rect.left);
-        region.top = JobPreview_Helper::to_int(JobPreview_Helper::nearest((hmm - y - rh) / hmm * h) + rect.top);
-        region.bottom = JobPreview_Helper::to_int(JobPreview_Helper::nearest((hmm - y) / hmm * h) + rect.top);
+        region.left = JobPages_Kit::to_int(JobPages_Kit::nearest((wmm - x - rw) / wmm * w) + rect.left);
+        region.right = JobPages_Kit::to_int(JobPages_Kit::nearest((wmm - x) / wmm * w) + rect.left);
+        region.top = JobPages_Kit::to_int(JobPages_Kit::nearest((hmm - y - rh) / hmm * h) + rect.top);
+        region.bottom = JobPages_Kit::to_int(JobPages_Kit::nearest((hmm - y) / hmm * h) + rect.top);
     }
     return true;
 }

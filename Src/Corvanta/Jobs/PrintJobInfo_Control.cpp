@@ -15,7 +15,7 @@
 #include "GridLayoutUI.h"
 #include "JDC_Helper.h"
 #include "JobInformation.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 #include "PrintElement_Job.h"
 #include "ProgressUI_Custom.h"
 #include "Serialize_UIConfig.h"
@@ -168,7 +168,7 @@ bool PrintJobInfo_Control::JobElement(const std::shared_ptr<PrintElement_Base>& 
 {
     KLOG_SCOPE();
     m_job = job;
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     std::wstring resolution;
     if (info)
     {
@@ -193,7 +193,7 @@ bool PrintJobInfo_Control::JobElement(const std::shared_ptr<PrintElement_Base>& 
         m_progress->SetValue(progress(), 2);
     m_connection.disconnect();
     if (m_job)
-        m_connection = JobPreview_Helper::DataChanged_Connect(m_job, lifetime_get(), [this] { refresh_info(); });
+        m_connection = JobPages_Kit::DataChanged_Connect(m_job, lifetime_get(), [this] { refresh_info(); });
     return true;
 }
 
@@ -230,7 +230,7 @@ bool PrintJobInfo_Control::Update_PrintMode()
 {
     KLOG_SCOPE();
     std::wstring name;
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (info && !info->PrintWayName_Get(name))
     {
         KLOG(Error) << "failure: the job's print way has no name";
@@ -242,7 +242,7 @@ bool PrintJobInfo_Control::Update_PrintMode()
 
 double PrintJobInfo_Control::Area_m2()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
         return 0.0;
     const SRegionConfig& region = info->RegionConfig();
@@ -253,7 +253,7 @@ double PrintJobInfo_Control::Area_m2()
 
 bool PrintJobInfo_Control::Update_PrintArea()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     std::wstring text;
     if (info)
     {
@@ -267,7 +267,7 @@ bool PrintJobInfo_Control::Update_PrintArea()
 
 bool PrintJobInfo_Control::Update_PrintSize()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     std::wstring text;
     if (info)
         text = jobinfo_decimal(info->PrintWidth_mm(), 1, 1) + L"x" + jobinfo_decimal(info->PrintHeight_mm(), 1, 1) +
@@ -279,7 +279,7 @@ bool PrintJobInfo_Control::Update_PrintSize()
 bool PrintJobInfo_Control::Update_PrintTime()
 {
     std::wstring text = L"/";
-    if (JobPreview_Helper::JobInformation_Of(m_job))
+    if (JobPages_Kit::JobInformation_Of(m_job))
     {
         const std::wstring used = UsedTime_String();
         text = used + L"/" + RemainTime_String();
@@ -290,7 +290,7 @@ bool PrintJobInfo_Control::Update_PrintTime()
 
 std::wstring PrintJobInfo_Control::UsedTime_String()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
         return {};
     if (printing())
@@ -301,7 +301,7 @@ std::wstring PrintJobInfo_Control::UsedTime_String()
 
 std::wstring PrintJobInfo_Control::RemainTime_String()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info || !printing())
         return {};
     const double p = progress();
@@ -310,9 +310,9 @@ std::wstring PrintJobInfo_Control::RemainTime_String()
     const double t = info->PrintUsedTime_ms();
     const double r = t / 1000 / (p / 100) * (1 - p / 100);
     // Half days, as the remaining-time limit has always been counted.
-    if (JobPreview_Helper::to_int(r / 60 / 60 / 12) > 365)
+    if (JobPages_Kit::to_int(r / 60 / 60 / 12) > 365)
         return L">365 " + CC_LocalString().StringResource(97);
-    const int s = JobPreview_Helper::to_int(r);
+    const int s = JobPages_Kit::to_int(r);
     const int hours = s / 3600;
     return jobinfo_clock(hours, s / 60 - hours * 60, s % 60);
 }
@@ -326,7 +326,7 @@ bool PrintJobInfo_Control::Update_PrintSpeed()
 
 std::wstring PrintJobInfo_Control::Efficiency_String()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
         return {};
     if (printing())
@@ -344,7 +344,7 @@ std::wstring PrintJobInfo_Control::Efficiency_String()
 
 std::wstring PrintJobInfo_Control::PrintSpeed_String()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     double v = 0.0;
     if (info && printing())
     {
@@ -357,7 +357,7 @@ std::wstring PrintJobInfo_Control::PrintSpeed_String()
 
 bool PrintJobInfo_Control::Update_CopyCount()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     std::wstring text;
     if (info)
     {
@@ -390,7 +390,7 @@ bool PrintJobInfo_Control::Update_CopyCount()
 
 double PrintJobInfo_Control::PrintLength_m()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
         return 0.0;
     const SRegionConfig& region = info->RegionConfig();
@@ -402,7 +402,7 @@ double PrintJobInfo_Control::PrintLength_m()
 
 std::wstring PrintJobInfo_Control::PrintLength_String()
 {
-    if (!JobPreview_Helper::JobInformation_Of(m_job))
+    if (!JobPages_Kit::JobInformation_Of(m_job))
         return {};
     const double length = PrintLength_m();
     return jobinfo_decimal(progress() * length / 100, 2, 1) + L"/" + jobinfo_decimal(length, 2, 1) +

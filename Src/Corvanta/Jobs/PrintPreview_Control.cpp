@@ -2,7 +2,7 @@
 
 #include "CConfigContentConvert.h"
 #include "CCustomBoostLog.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 #include "PrintElement_Job.h"
 #include "UIRender.h"
 
@@ -38,15 +38,15 @@ RECT Calculate_CenterRect(float w, float h, const RECT& area)
     {
         if (sx > sy)
         {
-            width = JobPreview_Helper::to_int(JobPreview_Helper::nearest(w * sy));
-            height = JobPreview_Helper::to_int(JobPreview_Helper::nearest(h * sy));
+            width = JobPages_Kit::to_int(JobPages_Kit::nearest(w * sy));
+            height = JobPages_Kit::to_int(JobPages_Kit::nearest(h * sy));
             left = area.left + (areaWidth - width) / 2;
             top = area.top;
         }
         else
         {
-            height = JobPreview_Helper::to_int(JobPreview_Helper::nearest(h * sx));
-            width = JobPreview_Helper::to_int(JobPreview_Helper::nearest(w * sx));
+            height = JobPages_Kit::to_int(JobPages_Kit::nearest(h * sx));
+            width = JobPages_Kit::to_int(JobPages_Kit::nearest(w * sx));
             top = area.top + (areaHeight - height) / 2;
             left = area.left;
         }
@@ -69,12 +69,12 @@ bool PrintPreview_Control::JobElement_set(const std::shared_ptr<PrintElement_Bas
 {
     std::lock_guard lock(m_lock);
     m_job = job;
-    const std::wstring path = JobPreview_Helper::PreviewPath_Of(m_job);
+    const std::wstring path = JobPages_Kit::PreviewPath_Of(m_job);
     if (m_pm && !path.empty())
         m_pm->RemoveImage(path.c_str());
     m_connection.disconnect();
     if (m_job)
-        m_connection = JobPreview_Helper::DataChanged_Connect(m_job, lifetime_get(), [this] { NeedUpdate(); });
+        m_connection = JobPages_Kit::DataChanged_Connect(m_job, lifetime_get(), [this] { NeedUpdate(); });
     NeedUpdate();
     return true;
 }
@@ -134,8 +134,8 @@ void PrintPreview_Control::Notify(DuiLib::TNotifyUI&) {}
 
 void PrintPreview_Control::Update_JobData()
 {
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
-    m_previewPath = JobPreview_Helper::PreviewPath_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
+    m_previewPath = JobPages_Kit::PreviewPath_Of(m_job);
     if (info)
     {
         m_imageWidth_mm = info->Width_mm_Get();
@@ -169,13 +169,13 @@ RECT PrintPreview_Control::GetImage_SrcRect()
     int b = 0;
     if (m_imageWidth_mm >= 0.01f)
     {
-        x = JobPreview_Helper::to_int(JobPreview_Helper::nearest(wi * m_region.X_mm / m_imageWidth_mm));
-        r = x + JobPreview_Helper::to_int(JobPreview_Helper::nearest(wi * m_region.Width_mm / m_imageWidth_mm));
+        x = JobPages_Kit::to_int(JobPages_Kit::nearest(wi * m_region.X_mm / m_imageWidth_mm));
+        r = x + JobPages_Kit::to_int(JobPages_Kit::nearest(wi * m_region.Width_mm / m_imageWidth_mm));
     }
     if (m_imageHeight_mm >= 0.01f)
     {
-        y = JobPreview_Helper::to_int(JobPreview_Helper::nearest(hi * m_region.Y_mm / m_imageHeight_mm));
-        b = y + JobPreview_Helper::to_int(JobPreview_Helper::nearest(hi * m_region.Height_mm / m_imageHeight_mm));
+        y = JobPages_Kit::to_int(JobPages_Kit::nearest(hi * m_region.Y_mm / m_imageHeight_mm));
+        b = y + JobPages_Kit::to_int(JobPages_Kit::nearest(hi * m_region.Height_mm / m_imageHeight_mm));
     }
     // The region's X is measured from the image's right edge, its Y from the bottom edge.
     return RECT{wi - r, hi - b, wi - x, hi - y};
@@ -190,7 +190,7 @@ bool PrintPreview_Control::Calculate_DrawImageParam(SDrawImageParam& param)
         KLOG(Error) << "failure: no job";
         return false;
     }
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
     {
         KLOG(Error) << "failure: the job has no record";
@@ -201,17 +201,17 @@ bool PrintPreview_Control::Calculate_DrawImageParam(SDrawImageParam& param)
     const double b = allCopies ? info->PrintHeight_mm() : info->RegionHeight_mm();
     const double regionWidth = info->RegionWidth_mm();
     const double regionHeight = info->RegionHeight_mm();
-    if (JobPreview_Helper::PreviewRotation_Get() == 90)
+    if (JobPages_Kit::PreviewRotation_Get() == 90)
     {
         param.rcDest = Calculate_CenterRect(static_cast<float>(b), static_cast<float>(a), GetPos());
-        param.copyWidth = JobPreview_Helper::to_int(regionWidth * preview_height(param.rcDest) / a);
-        param.copyHeight = JobPreview_Helper::to_int(regionHeight * preview_width(param.rcDest) / b);
+        param.copyWidth = JobPages_Kit::to_int(regionWidth * preview_height(param.rcDest) / a);
+        param.copyHeight = JobPages_Kit::to_int(regionHeight * preview_width(param.rcDest) / b);
     }
     else
     {
         param.rcDest = Calculate_CenterRect(static_cast<float>(a), static_cast<float>(b), GetPos());
-        param.copyWidth = JobPreview_Helper::to_int(regionWidth * preview_width(param.rcDest) / a);
-        param.copyHeight = JobPreview_Helper::to_int(regionHeight * preview_height(param.rcDest) / b);
+        param.copyWidth = JobPages_Kit::to_int(regionWidth * preview_width(param.rcDest) / a);
+        param.copyHeight = JobPages_Kit::to_int(regionHeight * preview_height(param.rcDest) / b);
     }
     param.rcSource = GetImage_SrcRect();
     return true;
@@ -230,14 +230,14 @@ bool PrintPreview_Control::Draw_Source(HDC hDC, const RECT& rc, const SDrawImage
 bool PrintPreview_Control::Draw_Preview(HDC hDC)
 {
     KLOG_SCOPE();
-    if (!JobPreview_Helper::File_Exists(m_previewPath))
+    if (!JobPages_Kit::File_Exists(m_previewPath))
         return false;
     if (!m_job)
     {
         KLOG(Error) << "failure: no job";
         return false;
     }
-    if (!JobPreview_Helper::JobInformation_Of(m_job))
+    if (!JobPages_Kit::JobInformation_Of(m_job))
     {
         KLOG(Error) << "failure: the job has no record";
         return false;
@@ -250,7 +250,7 @@ bool PrintPreview_Control::Draw_Preview(HDC hDC)
     }
     if (param.copyWidth <= 0 || param.copyHeight <= 0)
         return true;
-    const bool rotated = JobPreview_Helper::PreviewRotation_Get() == 90;
+    const bool rotated = JobPages_Kit::PreviewRotation_Get() == 90;
     if (m_viewMode == 1)
     {
         if (rotated)
@@ -266,14 +266,14 @@ bool PrintPreview_Control::Draw_Preview(HDC hDC)
     // The part still to print is gridded: printing runs from the bottom up, turned from left to right.
     const RECT& dest = param.rcDest;
     const int p = m_status == EPrintElementStatus::Printing
-                      ? JobPreview_Helper::to_int(JobPreview_Helper::nearest(m_progress))
+                      ? JobPages_Kit::to_int(JobPages_Kit::nearest(m_progress))
                       : 100;
     RECT grid = dest;
     if (rotated)
-        grid.left = dest.left + JobPreview_Helper::to_int(JobPreview_Helper::nearest(preview_width(dest) * p / 100.0));
+        grid.left = dest.left + JobPages_Kit::to_int(JobPages_Kit::nearest(preview_width(dest) * p / 100.0));
     else
         grid.bottom = dest.top + preview_height(dest) -
-                      JobPreview_Helper::to_int(JobPreview_Helper::nearest(preview_height(dest) * p / 100.0));
+                      JobPages_Kit::to_int(JobPages_Kit::nearest(preview_height(dest) * p / 100.0));
     if (preview_height(grid) <= 0)
         return true;
     // With no width the lines have no length; the toolkit would still dot them.
@@ -304,7 +304,7 @@ bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_0(HDC hDC,
     KLOG_SCOPE();
     const RECT& dest = param.rcDest;
     DuiLib::CRenderEngine::DrawColor(hDC, dest, 0xFFFFFFFF);
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
     {
         KLOG(Error) << "failure: no job record";
@@ -324,10 +324,10 @@ bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_0(HDC hDC,
     {
         for (int j = 0; j < copy.xCopyCount; ++j)
         {
-            const int left = JobPreview_Helper::to_int(
-                JobPreview_Helper::nearest((rw + copy.xCopySpace_mm) * preview_width(dest) * j / pw) + dest.left);
-            const int top = JobPreview_Helper::to_int(
-                JobPreview_Helper::nearest((rh + copy.yCopySpace_mm) * preview_height(dest) * i / ph) + dest.top);
+            const int left = JobPages_Kit::to_int(
+                JobPages_Kit::nearest((rw + copy.xCopySpace_mm) * preview_width(dest) * j / pw) + dest.left);
+            const int top = JobPages_Kit::to_int(
+                JobPages_Kit::nearest((rh + copy.yCopySpace_mm) * preview_height(dest) * i / ph) + dest.top);
             Draw_Source(hDC, RECT{left, top, left + param.copyWidth, top + param.copyHeight}, param);
         }
     }
@@ -343,7 +343,7 @@ bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_90(HDC hDC
     graphics.FillRectangle(0xFFFFFFFF, dest.left, dest.top, preview_width(dest), preview_height(dest));
     graphics.TranslateTransform(static_cast<float>(dest.left + preview_width(dest)), static_cast<float>(dest.top));
     graphics.RotateTransform(90.0f);
-    const auto info = JobPreview_Helper::JobInformation_Of(m_job);
+    const auto info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
     {
         KLOG(Error) << "failure: no job record";
@@ -364,10 +364,10 @@ bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_90(HDC hDC
     {
         for (int j = 0; j < copy.xCopyCount; ++j)
         {
-            const int ox = JobPreview_Helper::to_int(
-                JobPreview_Helper::nearest((rw + copy.xCopySpace_mm) * preview_height(dest) * j / pw));
-            const int oy = JobPreview_Helper::to_int(
-                JobPreview_Helper::nearest((rh + copy.yCopySpace_mm) * preview_width(dest) * i / ph));
+            const int ox = JobPages_Kit::to_int(
+                JobPages_Kit::nearest((rw + copy.xCopySpace_mm) * preview_height(dest) * j / pw));
+            const int oy = JobPages_Kit::to_int(
+                JobPages_Kit::nearest((rh + copy.yCopySpace_mm) * preview_width(dest) * i / ph));
             graphics.DrawImage(path.c_str(), ox, oy, param.copyWidth, param.copyHeight, src.left, src.top,
                                preview_width(src), preview_height(src));
         }

@@ -17,7 +17,7 @@
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "JobInformation.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 #include "JobSmallPreview_Control.h"
 #include "PS_Helper.h"
 #include "Pemberlin.h"
@@ -113,7 +113,7 @@ bool PrintTaskItemUI::JobElement_set(const std::shared_ptr<PrintElement_Base>& j
     m_job = job;
     m_connection.disconnect();
     if (m_job)
-        m_connection = JobPreview_Helper::DataChanged_Connect(m_job, lifetime_get(), [this] { jobElement_DataChanged(); });
+        m_connection = JobPages_Kit::DataChanged_Connect(m_job, lifetime_get(), [this] { jobElement_DataChanged(); });
     return true;
 }
 
@@ -124,7 +124,7 @@ bool PrintTaskItemUI::Initialize_Control()
     m_preview->JobElement_set(m_job);
     DUI_Helper::set_fixed_size(m_preview, SIZE{PrintTaskItem_PreviewSize, PrintTaskItem_PreviewSize});
 
-    const std::shared_ptr<JobInformation> info = JobPreview_Helper::JobInformation_Of(m_job);
+    const std::shared_ptr<JobInformation> info = JobPages_Kit::JobInformation_Of(m_job);
     const std::wstring name = info ? FileHelper::wide_path_get(FileHelper::fs_path(info->JobFileFullPath()).filename()) : std::wstring();
     m_fileName = DUI_Helper::label_create(m_pm, name, true);
 
@@ -160,7 +160,7 @@ EditUI_Custom* PrintTaskItemUI::valueEdit_create(const std::wstring& text)
 
 bool PrintTaskItemUI::Initialize_ColorCount()
 {
-    const std::shared_ptr<JobInformation> info = JobPreview_Helper::JobInformation_Of(m_job);
+    const std::shared_ptr<JobInformation> info = JobPages_Kit::JobInformation_Of(m_job);
     m_colorCountLabel = DUI_Helper::label_create(m_pm, CC_LocalString().StringConnect({67, 86}), false);
     DUI_Helper::Update_FixedSize_by_Text(m_pm, m_colorCountLabel);
     m_colorCount = valueEdit_create(info ? std::to_wstring(info->RipJobInfo_Get().ColorCount) : std::wstring());
@@ -170,7 +170,7 @@ bool PrintTaskItemUI::Initialize_ColorCount()
 
 bool PrintTaskItemUI::Initialize_BitsPerPixel()
 {
-    const std::shared_ptr<JobInformation> info = JobPreview_Helper::JobInformation_Of(m_job);
+    const std::shared_ptr<JobInformation> info = JobPages_Kit::JobInformation_Of(m_job);
     m_bitsPerPixelLabel = DUI_Helper::label_create(m_pm, CC_LocalString().StringResource(39), true);
     // Centred on its row like the other labels, should it wrap or not.
     m_bitsPerPixelLabel->SetTextStyle(DT_LEFT | DT_VCENTER | DT_WORDBREAK);
@@ -183,7 +183,7 @@ bool PrintTaskItemUI::Initialize_BitsPerPixel()
 bool PrintTaskItemUI::Initialize_PassNum()
 {
     KLOG_SCOPE();
-    const std::shared_ptr<JobInformation> info = JobPreview_Helper::JobInformation_Of(m_job);
+    const std::shared_ptr<JobInformation> info = JobPages_Kit::JobInformation_Of(m_job);
     m_passNumLabel = DUI_Helper::label_create(m_pm, L"Pass", false);
     DUI_Helper::Update_FixedSize_by_Text(m_pm, m_passNumLabel);
     std::vector<std::pair<int, std::wstring>> items;
@@ -369,7 +369,7 @@ bool PrintTaskItemUI::Update_UI_2_Data_PassNum()
 {
     KLOG_SCOPE();
     PrintElement_Job* job = nullptr;
-    if (!JobPreview_Helper::JobElement_get(m_job, true, job))
+    if (!JobPages_Kit::JobElement_get(m_job, true, job))
         return false;
     job->PassNum_Set(DUI_Helper::comboBox_2_int32(m_passNum, 0));
     if (!Belcaster::Serialize_JobInformation().Serialize())
@@ -384,7 +384,7 @@ bool PrintTaskItemUI::Update_UI_2_Data_PassNum()
 bool PrintTaskItemUI::generate_preview()
 {
     KLOG_SCOPE();
-    const std::shared_ptr<JobInformation> info = JobPreview_Helper::JobInformation_Of(m_job);
+    const std::shared_ptr<JobInformation> info = JobPages_Kit::JobInformation_Of(m_job);
     if (!info)
     {
         KLOG(Error) << "failure: the row has no job";

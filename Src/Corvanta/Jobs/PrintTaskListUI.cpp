@@ -9,7 +9,7 @@
 #include "Fendrake.h"
 #include "FileHelper.h"
 #include "JobInformation.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 #include "JobProperty_Control.h"
 #include "Menu_PrintTask.h"
 #include "Osmiral.h"
@@ -35,7 +35,7 @@ bool PrintTaskList_KeyDown(int virtualKey)
 // The RIP file of the element's record; empty without one.
 std::wstring PrintTaskList_File(const std::shared_ptr<PrintElement_Base>& element)
 {
-    const std::shared_ptr<JobInformation> info = JobPreview_Helper::JobInformation_Of(element);
+    const std::shared_ptr<JobInformation> info = JobPages_Kit::JobInformation_Of(element);
     return info ? info->JobFileFullPath() : std::wstring();
 }
 } // namespace

@@ -25,7 +25,7 @@
 #include "Serialize_UIConfig.h"
 #include "StringUtils.h"
 #include "UIControls.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 
 namespace
 {
@@ -199,7 +199,7 @@ bool PrintWayConfig_Control::PrintElement_set(const std::shared_ptr<PrintElement
 
 bool PrintWayConfig_Control::JobElement_get(PrintElement_Job*& job)
 {
-    return JobPreview_Helper::JobElement_get(m_element, true, job);
+    return JobPages_Kit::JobElement_get(m_element, true, job);
 }
 
 std::wstring PrintWayConfig_Control::ColorGroupKey_Current() const

@@ -13,7 +13,7 @@
 #include "PrintElement_Job.h"
 #include "Serialize_UIConfig.h"
 #include "UIControls.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 
 RegionConfig_Control::RegionConfig_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}
 
@@ -111,12 +111,12 @@ bool RegionConfig_Control::Initialize_Layout()
 
 bool RegionConfig_Control::JobElement_get(PrintElement_Job*& job) const
 {
-    return JobPreview_Helper::JobElement_get(m_job, false, job);
+    return JobPages_Kit::JobElement_get(m_job, false, job);
 }
 
 bool RegionConfig_Control::JobInformation_get(JobInformation*& info) const
 {
-    return JobPreview_Helper::JobInformation_get(m_job, info);
+    return JobPages_Kit::JobInformation_get(m_job, info);
 }
 
 bool RegionConfig_Control::PrintElement(const std::shared_ptr<PrintElement_Base>& job)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "CCustomBoostLog.h"
-#include "JobPreview_Helper.h"
+#include "JobPages_Kit.h"
 #include "UIRender.h"
 
 namespace
@@ -16,7 +16,7 @@ constexpr DWORD Selector_Black = 0xFF000000;
 // Geometry rounds halves away from zero; a value that is not finite counts as 0.
 int selector_round(double v)
 {
-    return JobPreview_Helper::to_int(JobPreview_Helper::nearest(v));
+    return JobPages_Kit::to_int(JobPages_Kit::nearest(v));
 }
 
 int selector_width(const RECT& r)
@@ -119,7 +119,7 @@ bool SelectImageRegion_Control::calculate_image_size()
     KLOG_SCOPE();
     if (m_imageSizeKnown)
         return true;
-    if (!JobPreview_Helper::File_Exists(m_imageFilePath))
+    if (!JobPages_Kit::File_Exists(m_imageFilePath))
         return false;
     DuiLib::TImageInfo* image = DuiLib::CRenderEngine::LoadImage(m_imageFilePath.c_str());
     if (!image)
@@ -256,7 +256,7 @@ bool SelectImageRegion_Control::Update_Handles()
 bool SelectImageRegion_Control::Update_All_Param()
 {
     KLOG_SCOPE();
-    m_turned = JobPreview_Helper::PreviewRotation_Get() == 90;
+    m_turned = JobPages_Kit::PreviewRotation_Get() == 90;
     if (!Update_DstImageWndRect(m_imageRect))
     {
         KLOG(Error) << "failure: the image rectangle";
@@ -403,7 +403,7 @@ bool SelectImageRegion_Control::DoPaint(HDC hDC, const RECT& rcPaint, DuiLib::CC
 {
     const bool painted = CControlUI::DoPaint(hDC, rcPaint, pStopControl);
     const RECT& d = m_imageRect;
-    if (JobPreview_Helper::File_Exists(m_imageFilePath))
+    if (JobPages_Kit::File_Exists(m_imageFilePath))
     {
         // Drawing errors leave the picture out; the region is drawn anyway.
         DuiLib::UiGraphics graphics(hDC);

@@ -1,7 +1,5 @@
 #include "Drive_Control.h"
 
-#include <vector>
-
 #include "ButtonUI_Custom.h"
 #include "CCustomBoostLog.h"
 #include "DCC_Helper.h"
@@ -10,7 +8,10 @@
 #include "Serialize_DeviceDrive.h"
 #include "StringUtils.h"
 
-Drive_Control::Drive_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}
+Drive_Control::Drive_Control(DuiLib::CPaintManagerUI* pm)
+    : ICustomNotifier(pm), m_pm(pm), m_hold(&DCC_Helper::DriveOutput_openCertain, &DCC_Helper::DriveOutput_closeCertain)
+{
+}
 
 Drive_Control::~Drive_Control()
 {
@@ -22,10 +23,8 @@ Drive_Control::~Drive_Control()
 
 bool Drive_Control::Initialize(const SDeviceDrive_Output& param)
 {
-    m_name = param.Name;
-    m_deviceIndex = param.Param.DeviceIndex;
-    m_output = param.Param.Output;
-    m_button = ButtonUI_Custom::create_instance(m_pm, StringUtils::string_2_wstring(m_name, CCharSetName::GBK));
+    m_hold.Output_Set(param);
+    m_button = ButtonUI_Custom::create_instance(m_pm, StringUtils::string_2_wstring(param.Name, CCharSetName::GBK));
     DUI_Helper::Update_FixedSize_by_Text(m_pm, m_button);
     PeripheralPage_Kit::single_layout(this, m_button);
     m_button->OnEvent += DuiLib::MakeDelegate(this, &Drive_Control::OnHandleButtonEvent);
@@ -54,26 +53,13 @@ bool Drive_Control::OnHandleButtonEvent(void* event)
 bool Drive_Control::drive_Control_pressed()
 {
     KLOG_SCOPE();
-    // By name: the device layer changes this output alone (and knows the names of the USB family too).
-    if (!DCC_Helper::DriveOutput_openCertain(std::vector<std::string>{m_name}))
-    {
-        KLOG(Error) << "failure: output \"" << m_name << "\" (device " << m_deviceIndex << ", word 0x" << std::hex << m_output
-                    << ") not switched on";
-        return false;
-    }
-    return true;
+    return m_hold.Press();
 }
 
 bool Drive_Control::drive_Control_released()
 {
     KLOG_SCOPE();
-    if (!DCC_Helper::DriveOutput_closeCertain(std::vector<std::string>{m_name}))
-    {
-        KLOG(Error) << "failure: output \"" << m_name << "\" (device " << m_deviceIndex << ", word 0x" << std::hex << m_output
-                    << ") not switched off";
-        return false;
-    }
-    return true;
+    return m_hold.Release();
 }
 
 void Drive_Control::Notify(DuiLib::TNotifyUI&) {}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "DriveOutput_Hold.h"
 #include "ICustomNotifier.h"
 #include "UIContainer.h"
 
@@ -30,8 +31,6 @@ public:
 
 private:
     DuiLib::CPaintManagerUI* m_pm;
-    std::string m_name; // GBK, as stored: the name the device layer switches by
-    int32_t m_deviceIndex = 0;
-    uint32_t m_output = 0; // the stored output word (for the log)
+    DriveOutput_Hold m_hold;
     ButtonUI_Custom* m_button = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "MotionPage_Kit.h"
 
+#include "AutoReportValue_Help.h"
 #include "CC_LocalString.h"
 #include "CConfigContentConvert.h"
 #include "CCustomBoostLog.h"
@@ -265,4 +266,12 @@ void MotionPage_Kit::discard_control(DuiLib::CControlUI* control)
 {
     if (control && control->GetParent() == nullptr)
         delete control;
+}
+
+bool MotionPage_Kit::reportSource_exists()
+{
+    if (AutoReportValue_Help::Source_Exists())
+        return true;
+    KLOG(Error) << "failure: no status reports of the board";
+    return false;
 }

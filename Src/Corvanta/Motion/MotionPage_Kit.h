@@ -1,7 +1,9 @@
 #pragma once
 // What the motion pages share: a label and edit pair of one row, the store of one field of a speed
-// profile, and the controls a page made but never added (a page left empty when a row fails).
+// profile, the position the board reports, and the controls a page made but never added (a page left
+// empty when a row fails).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,17 @@ public:
     // the group box's size.
     static void frame_finish(DuiLib::CContainerUI* page, GroupBoxUI_Custom* groupBox, GridLayoutUI* grid);
 
+    // The reported position, or the failure: read (a reader of the board's status values) gives it
+    // while status reports run; without them every position reads 0, which is never taken for the
+    // axis's: empty then, "failure: no status reports of the board" logged.
+    template <class TRead>
+    static auto reportedPosition(TRead&& read) -> std::optional<decltype(read())>
+    {
+        if (!reportSource_exists())
+            return std::nullopt;
+        return read();
+    }
+
     // Destroys controls that were made but never given a parent, and clears the pointers.
     template <class... TControl>
     static void discard_unparented(TControl*&... controls)
@@ -119,4 +132,5 @@ private:
         control = nullptr;
     }
     static void discard_control(DuiLib::CControlUI* control);
+    static bool reportSource_exists();
 };

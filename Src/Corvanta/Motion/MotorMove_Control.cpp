@@ -1,5 +1,7 @@
 #include "MotorMove_Control.h"
 
+#include <optional>
+
 #include "ButtonUI_Custom.h"
 #include "CCustomBoostLog.h"
 #include "CMoveByDir_Base.h"
@@ -36,17 +38,16 @@ DuiLib::CLabelUI* motorMove_label(DuiLib::CPaintManagerUI* pm, const std::wstrin
 }
 } // namespace
 
-MotorMove_Control::MotorMove_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}
+MotorMove_Control::MotorMove_Control(DuiLib::CPaintManagerUI* pm)
+    : ICustomNotifier(pm), m_pm(pm), m_consecutiveMoves(&DCC_Helper::Cmd_Move_Stop)
+{
+}
 
+// A consecutive move runs until stopped: once the page is gone nobody else would stop it, so the
+// set stops every motor it still holds as it goes.
 MotorMove_Control::~MotorMove_Control()
 {
     Notifier_Remove();
-    // A consecutive move runs until stopped: once the page is gone nobody else would stop it.
-    if (m_consecutiveMotor != 0 && !DCC_Helper::Cmd_Move_Stop(static_cast<EMotorId>(m_consecutiveMotor)))
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure: the consecutive move was not stopped";
-    }
 }
 
 bool MotorMove_Control::Initialize()
@@ -299,7 +300,7 @@ bool MotorMove_Control::m_button_ConsecutiveMove_clicked()
         KLOG(Error) << "failure: start";
         return false;
     }
-    m_consecutiveMotor = static_cast<int32_t>(profile.motor);
+    m_consecutiveMoves.Motor_Add(profile.motor);
     return true;
 }
 
@@ -307,13 +308,16 @@ bool MotorMove_Control::m_button_Stop_clicked()
 {
     KLOG_SCOPE();
     SMotorParam profile;
-    if (!selectedProfile_get(profile) || !DCC_Helper::Cmd_Move_Stop(profile.motor))
+    const bool selected = selectedProfile_get(profile);
+    bool stopped = selected && m_consecutiveMoves.Motor_Stop(profile.motor);
+    // A consecutive move started under another profile runs on whatever profile is shown now.
+    if (!m_consecutiveMoves.Others_Stop(selected ? std::optional<EMotorId>(profile.motor) : std::nullopt))
+        stopped = false;
+    if (!stopped)
     {
         failureBox();
         return false;
     }
-    if (static_cast<int32_t>(profile.motor) == m_consecutiveMotor)
-        m_consecutiveMotor = 0;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // library or as plain board commands; read-only fields show the positions and the travel.
 #include <cstdint>
 
+#include "CConsecutiveMoveSet.h"
 #include "EditShownValue.h"
 #include "ICustomNotifier.h"
 #include "Info_MotorMove.h"
@@ -17,12 +18,13 @@ class ButtonUI_Custom;
 class ComboUI_Custom;
 class EditUI_Custom;
 struct SMotorParam;
+enum class EMotorId : int32_t;
 
 class MotorMove_Control : public DuiLib::CContainerUI, public DuiLib::INotifyUI, public ICustomNotifier
 {
 public:
     explicit MotorMove_Control(DuiLib::CPaintManagerUI* pm);
-    // Stops a consecutive move this page started and nobody stopped.
+    // Stops every consecutive move this page started and did not stop.
     ~MotorMove_Control() override;
 
     bool Initialize();
@@ -87,6 +89,6 @@ private:
     EditShownValue m_speed_Value;
     EditShownValue m_minSpeed_Value;
     EditShownValue m_accTime_Value;
-    // The motor of a consecutive move started here and not yet stopped here (0: none).
-    int32_t m_consecutiveMotor = 0;
+    // The motors of the consecutive moves started here and not yet stopped here.
+    CConsecutiveMoveSet<EMotorId> m_consecutiveMoves;
 };

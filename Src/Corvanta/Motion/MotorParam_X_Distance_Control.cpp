@@ -127,14 +127,11 @@ bool MotorParam_X_Distance_Control::m_limitPos_cur_Control_valueChanged()
 bool MotorParam_X_Distance_Control::m_button_CurrentPos2MaxPos_clicked()
 {
     KLOG_SCOPE();
-    // Without running status values the position reads 0: never take that for the carriage's.
-    if (!AutoReportValue_Help::Source_Exists())
-    {
-        KLOG(Error) << "failure: no status reports of the board";
+    const std::optional<unsigned> pixels =
+        MotionPage_Kit::reportedPosition([] { return AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr); });
+    if (!pixels)
         return false;
-    }
-    const unsigned pixels = AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr);
-    const float mm = GC_Helper::pixel_2_mm_X(static_cast<int>(pixels));
+    const float mm = GC_Helper::pixel_2_mm_X(static_cast<int>(*pixels));
     if (!limitPos_2_ConfigFile(mm))
     {
         KLOG(Error) << "failure";

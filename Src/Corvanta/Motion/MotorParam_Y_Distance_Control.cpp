@@ -193,13 +193,10 @@ bool MotorParam_Y_Distance_Control::m_limitPos_cur_Control_valueChanged()
 bool MotorParam_Y_Distance_Control::m_button_CurrentPos2MaxPos_clicked()
 {
     KLOG_SCOPE();
-    // Without running status values the position reads 0: never take that for the axis's.
-    if (!AutoReportValue_Help::Source_Exists())
-    {
-        KLOG(Error) << "failure: no status reports of the board";
+    const std::optional<unsigned> pulses = MotionPage_Kit::reportedPosition([] { return AutoReportValue_Help::MotorPos_y(); });
+    if (!pulses)
         return false;
-    }
-    float mm = GC_Helper::pulse_2_mm_Y(static_cast<int>(AutoReportValue_Help::MotorPos_y()));
+    float mm = GC_Helper::pulse_2_mm_Y(static_cast<int>(*pulses));
     if (!limitPos_2_ConfigFile(mm))
     {
         KLOG(Error) << "failure";

@@ -143,13 +143,10 @@ bool MotorParam_Z_Distance_Control::m_originOffset_cur_Control_valueChanged()
 bool MotorParam_Z_Distance_Control::m_button_CurrentPos2MaxPos_clicked()
 {
     KLOG_SCOPE();
-    // Without running status values the position reads 0: never take that for the axis's.
-    if (!AutoReportValue_Help::Source_Exists())
-    {
-        KLOG(Error) << "failure: no status reports of the board";
+    const std::optional<float> reported = MotionPage_Kit::reportedPosition([] { return AutoReportValue_Help::MotorPos_z_mm(); });
+    if (!reported)
         return false;
-    }
-    const float mm = AutoReportValue_Help::MotorPos_z_mm();
+    const float mm = *reported;
     if (!limitPos_2_ConfigFile(mm))
     {
         KLOG(Error) << "failure";

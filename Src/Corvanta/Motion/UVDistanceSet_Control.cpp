@@ -357,13 +357,10 @@ bool UVDistanceSet_Control::m_button_Set_clicked(int offset)
     KLOG_SCOPE();
     if (offset < 0 || offset >= OffsetCount)
         return false;
-    // Without running status reports the position reads 0: never take that for the carriage's.
-    if (!AutoReportValue_Help::Source_Exists())
-    {
-        KLOG(Error) << "failure: no status reports of the board";
+    const std::optional<float> reported = MotionPage_Kit::reportedPosition([] { return AutoReportValue_Help::MotorPos_x_mm(); });
+    if (!reported)
         return false;
-    }
-    const float x = AutoReportValue_Help::MotorPos_x_mm();
+    const float x = *reported;
     const float base = GC_Helper::AxisPrint().AxisPrint_x().OriginOffset_mm + GC_Helper::AxisParam().AxisCommon_x().Origin_mm;
     const float width = static_cast<float>(GC_Helper::CartUnit().cart_width_mm());
     const float nearSide = base - x;

@@ -310,14 +310,11 @@ bool ZAxis_Move_Control::m_button_Move_2_PrintHeight_clicked()
 bool ZAxis_Move_Control::m_button_Current_2_PrintHeight_clicked()
 {
     KLOG_SCOPE();
-    // Without running status values the position reads 0: never take that for Z's.
-    if (!AutoReportValue_Help::Source_Exists())
-    {
-        KLOG(Error) << "failure: no status reports of the board";
+    const std::optional<float> reported = MotionPage_Kit::reportedPosition([] { return AutoReportValue_Help::MotorPos_z_mm(); });
+    if (!reported)
         return false;
-    }
     SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
-    z.printOrigin_mm = AutoReportValue_Help::MotorPos_z_mm() - printHeight_offset_mm(z);
+    z.printOrigin_mm = *reported - printHeight_offset_mm(z);
     if (!ZAxis_Helper::record_store(z, "the print height"))
         return false;
     if (!CM_Helper::post_message(EBrannochId::PrintOrigin_Z_Changed, nullptr, 0))

@@ -1,5 +1,6 @@
 #include "CombineSetting_2_Control.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "CCustomBoostLog.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_CaliConfig_Step.h"
-#include "CSerialize_DPConfig.h"
 #include "CSerialize_Resolution.h"
 #include "CheckBoxUI_Custom.h"
 #include "ComboUI_Custom.h"
@@ -18,7 +18,30 @@
 #include "Fendrake.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
+#include "Info_CombineSetting_2.h"
 #include "Serialize_UIConfig.h"
+
+namespace
+{
+// The duplicate offset, the two programmes and the minimum X job resolution are the page procedure's
+// records: it reads them, and writes only those that changed.
+Info_CombineSetting_2::SCommonData combineSetting2_common()
+{
+    Info_CombineSetting_2::SCommonData data;
+    if (!Info_CombineSetting_2::CommonData_get(data))
+        KLOG(Error) << "failure: the second combined settings page's records were not read";
+    return data;
+}
+
+bool combineSetting2_store(const std::function<void(Info_CombineSetting_2::SCommonData&)>& edit)
+{
+    Info_CombineSetting_2::SCommonData data;
+    if (!Info_CombineSetting_2::CommonData_get(data))
+        return false;
+    edit(data);
+    return Info_CombineSetting_2::CommonData_set(data);
+}
+} // namespace
 
 CombineSetting_2_Control::CombineSetting_2_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}
 
@@ -87,18 +110,17 @@ bool CombineSetting_2_Control::Initialize_Control_duplicate_passOffset()
     m_duplicate_passOffset = DUI_Helper::editBox_create(m_pm, true);
     if (!m_duplicate_CheckBox || !m_duplicate_passOffset)
         return false;
-    const SDuplicateParam& stored = GC_Helper::DPConfig().DuplicateParam_Store();
-    DUI_Helper::bool_2_checkBox(stored.Exist, m_duplicate_CheckBox);
+    const Info_CombineSetting_2::SCommonData stored = combineSetting2_common();
+    DUI_Helper::bool_2_checkBox(stored.optionFlag, m_duplicate_CheckBox);
     m_passOffset_Value = EditShownValue(m_duplicate_passOffset, EditShownValue::Form_Plain(0));
-    return m_passOffset_Value.show_int32(stored.Nozzle);
+    return m_passOffset_Value.show_int32(stored.optionNumber);
 }
 
 bool CombineSetting_2_Control::Initialize_Control_firstReadyAction()
 {
     KLOG_SCOPE();
     m_firstReadyAction_Label = combineSetting::label_create(m_pm, CC_LocalString().StringConnect({363, 7}));
-    m_firstReadyAction =
-        combineSetting::programmeCombo_create(m_pm, GC_Helper::BasicConfig().BasicCommonParam().FirstReady_ActionIndex);
+    m_firstReadyAction = combineSetting::programmeCombo_create(m_pm, combineSetting2_common().choiceA);
     return m_firstReadyAction != nullptr;
 }
 
@@ -108,8 +130,7 @@ bool CombineSetting_2_Control::Initialize_Control_afterPrint_Action()
     const CSerialize_LocalString& texts = CC_LocalString();
     m_afterPrint_Action_Label =
         combineSetting::label_create(m_pm, texts.StringResource(7) + L"(" + texts.StringResource(14) + L")");
-    m_afterPrint_Action =
-        combineSetting::programmeCombo_create(m_pm, GC_Helper::BasicConfig().BasicCommonParam().AfterPrint_CleanIndex);
+    m_afterPrint_Action = combineSetting::programmeCombo_create(m_pm, combineSetting2_common().choiceB);
     return m_afterPrint_Action != nullptr;
 }
 
@@ -129,7 +150,7 @@ bool CombineSetting_2_Control::Initialize_Control_xMinJobResolution()
     for (const int value : values)
         items.emplace_back(value, std::to_wstring(value));
     m_xMinJobResolution = ComboUI_Custom::create_instance_int(m_pm, items);
-    DUI_Helper::int32_2_comboBox(GC_Helper::Resolution().xMinJobResolution(), m_xMinJobResolution);
+    DUI_Helper::int32_2_comboBox(combineSetting2_common().choiceC, m_xMinJobResolution);
     return m_xMinJobResolution != nullptr;
 }
 
@@ -171,15 +192,10 @@ bool CombineSetting_2_Control::Initialize_Layout()
 bool CombineSetting_2_Control::m_duplicate_passOffset_CheckBox_selectChanged()
 {
     KLOG_SCOPE();
-    CSerialize_DPConfig& dp = GC_Helper::DPConfig();
-    SDuplicateParam record = dp.DuplicateParam_Store();
-    record.Exist = DUI_Helper::checkBox_2_bool(m_duplicate_CheckBox);
-    if (!dp.DuplicateParam_Store(record, true))
-    {
-        KLOG(Error) << "failure: the duplicate switch " << record.Exist << " was not stored";
+    const bool on = DUI_Helper::checkBox_2_bool(m_duplicate_CheckBox);
+    if (!combineSetting2_store([on](Info_CombineSetting_2::SCommonData& data) { data.optionFlag = on; }))
         return false;
-    }
-    m_duplicate_passOffset->SetEnabled(dp.DuplicateParam_Store().Exist);
+    m_duplicate_passOffset->SetEnabled(on);
     return true;
 }
 
@@ -193,30 +209,23 @@ bool CombineSetting_2_Control::m_duplicate_passOffset_Control_valueChanged()
     const std::optional<int32_t> typed = m_passOffset_Value.int32_read(0);
     if (!typed)
         return false;
-    CSerialize_DPConfig& dp = GC_Helper::DPConfig();
-    SDuplicateParam record = dp.DuplicateParam_Store();
-    record.Nozzle = *typed;
-    if (!dp.DuplicateParam_Store(record, true))
-    {
-        KLOG(Error) << "failure: the pass offset " << record.Nozzle << " was not stored";
+    const int32_t offset = *typed;
+    if (!combineSetting2_store([offset](Info_CombineSetting_2::SCommonData& data) { data.optionNumber = offset; }))
         return false;
-    }
-    m_passOffset_Value.accept_int32(record.Nozzle);
+    m_passOffset_Value.accept_int32(offset);
     return true;
 }
 
 bool CombineSetting_2_Control::m_firstReadyAction_Control_valueChanged()
 {
     const int index = DUI_Helper::comboBox_2_int32(m_firstReadyAction, 0);
-    return combineSetting::basicCommon_store("first ready",
-                                             [index](SBasicCommonParam& record) { record.FirstReady_ActionIndex = index; });
+    return combineSetting2_store([index](Info_CombineSetting_2::SCommonData& data) { data.choiceA = index; });
 }
 
 bool CombineSetting_2_Control::m_afterPrint_Action_Control_valueChanged()
 {
     const int index = DUI_Helper::comboBox_2_int32(m_afterPrint_Action, 0);
-    return combineSetting::basicCommon_store("after print",
-                                             [index](SBasicCommonParam& record) { record.AfterPrint_CleanIndex = index; });
+    return combineSetting2_store([index](Info_CombineSetting_2::SCommonData& data) { data.choiceB = index; });
 }
 
 bool CombineSetting_2_Control::m_decrypt_CheckBox_selectChanged()
@@ -227,14 +236,8 @@ bool CombineSetting_2_Control::m_decrypt_CheckBox_selectChanged()
 
 bool CombineSetting_2_Control::m_xMinJobResolution_Control_valueChanged()
 {
-    KLOG_SCOPE();
     const int value = DUI_Helper::comboBox_2_int32(m_xMinJobResolution, 0);
-    if (!GC_Helper::Resolution().xMinJobResolution_set(value, true))
-    {
-        KLOG(Error) << "failure: the minimum X job resolution " << value << " was not stored";
-        return false;
-    }
-    return true;
+    return combineSetting2_store([value](Info_CombineSetting_2::SCommonData& data) { data.choiceC = value; });
 }
 
 bool CombineSetting_2_Control::m_UIStyle_Control_valueChanged()

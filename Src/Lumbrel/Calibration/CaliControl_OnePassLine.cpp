@@ -18,6 +18,7 @@
 #include "GC_Helper.h"
 #include "LumbrelText.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
@@ -74,7 +75,8 @@ bool CaliControl_OnePassLine::Initialize_Control()
     connect(m_fontSizeOfTitle_Label, &QCheckBox::toggled, this, &CaliControl_OnePassLine::m_fontSizeOfTitle_Label_toggled);
     m_fontSizeOfTitle_Control = StaticHelper_QT::spinBox_create(this);
     m_fontSizeOfTitle_Control->setAlignment(Qt::AlignCenter);
-    m_fontSizeOfTitle_Control->setRange(-99999, 99999);
+    // A title of no size or a negative one prints nothing: the least size is 1, as on the other pattern pages.
+    m_fontSizeOfTitle_Control->setRange(1, 99999);
     StaticHelper_QT::int32_2_spinBox(static_cast<int>(stored.fontSizeOfTitle), m_fontSizeOfTitle_Control);
     m_fontSizeOfTitle_Control->setEnabled(false);
     connect(m_fontSizeOfTitle_Control, qOverload<int>(&QSpinBox::valueChanged), this,
@@ -159,16 +161,8 @@ bool CaliControl_OnePassLine::m_applyPrintButtonControl_clicked_Apply()
 void CaliControl_OnePassLine::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord)
-        return;
-    if (event->key() == Calibration_Control::RevealKey)
-    {
+    PageRules::Chord_Handle(event, this, [this] {
         m_interval_Label->setVisible(true);
         m_interval_Control->setVisible(true);
-    }
-    else
-    {
-        setFocus();
-    }
+    });
 }

@@ -11,12 +11,11 @@
 #include "CaliPage_Common.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
+#include "PageRules.h"
 #include "StaticHelper_QT.h"
 
 namespace CaliHeadOverlap_Common
 {
-static_assert(RevealKey == Qt::Key_H);
-
 bool Overlaps_Printable()
 {
     KLOG_SCOPE();
@@ -36,16 +35,10 @@ bool Overlaps_Printable()
 
 void RevealChord(const QKeyEvent* event, QWidget* page, QWidget* hidden)
 {
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord)
-        return;
-    if (event->key() == RevealKey)
-    {
+    PageRules::Chord_Handle(event, page, [hidden] {
         if (hidden)
             hidden->setVisible(true);
-    }
-    else
-        page->setFocus();
+    });
 }
 
 bool Pattern_Print(EPrintType pattern)

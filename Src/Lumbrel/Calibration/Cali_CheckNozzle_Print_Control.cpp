@@ -14,6 +14,7 @@
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
 
@@ -147,7 +148,7 @@ void Cali_CheckNozzle_Print_Control::mouseDoubleClickEvent(QMouseEvent* event)
 void Cali_CheckNozzle_Print_Control::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) == chord && m_flagA_CheckBox != nullptr)
+    // Any key with the chord, the reveal key or another.
+    if (PageRules::Chord_Of(event) != PageRules::EChord::None && m_flagA_CheckBox != nullptr)
         m_flagA_CheckBox->setVisible(true);
 }

@@ -17,6 +17,7 @@
 #include "GeneralUnitHelper.h"
 #include "LumbrelText.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
@@ -175,7 +176,6 @@ bool Cali_LadderLine_Control::m_applyPrintButtonControl_clicked_Apply()
 void Cali_LadderLine_Control::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) == chord && event->key() != Calibration_Control::RevealKey)
-        setFocus();
+    // The reveal key has nothing to show here.
+    PageRules::Chord_Handle(event, this, {});
 }

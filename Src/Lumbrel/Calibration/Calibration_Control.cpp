@@ -35,6 +35,7 @@
 #include "Cali_Horizon_Control.h"
 #include "Cali_M_Control.h"
 #include "Cali_Step_Control.h"
+#include "PageRules.h"
 #include "StaticHelper_QT.h"
 
 namespace
@@ -360,8 +361,7 @@ bool Calibration_Control::m_button_ColorPosition_clicked()
 void Calibration_Control::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord || event->key() != RevealKey)
+    if (PageRules::Chord_Of(event) != PageRules::EChord::Reveal)
         return;
     for (ESection section : {ESection::OnePassLine, ESection::LadderLine})
     {

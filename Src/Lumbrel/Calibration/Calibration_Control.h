@@ -36,8 +36,6 @@ public:
         LadderLine,
     };
     static constexpr int SectionCount = 13;
-    // Shift+Control+Alt and this key show the hidden section buttons.
-    static constexpr Qt::Key RevealKey = Qt::Key_H;
     // The X acceleration distance a calibration pass needs, millimetres.
     static constexpr float CalibrationAccDistance_mm = 200.0f;
 

@@ -16,6 +16,7 @@
 #include "CSerialize_PrintHistory.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
+#include "PageRules.h"
 #include "TolvUIHelper.h"
 
 namespace
@@ -134,16 +135,8 @@ bool PrintJobHistory_Control::m_button_Close_clicked()
 void PrintJobHistory_Control::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord)
-        return;
-    if (event->key() == RevealKey)
-    {
+    PageRules::Chord_Handle(event, this, [this] {
         if (m_button_Clear)
             m_button_Clear->show();
-    }
-    else
-    {
-        setFocus();
-    }
+    });
 }

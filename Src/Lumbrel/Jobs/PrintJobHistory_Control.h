@@ -14,9 +14,6 @@ class PrintJobHistory_Control : public QWidget
 {
     Q_OBJECT
 public:
-    // The letter that, with Shift, Ctrl and Alt held, shows the front end's hidden functions.
-    static constexpr Qt::Key RevealKey = Qt::Key_H;
-
     explicit PrintJobHistory_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PrintJobHistory_Control() override;
 

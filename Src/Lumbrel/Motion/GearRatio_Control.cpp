@@ -68,6 +68,9 @@ bool GearRatio_Control::Initialize()
     }
     auto* page = new QGridLayout(this);
     page->addWidget(group, 0, 0);
+    // The status rule from the start, without the reload: the ratio was just loaded, and shown again
+    // it would be stored again.
+    Fallowmere_Enable();
     connect(this, &GearRatio_Control::signal_Fallowmere_Changed, this, &GearRatio_Control::On_Fallowmere_Changed);
     m_registered = CM_Helper::Callback_Add(this, &GearRatio_Control::BrannochProc);
     if (!m_registered)
@@ -119,10 +122,16 @@ bool GearRatio_Control::BrannochProc(void* context, EBrannochId id, const unsign
     return true;
 }
 
-bool GearRatio_Control::On_Fallowmere_Changed()
+bool GearRatio_Control::Fallowmere_Enable()
 {
     const bool ready = PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
     setEnabled(ready);
+    return ready;
+}
+
+bool GearRatio_Control::On_Fallowmere_Changed()
+{
+    const bool ready = Fallowmere_Enable();
     if (ready && m_gearRatio != nullptr)
     {
         // Signals on: a ratio a measurement stored shows here and is stored again as shown.

@@ -46,6 +46,7 @@ private:
     struct SData;
     bool Initialize();
     bool Initialize_Control();
+    bool Fallowmere_Enable();
     bool Update_UI_2_ConfigFile();
 
     std::unique_ptr<SData> m_data;

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <chrono>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
-#include <thread>
+#include <system_error>
 #include <vector>
 
 #include "CCustomBoostLog.h"
@@ -118,7 +120,12 @@ MeasureHeightControl::MeasureHeightControl(QWidget* parent, Qt::WindowFlags flag
     connect(m_apply, &QPushButton::clicked, this, &MeasureHeightControl::button_Apply_clicked);
 }
 
-MeasureHeightControl::~MeasureHeightControl() = default;
+MeasureHeightControl::~MeasureHeightControl()
+{
+    // The motion layer's own waits bound the move; the worker must not outlive what it runs on.
+    if (m_moveWorker.valid())
+        m_moveWorker.wait();
+}
 
 void MeasureHeightControl::AcceptButton_Visible_Set(bool visible)
 {
@@ -161,10 +168,10 @@ bool MeasureHeightControl::Move2Destination(const SDestination& destination)
     const float xOrigin_mm = GC_Helper::AxisParam().AxisCommon_x().Origin_mm;
     const float xProduct = static_cast<float>(GC_Helper::Resolution().XPrinterResolution_Max_Get()) * ((x_mm + xOrigin_mm) / 25.4f);
     const std::optional<int32_t> xTarget = Round_Away(xProduct);
+    // A distance from a position that was never read would move the axis by the whole target.
     int xCurrent = 0;
-    if (!DLL_Helper::MotorPos_X_Get(xCurrent))
-        xCurrent = 0;
-    if (!xTarget || !MeasureHeightControl_MoveAxis(*xTarget, xCurrent, EMotorParamType::X_Origin, EMotorId::X, true))
+    if (!xTarget || !DLL_Helper::MotorPos_X_Get(xCurrent) ||
+        !MeasureHeightControl_MoveAxis(*xTarget, xCurrent, EMotorParamType::X_Origin, EMotorId::X, true))
     {
         KLOG(Error) << "failure";
         return false;
@@ -174,9 +181,8 @@ bool MeasureHeightControl::Move2Destination(const SDestination& destination)
     const double yProduct = GC_Helper::CaliInfo_Step().PulsePerInch(EMotorId::Y) * static_cast<double>((y_mm + yOrigin_mm) / 25.4f);
     const std::optional<int32_t> yTarget = Round_Away(yProduct);
     int yCurrent = 0;
-    if (!DLL_Helper::MotorPos_Y_Get(yCurrent))
-        yCurrent = 0;
-    if (!yTarget || !MeasureHeightControl_MoveAxis(*yTarget, yCurrent, EMotorParamType::Y_Move, EMotorId::Y, false))
+    if (!yTarget || !DLL_Helper::MotorPos_Y_Get(yCurrent) ||
+        !MeasureHeightControl_MoveAxis(*yTarget, yCurrent, EMotorParamType::Y_Move, EMotorId::Y, false))
     {
         KLOG(Error) << "failure";
         return false;
@@ -185,10 +191,44 @@ bool MeasureHeightControl::Move2Destination(const SDestination& destination)
     return true;
 }
 
+bool MeasureHeightControl::Move_IsRunning() const
+{
+    return m_moveWorker.valid() && m_moveWorker.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void MeasureHeightControl::button_Move2Destination_clicked()
 {
+    KLOG_SCOPE();
+    if (Move_IsRunning())
+    {
+        KLOG(Error) << "failure: the move to the destination is still under way";
+        return;
+    }
+    // The values are taken here, on the UI thread; the worker never touches the dialog.
     const SDestination destination{m_xDestination->value(), m_yDestination->value(), m_xOffset->value(), m_yOffset->value()};
-    std::thread([destination] { Move2Destination(destination); }).detach();
+    auto worker = [destination] {
+        try
+        {
+            return Move2Destination(destination);
+        }
+        catch (const std::exception& exception)
+        {
+            KLOG(Error) << "failure: " << exception.what();
+        }
+        catch (...)
+        {
+            KLOG(Error) << "failure: unknown exception";
+        }
+        return false;
+    };
+    try
+    {
+        m_moveWorker = std::async(std::launch::async, worker);
+    }
+    catch (const std::system_error& error)
+    {
+        KLOG(Error) << "failure: no worker: " << error.what();
+    }
 }
 
 void MeasureHeightControl::button_MeasureHeight_clicked()
@@ -215,7 +255,11 @@ bool MeasureHeightControl::button_Apply_clicked()
     const int32_t zOrigin_pulse = GC_Helper::mm_2_pulse_Z(zPrintOrigin_mm - height_mm - print_mm);
     int current = 0;
     if (!DLL_Helper::MotorPos_Z_Get(current))
-        current = 0;
+    {
+        // Without the current position neither the distance nor the need of a move is known.
+        KLOG(Error) << "failure: Z position";
+        return false;
+    }
     if (zOrigin_pulse != current)
     {
         SMotorParam profile;

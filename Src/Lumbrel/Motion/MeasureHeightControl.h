@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <future>
 #include <optional>
 
 class QDoubleSpinBox;
@@ -24,12 +25,16 @@ public:
     };
 
     explicit MeasureHeightControl(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    // Waits for a move to the destination that is still under way (closing does not stop it).
     ~MeasureHeightControl() override;
 
     void AcceptButton_Visible_Set(bool visible);
     // Moves X, then Y, to the destination (current unit) and waits for both; false, logged, when a
-    // target cannot be formed or a profile is missing (the failing axis does not move).
+    // target cannot be formed, a position cannot be read or a profile is missing (the failing axis and
+    // those after it do not move).
     static bool Move2Destination(const SDestination& destination);
+    // True while the worker of the last move to the destination has not ended.
+    bool Move_IsRunning() const;
     // Half away from zero, as a 32-bit integer; empty for a value that is not finite or out of range.
     static std::optional<int32_t> Round_Away(double value);
 
@@ -66,4 +71,6 @@ private:
     QPushButton* m_measure = nullptr;
     QPushButton* m_accept = nullptr;
     QPushButton* m_apply = nullptr;
+    // The worker of the move to the destination: one at a time, waited for by the destructor.
+    std::future<bool> m_moveWorker;
 };

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
+#include "CConsecutiveMoveSet.h"
 #include "CCustomBoostLog.h"
 #include "CMoveByDir_Base.h"
 #include "CSerialize_MotorParam.h"
@@ -31,6 +33,9 @@
 struct MotorMove_Control::SData
 {
     Info_MotorMove::SDisplayData texts;
+    // The motors of the consecutive moves started here and not yet stopped here; stopped when the
+    // page goes, since nobody else would stop them.
+    CConsecutiveMoveSet<EMotorId> consecutiveMoves{&DLL_Helper::Cmd_Move_Stop};
 };
 
 namespace
@@ -61,9 +66,11 @@ MotorMove_Control::MotorMove_Control(QWidget* parent, Qt::WindowFlags flags) : Q
 {
     Initialize_Control();
     Initialize_Layout();
+    // The status rule from the start: the direct board commands have no other guard.
+    Fallowmere_Enable();
 }
 
-MotorMove_Control::~MotorMove_Control() = default;
+MotorMove_Control::~MotorMove_Control() = default; // the consecutive moves stop with m_data
 
 int MotorMove_Control::SelectedType() const
 {
@@ -270,10 +277,16 @@ bool MotorMove_Control::m_button_Move_clicked()
     return true;
 }
 
-void MotorMove_Control::On_Fallowmere_Changed()
+bool MotorMove_Control::Fallowmere_Enable()
 {
     const bool ready = PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
     setEnabled(ready);
+    return ready;
+}
+
+void MotorMove_Control::On_Fallowmere_Changed()
+{
+    const bool ready = Fallowmere_Enable();
     if (ready && m_positionPending.load())
     {
         ReadMotor_CurrentPos();
@@ -311,7 +324,7 @@ void MotorMove_Control::m_button_Read_clicked()
     ReadMotor_CurrentPos();
 }
 
-bool MotorMove_Control::SimpleMove(int pulseCount, bool& profileWritten)
+bool MotorMove_Control::SimpleMove(int pulseCount, bool& profileWritten, EMotorId& motor)
 {
     KLOG_SCOPE();
     profileWritten = false;
@@ -321,6 +334,7 @@ bool MotorMove_Control::SimpleMove(int pulseCount, bool& profileWritten)
         KLOG(Error) << "failure";
         return false;
     }
+    motor = profile.motor;
     profile.pulseCount = pulseCount;
     if (!DLL_Helper::MotorParam_Set(profile))
     {
@@ -339,7 +353,8 @@ bool MotorMove_Control::SimpleMove(int pulseCount, bool& profileWritten)
 bool MotorMove_Control::m_button_SimpleMove_clicked()
 {
     bool written = false;
-    if (!SimpleMove(m_pulseCount->value(), written))
+    EMotorId motor = EMotorId::None;
+    if (!SimpleMove(m_pulseCount->value(), written, motor))
     {
         TolvUIHelper::MsgBox_Failure(this);
         return false;
@@ -350,20 +365,31 @@ bool MotorMove_Control::m_button_SimpleMove_clicked()
 bool MotorMove_Control::m_button_ConsecutiveMove_clicked()
 {
     bool written = false;
-    if (!SimpleMove(INT_MAX, written))
+    EMotorId motor = EMotorId::None;
+    if (!SimpleMove(INT_MAX, written, motor))
     {
         // A refused start is only logged; a missing or refused profile is shown.
         if (!written)
             TolvUIHelper::MsgBox_Failure(this);
         return false;
     }
+    m_data->consecutiveMoves.Motor_Add(motor);
     return true;
 }
 
 bool MotorMove_Control::m_button_MoveStop_clicked()
 {
+    KLOG_SCOPE();
     SMotorParam profile;
-    if (!Profile_Get(SelectedType(), profile) || !DLL_Helper::Cmd_Move_Stop(profile.motor))
+    const bool selected = Profile_Get(SelectedType(), profile);
+    if (!selected)
+        KLOG(Error) << "failure: no profile " << SelectedType();
+    CConsecutiveMoveSet<EMotorId>& moves = m_data->consecutiveMoves;
+    bool stopped = selected && moves.Motor_Stop(profile.motor);
+    // A consecutive move started under another profile runs on whatever profile is shown now.
+    if (!moves.Others_Stop(selected ? std::optional<EMotorId>(profile.motor) : std::nullopt))
+        stopped = false;
+    if (!stopped)
     {
         TolvUIHelper::MsgBox_Failure(this);
         return false;

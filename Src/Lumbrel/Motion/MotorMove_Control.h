@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 class QComboBox;
@@ -14,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 struct SMotorParam;
+enum class EMotorId : int32_t;
 
 class MotorMove_Control : public QWidget
 {
@@ -21,6 +23,7 @@ class MotorMove_Control : public QWidget
 
 public:
     explicit MotorMove_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    // Stops every consecutive move this page started and did not stop.
     ~MotorMove_Control() override;
 
     QComboBox* ParamType() const { return m_paramType_Control; }
@@ -62,7 +65,8 @@ private:
     bool Update_ConfigFile_2_UI();
     bool Update_UI_2_ConfigFile();
     void ReadMotor_CurrentPos();
-    bool SimpleMove(int pulseCount, bool& profileWritten);
+    bool SimpleMove(int pulseCount, bool& profileWritten, EMotorId& motor);
+    bool Fallowmere_Enable();
     bool AccelerateTime_Check();
     int SelectedType() const;
     int SelectedDirection() const;

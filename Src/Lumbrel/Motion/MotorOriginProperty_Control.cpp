@@ -7,6 +7,11 @@
 #include <QLabel>
 
 #include "CCustomBoostLog.h"
+#include "ELocationType_Wiper.h"
+#include "ELocationType_X.h"
+#include "ELocationType_Y.h"
+#include "ELocationType_Z.h"
+#include "Enum_2_String.h"
 #include "Info_MotorOriginProperty.h"
 #include "LumbrelText.h"
 #include "StaticHelper_QT.h"
@@ -28,31 +33,58 @@ struct MotorOriginProperty_Axis
     std::wstring Info_MotorOriginProperty::SDisplayData::*label;
     Info_OptionList Info_MotorOriginProperty::SDisplayData::*list;
     std::wstring Info_MotorOriginProperty::SDisplayData::*optionText;
+    // The name of a stored side by the axis's own location type (the type its list is made of).
+    std::wstring (*locationName)(int32_t);
 };
 
 using MotorOriginProperty_C = Info_MotorOriginProperty::SCommonData;
 using MotorOriginProperty_D = Info_MotorOriginProperty::SDisplayData;
 
+template <class TLocation, std::wstring (*name)(TLocation)>
+std::wstring MotorOriginProperty_Name(int32_t value)
+{
+    return name(static_cast<TLocation>(value));
+}
+
+constexpr auto MotorOriginProperty_X = &MotorOriginProperty_Name<ELocationType_X, &Enum_2_String::from_ELocationType_X>;
+constexpr auto MotorOriginProperty_Y = &MotorOriginProperty_Name<ELocationType_Y, &Enum_2_String::from_ELocationType_Y>;
+constexpr auto MotorOriginProperty_Z = &MotorOriginProperty_Name<ELocationType_Z, &Enum_2_String::from_ELocationType_Z>;
+constexpr auto MotorOriginProperty_Wiper =
+    &MotorOriginProperty_Name<ELocationType_Wiper, &Enum_2_String::from_ELocationType_Wiper>;
+
 constexpr MotorOriginProperty_Axis MotorOriginProperty_Axes[] = {
     {&MotorOriginProperty_C::motorExist_X, &MotorOriginProperty_C::originPosition_X, &MotorOriginProperty_C::originSensorEnable_X,
      &MotorOriginProperty_D::motorExist_X, &MotorOriginProperty_D::originPosition_X, &MotorOriginProperty_D::originPositionList_X,
-     &MotorOriginProperty_D::originSensorEnable_X},
+     &MotorOriginProperty_D::originSensorEnable_X, MotorOriginProperty_X},
     {&MotorOriginProperty_C::motorExist_Y, &MotorOriginProperty_C::originPosition_Y, &MotorOriginProperty_C::originSensorEnable_Y,
      &MotorOriginProperty_D::motorExist_Y, &MotorOriginProperty_D::originPosition_Y, &MotorOriginProperty_D::originPositionList_Y,
-     &MotorOriginProperty_D::originSensorEnable_Y},
+     &MotorOriginProperty_D::originSensorEnable_Y, MotorOriginProperty_Y},
     {&MotorOriginProperty_C::motorExist_Tray, &MotorOriginProperty_C::originPosition_Tray, &MotorOriginProperty_C::originSensorEnable_Tray,
      &MotorOriginProperty_D::motorExist_Tray, &MotorOriginProperty_D::originPosition_Tray, &MotorOriginProperty_D::originPositionList_Tray,
-     &MotorOriginProperty_D::originSensorEnable_Tray},
+     &MotorOriginProperty_D::originSensorEnable_Tray, MotorOriginProperty_Z},
     {&MotorOriginProperty_C::motorExist_Z, &MotorOriginProperty_C::originPosition_Z, &MotorOriginProperty_C::originSensorEnable_Z,
      &MotorOriginProperty_D::motorExist_Z, &MotorOriginProperty_D::originPosition_Z, &MotorOriginProperty_D::originPositionList_Z,
-     &MotorOriginProperty_D::originSensorEnable_Z},
+     &MotorOriginProperty_D::originSensorEnable_Z, MotorOriginProperty_Z},
     {&MotorOriginProperty_C::motorExist_Wiper, &MotorOriginProperty_C::originPosition_Wiper, &MotorOriginProperty_C::originSensorEnable_Wiper,
      &MotorOriginProperty_D::motorExist_Wiper, &MotorOriginProperty_D::originPosition_Wiper, &MotorOriginProperty_D::originPositionList_Wiper,
-     &MotorOriginProperty_D::originSensorEnable_Wiper},
+     &MotorOriginProperty_D::originSensorEnable_Wiper, MotorOriginProperty_Wiper},
     {&MotorOriginProperty_C::motorExist_Y2, &MotorOriginProperty_C::originPosition_Y2, &MotorOriginProperty_C::originSensorEnable_Y2,
      &MotorOriginProperty_D::motorExist_Y2, &MotorOriginProperty_D::originPosition_Y2, &MotorOriginProperty_D::originPositionList_Y2,
-     &MotorOriginProperty_D::originSensorEnable_Y2},
+     &MotorOriginProperty_D::originSensorEnable_Y2, MotorOriginProperty_Y},
 };
+
+// Selects the item of the stored side; one the list lacks is added as a last item and selected.
+void MotorOriginProperty_LocationShow(int32_t stored, std::wstring (*name)(int32_t), QComboBox* box)
+{
+    if (StaticHelper_QT::int32_2_comboBox(stored, box))
+        return;
+    // A side the axis's list does not offer is kept as it is stored: shown as an item of its own, so
+    // that a store of another row writes it back unchanged. The operator can still pick an offered side.
+    const bool blocked = box->blockSignals(true);
+    box->addItem(QString::fromStdWString(name(stored)), stored);
+    box->setCurrentIndex(box->count() - 1);
+    box->blockSignals(blocked);
+}
 } // namespace
 
 MotorOriginProperty_Control::MotorOriginProperty_Control(QWidget* parent, Qt::WindowFlags flags)
@@ -129,7 +161,7 @@ bool MotorOriginProperty_Control::Update_ConfigFile_2_UI()
     {
         const MotorOriginProperty_Axis& axis = MotorOriginProperty_Axes[i];
         StaticHelper_QT::bool_2_checkBox(record.*axis.enabled, m_rows[i].enabled);
-        StaticHelper_QT::int32_2_comboBox(record.*axis.location, m_rows[i].location);
+        MotorOriginProperty_LocationShow(record.*axis.location, axis.locationName, m_rows[i].location);
         StaticHelper_QT::bool_2_checkBox(record.*axis.option, m_rows[i].option);
     }
     return true;

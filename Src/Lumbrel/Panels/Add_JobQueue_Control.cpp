@@ -8,8 +8,8 @@
 #include "EFallowmere.h"
 #include "LumbrelText.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PS_Helper.h"
-#include "PanelsWindow.h"
 #include "PrintElementManager.h"
 #include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
@@ -36,7 +36,7 @@ Add_JobQueue_Control* Add_JobQueue_Control::Open(QWidget* mainWindow)
         return nullptr;
     }
     auto* dialog = new Add_JobQueue_Control(mainWindow);
-    PanelsWindow::Dialog_ShowCentred(dialog, mainWindow);
+    PageRules::Window_Open(dialog, mainWindow);
     return dialog;
 }
 

@@ -28,7 +28,7 @@
 #include "GC_Helper.h"
 #include "HeadSetting_Control.h"
 #include "LumbrelText.h"
-#include "PanelsWindow.h"
+#include "PageRules.h"
 #include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "TarnovelHelper.h"
@@ -41,20 +41,11 @@ bool NavigationButtonControl_Ready()
     return PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
 }
 
-// Shown, the window has its frame: its framed centre goes onto the desktop's centre.
-void NavigationButtonControl_CentreOnDesktop(QWidget* window)
-{
-    const QRect desktop = QApplication::desktop()->geometry();
-    const QRect frame = window->frameGeometry();
-    window->move(desktop.x() + desktop.width() / 2 - frame.width() / 2,
-                 desktop.y() + desktop.height() / 2 - frame.height() / 2);
-}
-
 // A dialog of its own, application-modal, deleted on close, its centre on the desktop's (the desktop
 // is the widget it is centred over).
 void NavigationButtonControl_ShowModal(QWidget* window)
 {
-    PanelsWindow::Dialog_ShowCentred(window, QApplication::desktop());
+    PageRules::Window_Open(window, QApplication::desktop());
 }
 
 // The step that failed, null when all went.
@@ -179,12 +170,8 @@ bool NavigationButtonControl::button_Calibration_clicked()
         return true;
     QWidget* window = new Calibration_Control(this, Qt::WindowFlags());
     connect(window, &QObject::destroyed, this, &NavigationButtonControl::m_calibrationControl_destroyed);
-    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
-    window->setAttribute(Qt::WA_DeleteOnClose);
     const std::pair<int, int> size = GC_Helper::GeneralConfig().UIRestoreData().calibrationControlSize;
-    window->resize(size.first, size.second);
-    window->show();
-    NavigationButtonControl_CentreOnDesktop(window);
+    PageRules::Window_Open(window, QApplication::desktop(), PageRules::EModality::Modeless, QSize(size.first, size.second));
     m_calibrationControl = window;
     return true;
 }

@@ -10,7 +10,6 @@
 #include "CSerialize_PrintAreaStatistic.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
-#include "PanelsWindow.h"
 
 namespace
 {
@@ -38,13 +37,6 @@ PrintAreaStatisticsControl::PrintAreaStatisticsControl(QWidget* parent, Qt::Wind
 }
 
 PrintAreaStatisticsControl::~PrintAreaStatisticsControl() = default;
-
-PrintAreaStatisticsControl* PrintAreaStatisticsControl::Open(QWidget* mainWindow)
-{
-    auto* panel = new PrintAreaStatisticsControl(mainWindow);
-    PanelsWindow::Dialog_ShowCentred(panel, mainWindow);
-    return panel;
-}
 
 void PrintAreaStatisticsControl::Initialize_Layout()
 {

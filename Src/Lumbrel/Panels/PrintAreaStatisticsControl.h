@@ -14,8 +14,6 @@ public:
     explicit PrintAreaStatisticsControl(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PrintAreaStatisticsControl() override;
 
-    // As the main window opens it: its dialog, centred on it.
-    static PrintAreaStatisticsControl* Open(QWidget* mainWindow);
 
     QTableView* Table_View() const { return m_tableView; }
     QStandardItemModel* Table_Model() const { return m_model; }

@@ -13,6 +13,7 @@
 #include "EBrannochId.h"
 #include "Kelmarsh.h"
 #include "LocalStringEarlierMap.h"
+#include "PageRules.h"
 #include "TolvUIHelper.h"
 
 Prompt_Control::Prompt_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
@@ -77,8 +78,7 @@ void Prompt_Control::Brannoch_Handle(QPointer<Prompt_Control>& prompt, QWidget* 
     if (prompt.isNull())
     {
         prompt = new Prompt_Control(mainWindow, Qt::Dialog | Qt::FramelessWindowHint);
-        prompt->setAttribute(Qt::WA_DeleteOnClose);
-        prompt->show();
+        PageRules::Window_Open(prompt, mainWindow, PageRules::EModality::Modeless);
     }
     prompt->Msg_Add(promptId);
 }
@@ -128,9 +128,5 @@ void Prompt_Control::Refresh()
 void Prompt_Control::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (QWidget* parent = parentWidget())
-    {
-        const QRect area = parent->geometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
-    }
+    PageRules::Window_Centre(this, parentWidget());
 }

@@ -8,16 +8,10 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
-#include <boost/algorithm/string/classification.hpp>
-#include <boost/algorithm/string/split.hpp>
-#include <boost/algorithm/string/trim.hpp>
-#include <boost/convert/parameters.hpp>
-
 #include <cctype>
 #include <climits>
 
 #include "CCustomBoostLog.h"
-#include "CConfigContentConvert.h"
 #include "DLL_Helper.h"
 #include "SendPrintData.h"
 #include "StaticHelper_QT.h"
@@ -28,23 +22,6 @@ namespace
 {
 // The sender's wait for one band.
 constexpr uint32_t Debug_Test_1_Control_SendWaitMs = 50000;
-
-bool Debug_Test_1_Control_HexPrefix(const std::string& text)
-{
-    return text.size() >= 2 && text[0] == '0' && std::tolower(static_cast<unsigned char>(text[1])) == 'x';
-}
-
-// A "0x" text as an unsigned number; a sign after the prefix is no number (0, logged).
-unsigned int Debug_Test_1_Control_Hex(const std::string& text)
-{
-    const std::string digits = text.substr(2);
-    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-'))
-    {
-        KLOG(Error) << "failure: no hexadecimal number \"" << text << "\"";
-        return 0;
-    }
-    return CConfigContentConvert::String_2_Int<unsigned int>(digits, boost::cnv::base::hex);
-}
 
 QLabel* Debug_Test_1_Control_Label(const char* text, QWidget* parent)
 {
@@ -115,17 +92,21 @@ bool Debug_Test_1_Control::wstring_2_byteArray(const std::wstring& text, std::ve
     bytes.clear();
     const std::string narrow = StringUtils::wstring_2_string(text, CCharSetName::GBK);
     std::vector<std::string> parts;
-    boost::algorithm::split(parts, narrow, boost::algorithm::is_any_of(","), boost::algorithm::token_compress_off);
-    for (std::string& part : parts)
+    if (!StringUtils::Split(narrow, ",", parts, true, true))
     {
-        boost::algorithm::trim(part);
-        if (!Debug_Test_1_Control_HexPrefix(part))
+        KLOG(Error) << "failure: the byte list";
+        return false;
+    }
+    for (const std::string& part : parts)
+    {
+        const std::optional<uint32_t> byte = TolvUIHelper::TypedNumber_Read(part, TolvUIHelper::ETypedNumber::Hex);
+        if (!byte)
         {
             KLOG(Error) << "failure: no \"0x\" byte \"" << part << "\"";
             bytes.clear();
             return false;
         }
-        bytes.push_back(static_cast<unsigned char>(Debug_Test_1_Control_Hex(part) & 0xFFu));
+        bytes.push_back(static_cast<unsigned char>(*byte & 0xFFu));
     }
     return true;
 }
@@ -145,7 +126,7 @@ bool Debug_Test_1_Control::Exec_Command()
 {
     KLOG_SCOPE();
     const std::string text = StringUtils::wstring_2_string(m_cmd_Control->text().toStdWString(), CCharSetName::GBK);
-    const unsigned int code = Debug_Test_1_Control_HexPrefix(text) ? Debug_Test_1_Control_Hex(text) : 0u;
+    const unsigned int code = TolvUIHelper::TypedNumber_Read(text, TolvUIHelper::ETypedNumber::Hex).value_or(0u);
     if (code == 0)
     {
         KLOG(Error) << "failure: command \"" << text << "\"";

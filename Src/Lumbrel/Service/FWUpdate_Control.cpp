@@ -52,26 +52,17 @@ bool FWUpdate_Control_PathExists(const std::wstring& path)
 
 // The content box's text as the bytes it names: parts between commas, each hexadecimal, the low 8
 // bits kept; a part that does not convert gives 0 (logged by the conversion). Blanks and line breaks
-// around a part are no part of it, and empty parts (the read's closing comma) name no byte.
-std::vector<unsigned char> FWUpdate_Control_ContentBytes(const std::string& text)
+// around a part are no part of it, and empty parts (the read's closing comma) name no byte. False
+// when the text cannot be split.
+bool FWUpdate_Control_ContentBytes(const std::string& text, std::vector<unsigned char>& bytes)
 {
-    std::vector<unsigned char> bytes;
-    size_t start = 0;
-    while (start <= text.size())
-    {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string part = text.substr(start, end - start);
-        const size_t first = part.find_first_not_of(" \t\r\n");
-        const size_t last = part.find_last_not_of(" \t\r\n");
-        part = first == std::string::npos ? std::string() : part.substr(first, last - first + 1);
-        if (!part.empty())
-            bytes.push_back(static_cast<unsigned char>(
-                CConfigContentConvert::String_2_Int<int>(part, boost::cnv::base::hex) & 0xFF));
-        start = end + 1;
-    }
-    return bytes;
+    bytes.clear();
+    std::vector<std::string> parts;
+    if (!StringUtils::Split(text, ",", parts, false, true))
+        return false;
+    for (const std::string& part : parts)
+        bytes.push_back(static_cast<unsigned char>(CConfigContentConvert::String_2_Int<int>(part, boost::cnv::base::hex) & 0xFF));
+    return true;
 }
 } // namespace
 
@@ -233,10 +224,7 @@ bool FWUpdate_Control::BrannochProc(void* context, EBrannochId id, const unsigne
 {
     if (context == nullptr)
         return true;
-    QByteArray payload;
-    if (data != nullptr && length != 0)
-        payload = QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    emit static_cast<FWUpdate_Control*>(context)->Signal_Brannoch(static_cast<int>(id), payload);
+    emit static_cast<FWUpdate_Control*>(context)->Signal_Brannoch(static_cast<int>(id), TolvUIHelper::BusPayload_Copy(data, length));
     return true;
 }
 
@@ -509,7 +497,13 @@ bool FWUpdate_Control::m_button_Write_clicked()
     KLOG_SCOPE();
     const std::string text =
         StringUtils::wstring_2_string(m_flash_Content->toPlainText().toStdWString(), CCharSetName::GBK);
-    const std::vector<unsigned char> parts = FWUpdate_Control_ContentBytes(text);
+    std::vector<unsigned char> parts;
+    if (!FWUpdate_Control_ContentBytes(text, parts))
+    {
+        KLOG(Error) << "failure: the content";
+        TolvUIHelper::MsgBox_Failure(this);
+        return false;
+    }
     const int count = m_flash_ByteCount->value();
     std::vector<unsigned char> bytes(static_cast<size_t>(count), 0xFF);
     std::copy_n(parts.begin(), std::min(parts.size(), bytes.size()), bytes.begin());

@@ -9,8 +9,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include <boost/convert.hpp>
-#include <boost/convert/strtol.hpp>
 #include <boost/signals2/signal.hpp>
 
 #include <algorithm>
@@ -131,24 +129,15 @@ uint32_t OpRegValue_Control::Hex_Get(QLineEdit* edit)
 {
     KLOG_SCOPE();
     const std::string text = edit->text().toStdString();
-    if (text.size() < 3 || text.size() > 10)
-        return OpRegValue_Control_Rejected;
-    if (text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
-        return OpRegValue_Control_Rejected;
-    const std::string digits = text.substr(2);
-    // The converter would take a sign or blanks; only hexadecimal digits make a register text.
-    const bool hexOnly = std::all_of(digits.begin(), digits.end(),
-                                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-    boost::cnv::strtol converter;
-    const boost::optional<unsigned long> number =
-        hexOnly ? boost::convert<unsigned long>(digits, converter(boost::cnv::parameter::base = boost::cnv::base::hex))
-                : boost::none;
-    if (!number || *number > std::numeric_limits<uint32_t>::max())
+    const std::optional<uint32_t> number = TolvUIHelper::TypedNumber_Read(text, TolvUIHelper::ETypedNumber::Hex);
+    if (!number)
     {
-        KLOG(Error) << "failure: \"" << text << "\" is no hexadecimal number";
+        // Half-typed and other texts go quietly; a "0x" text of a register's length is a typing error.
+        if (text.size() >= 3 && text.size() <= 10 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+            KLOG(Error) << "failure: \"" << text << "\" is no hexadecimal number";
         return OpRegValue_Control_Rejected;
     }
-    return static_cast<uint32_t>(*number);
+    return *number;
 }
 
 void OpRegValue_Control::Hex_Set(int value, QLineEdit* edit)

@@ -16,6 +16,9 @@ SimulatePrint_Control::SimulatePrint_Control(QWidget* parent, Qt::WindowFlags fl
 {
     Initialize_Control();
     Initialize_Layout();
+    // The status rule from the start: Start, the X limit and the take-position button send to the
+    // board, and nothing else guards them before the first status message.
+    On_Fallowmere_Changed();
 }
 
 SimulatePrint_Control::~SimulatePrint_Control()

@@ -6,15 +6,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <boost/convert/parameters.hpp>
-
 #include <array>
 #include <cctype>
 #include <exception>
 #include <string>
 
 #include "CCustomBoostLog.h"
-#include "CConfigContentConvert.h"
 #include "DDL_Helper.h"
 #include "DLL_Helper.h"
 #include "Packet_Print_Request.h"
@@ -36,19 +33,13 @@ QSpinBox* TestControl_SpinBox(QWidget* parent, int minimum, int maximum, int val
     return box;
 }
 
-// A "0x" text of 3 to 10 characters as its value; anything else refused.
+// A "0x" flag mask as its 32 bits; anything else refused.
 bool TestControl_Flag(const std::string& text, int& value)
 {
-    if (text.size() < 3 || text.size() > 10 || text[0] != '0' || std::tolower(static_cast<unsigned char>(text[1])) != 'x')
+    const std::optional<uint32_t> read = TolvUIHelper::TypedNumber_Read(text, TolvUIHelper::ETypedNumber::Hex);
+    if (!read)
         return false;
-    const std::string digits = text.substr(2);
-    if (digits[0] == '+' || digits[0] == '-') // a sign stands before the prefix, never after it
-    {
-        KLOG(Error) << "failure: no hexadecimal number \"" << text << "\"";
-        value = 0;
-        return true;
-    }
-    value = CConfigContentConvert::String_2_Int<int>(digits, boost::cnv::base::hex);
+    value = static_cast<int>(*read);
     return true;
 }
 } // namespace

@@ -6,67 +6,17 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <boost/convert/parameters.hpp>
-
 #include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "CConfigContentConvert.h"
 #include "CCustomBoostLog.h"
 #include "DLL_Helper.h"
+#include "FallowmereControl.h"
 #include "StaticHelper_QT.h"
 #include "StringUtils.h"
-
-// The printer-status panel belongs to the main window's panels; without them the window shows an
-// empty place for it.
-#if __has_include("FallowmereControl.h")
-#include "FallowmereControl.h"
-#define TOLVAR_EEPROM_HAS_FALLOWMERECONTROL 1
-#endif
-
-namespace
-{
-// The parts of the list between commas, blanks and colons; empty parts are dropped.
-std::vector<std::string> Tolvar_EEprom_Parts(const std::string& text)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char c : text)
-    {
-        if (c == ',' || c == ' ' || c == ':')
-        {
-            if (!part.empty())
-                parts.push_back(part);
-            part.clear();
-        }
-        else
-            part += c;
-    }
-    if (!part.empty())
-        parts.push_back(part);
-    return parts;
-}
-
-// A decimal part read whole as an unsigned 32-bit number; false (logged) for anything else.
-bool Tolvar_EEprom_Decimal(const std::string& part, unsigned int& number)
-{
-    std::istringstream in(part);
-    unsigned long long value = 0;
-    // A stream reads "-1" as a huge unsigned number: a sign is no part of a parameter number.
-    const bool read = !part.empty() && std::isdigit(static_cast<unsigned char>(part[0])) != 0 && (in >> value) &&
-                      in.eof() && value <= 0xFFFFFFFFull;
-    if (!read)
-    {
-        KLOG(Error) << "string : " << part;
-        KLOG(Error) << "failure: no unsigned 32-bit number";
-        return false;
-    }
-    number = static_cast<unsigned int>(value);
-    return true;
-}
-} // namespace
+#include "TolvUIHelper.h"
 
 EEprom_MainBoard_Read::EEprom_MainBoard_Read(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -92,18 +42,25 @@ void EEprom_MainBoard_Read::m_button_Read_clicked()
     KLOG_SCOPE();
     const std::string text =
         StringUtils::wstring_2_string(m_address_Control->toPlainText().toStdWString(), CCharSetName::GBK);
+    // The parameters between commas, blanks and colons; empty parts are dropped.
+    std::vector<std::string> parts;
+    if (!StringUtils::Split_CharSeparator(text, ", :", parts, false, true))
+    {
+        KLOG(Error) << "failure: the address list";
+        return;
+    }
     std::ostringstream lines;
-    for (std::string part : Tolvar_EEprom_Parts(text))
+    for (std::string part : parts)
     {
         for (char& c : part)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        unsigned int number = 0;
-        if (part.size() >= 2 && part.compare(0, 2, "0x") == 0)
-            number = part.size() == 2
-                         ? 0u
-                         : CConfigContentConvert::String_2_Int<unsigned int>(part.substr(2), boost::cnv::base::hex);
-        else if (!Tolvar_EEprom_Decimal(part, number))
+        const std::optional<uint32_t> read = TolvUIHelper::TypedNumber_Read(part, TolvUIHelper::ETypedNumber::HexOrDecimal);
+        if (!read)
+        {
+            KLOG(Error) << "failure: no unsigned 32-bit number \"" << part << "\"";
             continue; // no number, so no parameter to read for it
+        }
+        const unsigned int number = *read;
         unsigned value = 0;
         if (!DLL_Helper::EEprom_Get(static_cast<ERegAddress_Motion>(number), value))
         {
@@ -140,11 +97,7 @@ bool Tolvar_EEprom::UnInitialize()
 
 bool Tolvar_EEprom::Initialize_Control()
 {
-#ifdef TOLVAR_EEPROM_HAS_FALLOWMERECONTROL
     m_fallowmereControl = new FallowmereControl(this, Qt::WindowFlags());
-#else
-    m_fallowmereControl = new QWidget(this);
-#endif
     m_tabWidget = new QTabWidget(this);
     m_tabWidget->setDocumentMode(true);
     m_tabWidget->setUsesScrollButtons(false);

@@ -78,19 +78,6 @@ Tolvar_RipFileMerge_Control::~Tolvar_RipFileMerge_Control()
     UnInitialize();
 }
 
-Tolvar_RipFileMerge_Control* Tolvar_RipFileMerge_Control::Open(QWidget* window)
-{
-    auto* page = new Tolvar_RipFileMerge_Control(window, Qt::Dialog);
-    page->setAttribute(Qt::WA_DeleteOnClose);
-    page->show();
-    if (window != nullptr)
-    {
-        const QRect area = window->geometry();
-        page->move(area.x() + area.width() / 2 - page->width() / 2, area.y() + area.height() / 2 - page->height() / 2);
-    }
-    return page;
-}
-
 bool Tolvar_RipFileMerge_Control::Initialize()
 {
     KLOG_SCOPE();
@@ -215,10 +202,8 @@ bool Tolvar_RipFileMerge_Control::BrannochProc(void* context, EBrannochId id, co
 {
     if (context == nullptr)
         return true;
-    const QByteArray payload = data != nullptr && length > 0
-                                   ? QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length))
-                                   : QByteArray();
-    emit static_cast<Tolvar_RipFileMerge_Control*>(context)->Signal_Brannoch(static_cast<int>(id), payload);
+    emit static_cast<Tolvar_RipFileMerge_Control*>(context)->Signal_Brannoch(static_cast<int>(id),
+                                                                             TolvUIHelper::BusPayload_Copy(data, length));
     return true;
 }
 

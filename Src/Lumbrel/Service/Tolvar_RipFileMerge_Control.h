@@ -26,8 +26,6 @@ public:
     explicit Tolvar_RipFileMerge_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Tolvar_RipFileMerge_Control() override;
 
-    // Opens the window over the main window as its menu does: a dialog, deleted on close, not modal.
-    static Tolvar_RipFileMerge_Control* Open(QWidget* window);
 
     static bool BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
 

@@ -9,6 +9,7 @@
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "LumbrelText.h"
+#include "TolvUIHelper.h"
 #include "WaveCurveControl.h"
 #include "WaveSegListControl.h"
 
@@ -99,10 +100,7 @@ bool Tolvar_Waveform_Control::BrannochProc(void* context, EBrannochId id, const 
     auto* window = static_cast<Tolvar_Waveform_Control*>(context);
     if (window == nullptr)
         return true;
-    const QByteArray bytes = data == nullptr || length == 0
-                                 ? QByteArray()
-                                 : QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    emit window->Signal_Brannoch(static_cast<int>(id), bytes);
+    emit window->Signal_Brannoch(static_cast<int>(id), TolvUIHelper::BusPayload_Copy(data, length));
     return true;
 }
 

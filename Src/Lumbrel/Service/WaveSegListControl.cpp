@@ -15,13 +15,11 @@
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
-#include <boost/convert/parameters.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "CConfigContentConvert.h"
 #include "CCustomBoostLog.h"
 #include "Ch7ParamEditControl.h"
 #include "DownloadWaveData2_Worker.h"
@@ -346,9 +344,10 @@ bool WaveSegListControl::UI_2_uint32(QLineEdit* field, unsigned int& value)
     if (field == nullptr)
         return false;
     const std::string text = StringUtils::wstring_2_string(field->text().toStdWString(), CCharSetName::GBK);
-    if (text.size() < 3 || text.size() > 10 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
+    const std::optional<uint32_t> read = TolvUIHelper::TypedNumber_Read(text, TolvUIHelper::ETypedNumber::Hex);
+    if (!read)
         return false;
-    value = CConfigContentConvert::String_2_Int<unsigned int>(text.substr(2), boost::cnv::base::hex);
+    value = *read;
     return true;
 }
 

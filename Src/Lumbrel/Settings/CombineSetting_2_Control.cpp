@@ -145,13 +145,20 @@ bool CombineSetting_2_Control::Update_UI_2_ConfigFile()
 bool CombineSetting_2_Control::On_UIData_Changed()
 {
     // A refusal is logged by the store and here; the widget keeps what the operator chose.
-    Update_UI_2_ConfigFile();
+    m_lastStore_Ok = Update_UI_2_ConfigFile();
     return true;
 }
 
 bool CombineSetting_2_Control::m_lcdRowMode_Control_currentTextChanged()
 {
     KLOG_SCOPE();
+    if (!m_lastStore_Ok)
+    {
+        // The new mode is not stored: a restart would bring back the old one.
+        KLOG(Error) << "failure: the LCD row mode was not stored";
+        TolvUIHelper::MsgBox_Failure(this);
+        return false;
+    }
     TolvUIHelper::MsgBox_RestartApplication(this);
     if (!CM_Helper::post_message(EBrannochId::MainWindow_Close, nullptr, 0))
     {

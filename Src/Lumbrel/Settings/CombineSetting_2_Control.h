@@ -54,4 +54,6 @@ private:
     QLabel* m_stepValue_Label = nullptr;
     QSpinBox* m_stepValue_SpinBox = nullptr;
     Info_CombineSetting_2::SDisplayData m_displayData;
+    // Whether the last change was stored; the restart request follows a stored LCD row mode only.
+    bool m_lastStore_Ok = true;
 };

@@ -19,16 +19,19 @@
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "CSerialize_ColorDensity.h"
+#include "CTiberonClock.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
-#include "PanelsWindow.h"
 #include "RFIQ_Helper.h"
 #include "StaticHelper_QT.h"
 #include "StringUtils.h"
+#include "TolvUIHelper.h"
 
 namespace
 {
 constexpr int InkQuantityMainControl_Msg_Progress = 5;
+// How long a page destroyed during an estimate waits for it after the abort (clock time).
+constexpr int64_t InkQuantityMainControl_DestroyWait_ms = 10000;
 
 QDoubleSpinBox* InkQuantityMainControl_Box(QWidget* parent, double maximum, int decimals)
 {
@@ -162,17 +165,40 @@ bool InkQuantityStatisticControl::Initialize()
 bool InkQuantityStatisticControl::UnInitialize()
 {
     KLOG_SCOPE();
-    if (!m_callbackAdded)
-        return true;
-    m_callbackAdded = false;
-    if (!CM_Helper::Callback_Remove(this, &InkQuantityStatisticControl::OnBusMessage))
+    if (m_callbackAdded)
     {
-        KLOG(Error) << "failure: the bus callback was not removed";
+        m_callbackAdded = false;
+        if (!CM_Helper::Callback_Remove(this, &InkQuantityStatisticControl::OnBusMessage))
+        {
+            KLOG(Error) << "failure: the bus callback was not removed";
+            return false;
+        }
+    }
+    if (m_idle.IsSet())
+        return true;
+    // Destroyed while an estimate runs (with its window, or at program end): nobody is left to answer
+    // the close question, and the page must not wait for a whole file.
+    if (!RFIQ_Helper::CalInk_Abort())
+    {
+        KLOG(Error) << "failure: the estimate refused the abort; the page goes, the run ends on its own";
         return false;
     }
-    // The worker's thread reports to this page: it goes only once that thread is done.
+    // The worker's thread reports to this page: it goes once that thread is done, or after the limit,
+    // the thread's connections to the page ending with it.
+    const int64_t deadline = CTiberonClock::Now_ms() + InkQuantityMainControl_DestroyWait_ms;
     while (!m_idle.WaitOne(100))
+    {
         QCoreApplication::processEvents();
+        if (!m_idle.IsSet() && CTiberonClock::Now_ms() >= deadline)
+        {
+            KLOG(Error) << "failure: the estimate did not end within " << InkQuantityMainControl_DestroyWait_ms
+                        << " ms; the page goes, the run ends on its own";
+            return false;
+        }
+    }
+    // Idle follows the thread's finished signal, which the thread sends just before it ends.
+    if (m_thread)
+        m_thread->wait();
     return true;
 }
 
@@ -181,10 +207,8 @@ bool InkQuantityStatisticControl::OnBusMessage(void* context, EBrannochId id, co
 {
     if (context == nullptr)
         return true;
-    QByteArray bytes;
-    if (data != nullptr && length > 0)
-        bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    emit static_cast<InkQuantityStatisticControl*>(context)->Signal_Brannoch(static_cast<int>(id), bytes);
+    emit static_cast<InkQuantityStatisticControl*>(context)->Signal_Brannoch(static_cast<int>(id),
+                                                                             TolvUIHelper::BusPayload_Copy(data, length));
     return true;
 }
 
@@ -222,6 +246,7 @@ bool InkQuantityStatisticControl::m_button_Start_clicked()
         return false;
     }
     auto* thread = new QThread();
+    m_thread = thread;
     worker->moveToThread(thread);
     connect(thread, &QThread::started, this, [this] { emit signal_Thread_Running(true); });
     connect(thread, &QThread::started, this, [this] { m_idle.Reset(); });
@@ -306,14 +331,6 @@ InkQuantityMainControl::InkQuantityMainControl(QWidget* parent, Qt::WindowFlags 
 }
 
 InkQuantityMainControl::~InkQuantityMainControl() = default;
-
-InkQuantityMainControl* InkQuantityMainControl::Open(QWidget* mainWindow, const std::wstring& jobFileFullPath)
-{
-    auto* window = new InkQuantityMainControl(mainWindow);
-    window->JobFileFullPath_Set(jobFileFullPath);
-    PanelsWindow::Dialog_ShowCentred(window, mainWindow);
-    return window;
-}
 
 void InkQuantityMainControl::JobFileFullPath_Set(const std::wstring& path)
 {

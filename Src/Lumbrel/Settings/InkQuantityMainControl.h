@@ -3,6 +3,8 @@
 // thread (start, abort, progress, total in millilitres) and a settings tab with the volume of each of
 // the three dot sizes in picolitres.
 #include <QObject>
+#include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include <string>
@@ -78,6 +80,8 @@ public:
     QPushButton* Start() const { return m_button_Start; }
     QPushButton* AbortButton() const { return m_button_Abort; }
     QDoubleSpinBox* Total() const { return m_total_Control; }
+    // The thread of the running or last estimate until it is deleted after its end; null before.
+    QThread* WorkerThread() const { return m_thread.data(); }
 
 signals:
     void signal_Thread_Running(bool isRunning);
@@ -96,6 +100,7 @@ private:
 
     std::wstring m_jobFileFullPath;
     CustomConditionVariable_Manual m_idle;
+    QPointer<QThread> m_thread;
     bool m_callbackAdded = false;
     QProgressBar* m_progressBar = nullptr;
     QPushButton* m_button_Start = nullptr;
@@ -112,9 +117,6 @@ public:
     explicit InkQuantityMainControl(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~InkQuantityMainControl() override;
 
-    // As the main windows open it for the selected job: an application-modal dialog, deleted on close,
-    // centred on the main window.
-    static InkQuantityMainControl* Open(QWidget* mainWindow, const std::wstring& jobFileFullPath);
 
     void JobFileFullPath_Set(const std::wstring& path);
     InkQuantityStatisticControl* Statistic() const { return m_statistic; }

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "CCustomBoostLog.h"
+#include "PageRules.h"
 #include "StaticHelper_QT.h"
 
 namespace
@@ -131,17 +132,11 @@ bool InkStripe_Control::Update_UI_2_ConfigFile()
 void InkStripe_Control::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord)
-        return;
-    if (event->key() != RevealKey)
-    {
-        setFocus();
-        return;
-    }
-    if (m_countA_Control != nullptr)
-    {
-        m_countA_Label->setVisible(true);
-        m_countA_Control->setVisible(true);
-    }
+    PageRules::Chord_Handle(event, this, [this] {
+        if (m_countA_Control != nullptr)
+        {
+            m_countA_Label->setVisible(true);
+            m_countA_Control->setVisible(true);
+        }
+    });
 }

@@ -17,9 +17,6 @@ class InkStripe_Control : public QWidget
     Q_OBJECT
 
 public:
-    // The letter the settings pages reveal their hidden widgets with (Ctrl, Shift and Alt held).
-    static constexpr int RevealKey = Qt::Key_S;
-
     explicit InkStripe_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~InkStripe_Control() override;
 

@@ -19,7 +19,6 @@
 #include "GeneralUnitHelper.h"
 #include "LocalStringEarlierMap.h"
 #include "PWC_Helper.h"
-#include "PanelsWindow.h"
 #include "StaticHelper_QT.h"
 #include "StringUtils.h"
 
@@ -56,13 +55,6 @@ InkTrayPositionControl::InkTrayPositionControl(QWidget* parent, Qt::WindowFlags 
 }
 
 InkTrayPositionControl::~InkTrayPositionControl() = default;
-
-InkTrayPositionControl* InkTrayPositionControl::Open(QWidget* mainWindow)
-{
-    auto* window = new InkTrayPositionControl(mainWindow);
-    PanelsWindow::Dialog_ShowCentred(window, mainWindow);
-    return window;
-}
 
 QDoubleSpinBox* InkTrayPositionControl::Display_Make(float mm)
 {

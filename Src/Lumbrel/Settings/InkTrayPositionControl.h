@@ -16,8 +16,6 @@ public:
     explicit InkTrayPositionControl(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~InkTrayPositionControl() override;
 
-    // As the main window opens it: an application-modal dialog, deleted on close, centred on it.
-    static InkTrayPositionControl* Open(QWidget* mainWindow);
 
     QLabel* OtherStatus() const { return m_otherStatus_Label; }
     QDoubleSpinBox* X_InitPos() const { return m_xInitPos_Control; }

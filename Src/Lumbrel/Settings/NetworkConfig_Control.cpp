@@ -126,12 +126,13 @@ bool NetworkConfig_Control::mac_current_set(int channelIndex, EMacAddress addres
     return true;
 }
 
-bool NetworkConfig_Control::CommonData_get(Info_NetworkConfig::SCommonData& data) const
+bool NetworkConfig_Control::CommonData_get(int channelIndex, Info_NetworkConfig::SCommonData& data) const
 {
     data.channels.clear();
-    for (const SMacChannel_Widgets& channel : m_macChannels)
-        data.channels.push_back({channel.channelIndex, static_cast<int32_t>(mac_config_get(channel.channelIndex)),
-                                 static_cast<int32_t>(mac_current_get(channel.channelIndex))});
+    if (Channel_Find(channelIndex) == nullptr)
+        return false;
+    data.channels.push_back({channelIndex, static_cast<int32_t>(mac_config_get(channelIndex)),
+                             static_cast<int32_t>(mac_current_get(channelIndex))});
     return true;
 }
 
@@ -162,14 +163,20 @@ bool NetworkConfig_Control::Update_ConfigFile_2_UI()
     return true;
 }
 
-bool NetworkConfig_Control::Update_UI_2_ConfigFile()
+bool NetworkConfig_Control::Update_UI_2_ConfigFile(int channelIndex)
 {
     KLOG_SCOPE();
+    // Only the channel the operator changed: a board whose selector could not be read shows None, and
+    // writing every channel would put that into its board and could take it off the network.
     Info_NetworkConfig::SCommonData data;
-    CommonData_get(data);
+    if (!CommonData_get(channelIndex, data))
+    {
+        KLOG(Error) << "failure: no channel " << channelIndex;
+        return false;
+    }
     if (!Info_NetworkConfig::CommonData_set(data))
     {
-        KLOG(Error) << "failure";
+        KLOG(Error) << "failure: channel " << channelIndex << " not stored";
         return false;
     }
     return true;
@@ -178,10 +185,18 @@ bool NetworkConfig_Control::Update_UI_2_ConfigFile()
 bool NetworkConfig_Control::On_UIData_Changed()
 {
     KLOG_SCOPE();
-    if (!Update_UI_2_ConfigFile())
+    const QObject* box = sender();
+    for (const SMacChannel_Widgets& channel : m_macChannels)
     {
-        KLOG(Error) << "failure";
-        return false;
+        if (box != channel.m_config_ComboBox && box != channel.m_current_ComboBox)
+            continue;
+        if (!Update_UI_2_ConfigFile(channel.channelIndex))
+        {
+            KLOG(Error) << "failure: the change was not stored; the selectors keep it";
+            return false;
+        }
+        return true;
     }
-    return true;
+    KLOG(Error) << "failure: no selector of the page changed";
+    return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Per MAC channel of the network link to the boards: the address selector configured in the settings
-// and the one the board holds now. A change of any selector stores the configured selectors of all
-// channels and writes every channel's current selector to its board.
+// and the one the board holds now. A change of a selector stores that channel's configured selector
+// and writes its current selector to that channel's board; the other channels are left as they are.
 #include <QWidget>
 
 #include <vector>
@@ -41,6 +41,7 @@ signals:
     bool signal_UIData_Changed();
 
 public slots:
+    // Stores the channel of the sending selector box.
     bool On_UIData_Changed();
 
 private:
@@ -48,10 +49,11 @@ private:
     bool Initialize_Control();
     bool Initialize_Layout();
     bool Initialize_WindowTitle();
-    bool CommonData_get(Info_NetworkConfig::SCommonData& data) const;
+    // The changed channel's triple; false when no channel has that index.
+    bool CommonData_get(int channelIndex, Info_NetworkConfig::SCommonData& data) const;
     bool CommonData_set(const Info_NetworkConfig::SCommonData& data);
     bool Update_ConfigFile_2_UI();
-    bool Update_UI_2_ConfigFile();
+    bool Update_UI_2_ConfigFile(int channelIndex);
     const SMacChannel_Widgets* Channel_Find(int channelIndex) const;
     QComboBox* Selector_Create(const Info_OptionList& items);
 

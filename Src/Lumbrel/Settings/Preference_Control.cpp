@@ -17,9 +17,9 @@
 #include "ELanguageType.h"
 #include "GC_Helper.h"
 #include "Kelmarsh.h"
+#include "PageRules.h"
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
-#include "Tolvar_ConfigTool.h"
 
 Preference_Control::Preference_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -297,7 +297,7 @@ bool Preference_Control::m_configType_Edit_clicked()
     auto* editor = new ConfigTypeEdit_Control(this);
     connect(editor, &QObject::destroyed, this, &Preference_Control::Reload_ConfigType_2_Control, Qt::DirectConnection);
     m_configTypeEditor = editor;
-    Tolvar_ConfigTool::Page_Show(editor, this);
+    PageRules::Window_Open(editor, this);
     return true;
 }
 

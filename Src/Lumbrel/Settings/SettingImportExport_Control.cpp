@@ -124,11 +124,16 @@ bool SettingImportExport_Control::Initialize_Control()
 void SettingImportExport_Control::UnInitialize()
 {
     KLOG_SCOPE();
-    if (!m_callbackAdded)
-        return;
-    m_callbackAdded = false;
-    if (!CM_Helper::Callback_Remove(this, &SettingImportExport_Control::OnBusMessage))
-        KLOG(Error) << "failure: the bus callback was not removed";
+    m_stop.store(true);
+    if (m_callbackAdded)
+    {
+        m_callbackAdded = false;
+        if (!CM_Helper::Callback_Remove(this, &SettingImportExport_Control::OnBusMessage))
+            KLOG(Error) << "failure: the bus callback was not removed";
+    }
+    // The worker stops before its next register access; no register is written once the page is gone.
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 void SettingImportExport_Control::closeEvent(QCloseEvent* event)
@@ -176,12 +181,12 @@ std::wstring SettingImportExport_Control::TempFile_Path()
     return (FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Temp" / "temp.dat").wstring();
 }
 
-bool SettingImportExport_Control::Setting_Current_2_EEprom()
+bool SettingImportExport_Control::Setting_Current_2_EEprom(const Info_SettingImportExport::Stop_t& stop)
 {
     KLOG_SCOPE();
     ExpandBuffer payload;
     if (!Info_SettingImportExport::Setting_Current_2_Payload(TempFile_Path(), payload) ||
-        !Info_SettingImportExport::Payload_2_Register(payload))
+        !Info_SettingImportExport::Payload_2_Register(payload, stop))
     {
         KLOG(Error) << "failure";
         return false;
@@ -194,7 +199,7 @@ bool SettingImportExport_Control::Setting_Current_2_EEprom()
     return true;
 }
 
-bool SettingImportExport_Control::Setting_EEprom_2_Current()
+bool SettingImportExport_Control::Setting_EEprom_2_Current(const Info_SettingImportExport::Stop_t& stop)
 {
     KLOG_SCOPE();
     const std::wstring path = TempFile_Path();
@@ -205,7 +210,7 @@ bool SettingImportExport_Control::Setting_EEprom_2_Current()
     }
     // The procedure reads, checks (length, CRC) and inflates the image; nothing is written before.
     std::wstring message;
-    if (!Info_SettingImportExport::Setting_EEPROM_2_File(path, message))
+    if (!Info_SettingImportExport::Setting_EEPROM_2_File(path, message, stop))
     {
         if (!message.empty() && !CM_Helper::post_message_Text(message))
             KLOG(Error) << "failure: the operator text was not posted";
@@ -220,7 +225,8 @@ bool SettingImportExport_Control::Setting_EEprom_2_Current()
     return true;
 }
 
-bool SettingImportExport_Control::Transfer_Start(bool (*transfer)(), const char* what)
+bool SettingImportExport_Control::Transfer_Start(bool (*transfer)(const Info_SettingImportExport::Stop_t&),
+                                                 const char* what)
 {
     KLOG_SCOPE();
     bool idle = false;
@@ -229,11 +235,14 @@ bool SettingImportExport_Control::Transfer_Start(bool (*transfer)(), const char*
         KLOG(Error) << "failure: a transfer runs already; " << what << " refused";
         return false;
     }
-    std::thread([busy = m_busy, transfer, what] {
+    // The last worker has cleared the flag, its last step: it ends at once.
+    if (m_worker.joinable())
+        m_worker.join();
+    m_worker = std::thread([this, busy = m_busy, transfer, what] {
         KLOG_SCOPE();
         try
         {
-            if (!transfer())
+            if (!transfer([this] { return m_stop.load(); }))
                 KLOG(Error) << "failure: " << what;
         }
         catch (const std::exception& exception)
@@ -245,7 +254,7 @@ bool SettingImportExport_Control::Transfer_Start(bool (*transfer)(), const char*
             KLOG(Error) << "Abnormal exception.";
         }
         busy->store(false);
-    }).detach();
+    });
     return true;
 }
 
@@ -286,10 +295,7 @@ bool SettingImportExport_Control::OnBusMessage(void* context, EBrannochId id, co
     if (context == nullptr)
         return true;
     auto* page = static_cast<SettingImportExport_Control*>(context);
-    const QByteArray bytes = (data == nullptr || length == 0)
-                                 ? QByteArray()
-                                 : QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    emit page->Signal_Brannoch(static_cast<int>(id), bytes);
+    emit page->Signal_Brannoch(static_cast<int>(id), TolvUIHelper::BusPayload_Copy(data, length));
     return true;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The settings import and export page: the whole configuration to a file chosen by the operator and
-// back (GUI thread), and into the settings image in the main board's registers and back (a detached
-// worker per transfer, one at a time). The bar follows every progress message on the bus.
+// back (GUI thread), and into the settings image in the main board's registers and back (a worker per
+// transfer, one at a time, stopped and joined when the page goes). The bar follows every progress
+// message on the bus.
 #include <QByteArray>
 #include <QWidget>
 
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "EBrannochId.h"
 #include "Info_SettingImportExport.h"
@@ -29,15 +31,17 @@ public:
     static bool Setting_Current_2_File(QWidget* parent);
     static bool Setting_File_2_Current(QWidget* parent);
     // The board transfers (worker thread): the current settings into the register image, and the
-    // image into the current settings.
-    static bool Setting_Current_2_EEprom();
-    static bool Setting_EEprom_2_Current();
+    // image into the current settings. A stop function asked true ends them before the next register.
+    static bool Setting_Current_2_EEprom(const Info_SettingImportExport::Stop_t& stop = {});
+    static bool Setting_EEprom_2_Current(const Info_SettingImportExport::Stop_t& stop = {});
     // "Temp/temp.dat" below the initial working folder: both transfers pass the settings through it.
     static std::wstring TempFile_Path();
 
     static bool OnBusMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
 
     bool busy() const { return m_busy->load(); }
+    // The page goes: a running transfer is asked to stop before its next register.
+    bool stopping() const { return m_stop.load(); }
     QPushButton* currentToFile_Button() const { return m_button_Config_Current_2_File; }
     QPushButton* fileToCurrent_Button() const { return m_button_Config_File_2_Current; }
     QPushButton* currentToBoard_Button() const { return m_button_Config_Current_2_EEprom; }
@@ -63,9 +67,9 @@ private:
     bool Initialize();
     bool Initialize_Control();
     void UnInitialize();
-    // Sets m_busy and runs the transfer on a detached worker that clears it at its end; false
-    // ("failure") while one runs.
-    bool Transfer_Start(bool (*transfer)(), const char* what);
+    // Sets m_busy and runs the transfer on the worker, which clears it at its end; false ("failure")
+    // while one runs.
+    bool Transfer_Start(bool (*transfer)(const Info_SettingImportExport::Stop_t&), const char* what);
 
     // Shared with the worker, so that a page deleted with its opener while a transfer runs leaves the
     // worker a flag to clear.
@@ -78,4 +82,8 @@ private:
     QProgressBar* m_progressBar = nullptr;
     Info_SettingImportExport::SDisplayData m_displayData;
     bool m_callbackAdded = false;
+    // A child page is destroyed with its parent without a close event: the destructor stops the
+    // transfer and joins the worker, so that nothing is written to the board after the page is gone.
+    std::atomic<bool> m_stop{false};
+    std::thread m_worker;
 };

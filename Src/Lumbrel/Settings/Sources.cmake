@@ -7,25 +7,19 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AdvancedSettingControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OtherSettingControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConfigTypeEdit_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CopyConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Preference_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlobalBasicConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Info_CombineSetting_2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CombineSetting_1_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CombineSetting_2_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/JobBasicConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/JobProperty_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrintWayConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintWayListConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintColorGroup_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Dravik Umbrisk Boost::filesystem)
-# The print parameter and speed cells, the job's region and the paper property, the head pages, the
+# The print parameter and speed cells, the paper property, the head pages, the
 # ink channel and ink sensor pages, the settings import and export.
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PrintParam_1_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintSpeedConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/RegionConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadProtectConfigControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadSetting_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadPlugConfigControl.cpp

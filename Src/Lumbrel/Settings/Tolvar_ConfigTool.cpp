@@ -160,18 +160,3 @@ void Tolvar_ConfigTool::action_PeripheralTest_triggered()
     m_button_PeripheralTest_clicked();
 }
 
-void Tolvar_ConfigTool::Page_Centre(QWidget* window, const QWidget* opener)
-{
-    const QRect area = opener->geometry();
-    window->move(area.x() + area.width() / 2 - window->width() / 2,
-                 area.y() + area.height() / 2 - window->height() / 2);
-}
-
-void Tolvar_ConfigTool::Page_Show(QWidget* page, QWidget* opener)
-{
-    page->setWindowFlag(Qt::Dialog, true);
-    page->setWindowModality(Qt::ApplicationModal);
-    page->setAttribute(Qt::WA_DeleteOnClose, true);
-    page->show();
-    Page_Centre(page, opener);
-}

@@ -22,14 +22,8 @@ public:
 
     // The icon of the library's top-level windows, from the start folder.
     static void Initialize_Icon(QWidget* window);
-    // Shows a page as an application-modal dialog window deleted on close, centred on opener.
-    static void Page_Show(QWidget* page, QWidget* opener);
-    // Centres window on opener (integer pixels).
-    static void Page_Centre(QWidget* window, const QWidget* opener);
     // The file whose presence adds the developer's test button, below the start folder.
     static const char* DebugFlagFile_Name();
-    // The letter that, with Shift, Control and Alt held, reveals the hidden spit button.
-    static constexpr int SpitButton_RevealKey = Qt::Key_S;
 
     PrinterConfig_Control* printerConfig() const { return m_printerConfig_Control; }
     QWidget* fallowmere() const { return m_fallowmere_Control; }

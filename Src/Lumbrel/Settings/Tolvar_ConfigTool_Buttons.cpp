@@ -20,6 +20,7 @@
 #include "MotorVerify_Control.h"
 #include "NetworkConfig_Control.h"
 #include "OtherSettingControl.h"
+#include "PageRules.h"
 #include "PeripheralVerify_Control.h"
 #include "PrintColorGroup_Control.h"
 #include "PrintWayListConfig_Control.h"
@@ -50,7 +51,7 @@ void Tolvar_ConfigTool_InitializedPage_Show(TPage* page, QWidget* tool)
         TolvUIHelper::MsgBox_Failure(tool);
         return;
     }
-    Tolvar_ConfigTool::Page_Show(page, tool);
+    PageRules::Window_Open(page, tool);
 }
 } // namespace
 
@@ -180,18 +181,14 @@ bool Tolvar_ConfigTool::SingleInstance_Show(QWidget*& tracked, QWidget* page,
                                             void (Tolvar_ConfigTool::*destroyedSlot)(), bool centre)
 {
     connect(page, &QObject::destroyed, this, destroyedSlot);
-    page->setWindowFlag(Qt::Dialog, true);
-    page->setAttribute(Qt::WA_DeleteOnClose, true);
-    page->show();
-    if (centre)
-        Page_Centre(page, this);
+    PageRules::Window_Open(page, centre ? this : nullptr, PageRules::EModality::Modeless);
     tracked = page;
     return true;
 }
 
 bool Tolvar_ConfigTool::button_MotorSetting_clicked()
 {
-    Page_Show(new MotorSettingControl(this), this);
+    PageRules::Window_Open(new MotorSettingControl(this), this);
     return true;
 }
 
@@ -203,37 +200,37 @@ bool Tolvar_ConfigTool::button_InkChannelConfig_clicked()
 
 bool Tolvar_ConfigTool::m_button_CleanConfig_clicked()
 {
-    Page_Show(new PWCConfigTool_Control(this), this);
+    PageRules::Window_Open(new PWCConfigTool_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_SensorConfig_clicked()
 {
-    Page_Show(new GeneralSensorConfig_Control(this), this);
+    PageRules::Window_Open(new GeneralSensorConfig_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_MotionTest_clicked()
 {
-    Page_Show(new MotorVerify_Control(this), this);
+    PageRules::Window_Open(new MotorVerify_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_PeripheralTest_clicked()
 {
-    Page_Show(new PeripheralVerify_Control(this), this);
+    PageRules::Window_Open(new PeripheralVerify_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::button_NetworkConfig_clicked()
 {
-    Page_Show(new NetworkConfig_Control(this), this);
+    PageRules::Window_Open(new NetworkConfig_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_ReadyParam_clicked()
 {
-    Page_Show(new ReadyParam_Control(this), this);
+    PageRules::Window_Open(new ReadyParam_Control(this), this);
     return true;
 }
 
@@ -245,7 +242,7 @@ bool Tolvar_ConfigTool::m_button_HeadConfig_clicked()
 
 bool Tolvar_ConfigTool::button_InkTankSensor_clicked()
 {
-    Page_Show(new InkSensorConfigControl(this), this);
+    PageRules::Window_Open(new InkSensorConfigControl(this), this);
     return true;
 }
 
@@ -259,7 +256,7 @@ bool Tolvar_ConfigTool::m_button_Waveform_Epson_clicked()
 
 bool Tolvar_ConfigTool::m_button_ColorDensity_clicked()
 {
-    Page_Show(new ColorDensity_Control(this), this);
+    PageRules::Window_Open(new ColorDensity_Control(this), this);
     return true;
 }
 
@@ -275,37 +272,37 @@ bool Tolvar_ConfigTool::m_button_Register_clicked()
 
 bool Tolvar_ConfigTool::m_button_PrintWay_clicked()
 {
-    Page_Show(new PrintWayListConfig_Control(this), this);
+    PageRules::Window_Open(new PrintWayListConfig_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_PrintColorGroup_clicked()
 {
-    Page_Show(new PrintColorGroup_Control(this), this);
+    PageRules::Window_Open(new PrintColorGroup_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_WhiteInk_clicked()
 {
-    Page_Show(new WhiteInkAssistControl(this), this);
+    PageRules::Window_Open(new WhiteInkAssistControl(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_SettingImportExport_clicked()
 {
-    Page_Show(new SettingImportExport_Control(this), this);
+    PageRules::Window_Open(new SettingImportExport_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::button_OtherSetting_clicked()
 {
-    Page_Show(new OtherSettingControl(this), this);
+    PageRules::Window_Open(new OtherSettingControl(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::button_Test_clicked()
 {
-    Page_Show(new TestControl(this), this);
+    PageRules::Window_Open(new TestControl(this), this);
     return true;
 }
 
@@ -336,14 +333,8 @@ void Tolvar_ConfigTool::m_registerMonitorControl_destroyed()
 void Tolvar_ConfigTool::keyPressEvent(QKeyEvent* event)
 {
     QMainWindow::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord)
-        return;
-    if (event->key() == SpitButton_RevealKey)
-    {
+    PageRules::Chord_Handle(event, this, [this] {
         if (m_button_Spit_5113 != nullptr)
             m_button_Spit_5113->setVisible(true);
-    }
-    else
-        setFocus();
+    });
 }

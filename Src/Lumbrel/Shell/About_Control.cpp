@@ -7,7 +7,6 @@
 #include "CCustomBoostLog.h"
 #include "Info_About.h"
 #include "LumbrelText.h"
-#include "PanelsWindow.h"
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
 
@@ -70,9 +69,3 @@ bool About_Control::Initialize_Control()
     return true;
 }
 
-About_Control* About_Control::Open(QWidget* window)
-{
-    auto* page = new About_Control(window, Qt::Dialog);
-    PanelsWindow::Dialog_ShowCentred(page, window);
-    return page;
-}

@@ -18,9 +18,6 @@ public:
     explicit About_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~About_Control() override;
 
-    // Opens the page over the window as the Help menu does: application-modal, deleted on close,
-    // centred on the window's geometry.
-    static About_Control* Open(QWidget* window);
 
     QLabel* Caption_Get() const { return m_label_Caption; }
     const std::vector<std::pair<QLabel*, QLabel*>>& Rows_Get() const { return m_rows; }

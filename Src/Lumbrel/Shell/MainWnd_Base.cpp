@@ -365,10 +365,7 @@ bool MainWnd_Base::BrannochProc(void* context, EBrannochId id, const unsigned ch
 {
     if (context == nullptr)
         return true;
-    QByteArray payload;
-    if (data != nullptr && length > 0)
-        payload = QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    emit static_cast<MainWnd_Base*>(context)->Signal_Brannoch(static_cast<int>(id), payload);
+    emit static_cast<MainWnd_Base*>(context)->Signal_Brannoch(static_cast<int>(id), TolvUIHelper::BusPayload_Copy(data, length));
     return true;
 }
 

@@ -187,9 +187,6 @@ protected:
     // Makes a command's action (object name = member name, for look-up), connected to the slot.
     template <typename Class, typename Result>
     QAction* Command_Make(const char* name, const QString& text, const char* icon, Result (Class::*slot)());
-    // Shows a page as a tool window: dialog flag, modality, deleted on close, optionally resized, then
-    // centred on this window.
-    void ToolWindow_Show(QWidget* page, bool modal, const QSize& size = QSize());
     QMenu* Create_ContextMenu_CustomFunction();
     QMenu* Create_ManualClean_ContextMenu();
     // Runs a context menu at the cursor; false (the failure box shown) without a menu.

@@ -17,6 +17,7 @@
 #include "FileHelper.h"
 #include "FileVersionControl.h"
 #include "MainWnd_Base_Commands.h"
+#include "PageRules.h"
 #include "TolvUIHelper.h"
 
 namespace
@@ -173,7 +174,7 @@ void MainWnd_Base::m_action_DeleteUTF8Flag_triggered()
 
 bool MainWnd_Base::m_action_ConfigFileVersion_triggered()
 {
-    ToolWindow_Show(new FileVersionControl(this), true);
+    PageRules::Window_Open(new FileVersionControl(this), this);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "LumbrelText.h"
 #include "MainWnd_Base_Commands.h"
 #include "MapId_Control.h"
+#include "PageRules.h"
 #include "SMaskParam.h"
 #include "TolvUIHelper.h"
 
@@ -151,13 +152,13 @@ void MainWnd_Base::action_Marrowby_TestFunc_triggered() {}
 
 bool MainWnd_Base::m_action_Debug_Test_1_triggered()
 {
-    ToolWindow_Show(new Debug_Test_1_Control(this), true, MainWnd_Base_DebugTest_PageSize);
+    PageRules::Window_Open(new Debug_Test_1_Control(this), this, PageRules::EModality::Modal, MainWnd_Base_DebugTest_PageSize);
     return true;
 }
 
 void MainWnd_Base::m_action_MapId_triggered()
 {
-    ToolWindow_Show(new MapId_Control(this), true);
+    PageRules::Window_Open(new MapId_Control(this), this);
 }
 
 bool MainWnd_Base::m_action_generateRipFile_triggered()
@@ -189,6 +190,6 @@ bool MainWnd_Base::m_action_generateRipFile_triggered()
 
 bool MainWnd_Base::m_action_mergeRipFile_triggered()
 {
-    ToolWindow_Show(new Tolvar_RipFileMerge_Control(this), false);
+    PageRules::Window_Open(new Tolvar_RipFileMerge_Control(this), this, PageRules::EModality::Modeless);
     return true;
 }

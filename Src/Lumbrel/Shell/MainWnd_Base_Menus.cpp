@@ -3,6 +3,7 @@
 #include <QAction>
 #include "About_Control.h"
 #include "InkTrayPositionControl.h"
+#include "PageRules.h"
 #include "Waveform2Mif_Epson.h"
 #include <QMenu>
 
@@ -208,48 +209,35 @@ void MainWnd_Base::m_menu_help_aboutToShow()
     MainWnd_Base_Menus_Enable(action_About, PS_Helper::Fallowmere_Get() != EFallowmere::Offline);
 }
 
-void MainWnd_Base::ToolWindow_Show(QWidget* page, bool modal, const QSize& size)
-{
-    page->setWindowFlag(Qt::Dialog);
-    if (modal)
-        page->setWindowModality(Qt::ApplicationModal);
-    page->setAttribute(Qt::WA_DeleteOnClose);
-    if (size.isValid())
-        page->resize(size);
-    page->show();
-    const QRect g = geometry();
-    page->move(g.width() / 2 + g.x() - page->width() / 2, g.height() / 2 + g.y() - page->height() / 2);
-}
-
 void MainWnd_Base::action_MotionTest_triggered()
 {
-    ToolWindow_Show(new MotorVerify_Control(this), true);
+    PageRules::Window_Open(new MotorVerify_Control(this), this);
 }
 
 void MainWnd_Base::action_PeripheralTest_triggered()
 {
-    ToolWindow_Show(new PeripheralVerify_Control(this), true);
+    PageRules::Window_Open(new PeripheralVerify_Control(this), this);
 }
 
 void MainWnd_Base::action_Cadwallow_triggered()
 {
-    ToolWindow_Show(new FWUpdate_Control(this), true);
+    PageRules::Window_Open(new FWUpdate_Control(this), this);
 }
 
 void MainWnd_Base::action_InkTray_Position_triggered()
 {
-    ToolWindow_Show(new InkTrayPositionControl(this), true);
+    PageRules::Window_Open(new InkTrayPositionControl(this), this);
 }
 
 bool MainWnd_Base::m_action_SpitStaus_triggered()
 {
-    ToolWindow_Show(new SpitStatusControl(this), true);
+    PageRules::Window_Open(new SpitStatusControl(this), this);
     return true;
 }
 
 void MainWnd_Base::action_HeadProtectSetting_triggered()
 {
-    ToolWindow_Show(new HeadProtectConfigControl(this), true);
+    PageRules::Window_Open(new HeadProtectConfigControl(this), this);
 }
 
 void MainWnd_Base::action_Preference_triggered()
@@ -265,50 +253,50 @@ void MainWnd_Base::action_Preference_triggered()
             TolvUIHelper::MsgBox_RestartApplication(this);
         },
         Qt::DirectConnection);
-    ToolWindow_Show(page, true);
+    PageRules::Window_Open(page, this);
 }
 
 void MainWnd_Base::action_About_triggered()
 {
-    ToolWindow_Show(new About_Control(this), true);
+    PageRules::Window_Open(new About_Control(this), this);
 }
 
 void MainWnd_Base::m_action_PrintAreaStatisic_triggered()
 {
-    ToolWindow_Show(new PrintAreaStatisticsControl(this), true);
+    PageRules::Window_Open(new PrintAreaStatisticsControl(this), this);
 }
 
 void MainWnd_Base::m_action_PrintHistory_triggered()
 {
-    ToolWindow_Show(new PrintJobHistory_Control(this), true);
+    PageRules::Window_Open(new PrintJobHistory_Control(this), this);
 }
 
 void MainWnd_Base::m_action_ConfigTool_triggered()
 {
-    ToolWindow_Show(new Tolvar_ConfigTool(this), false);
+    PageRules::Window_Open(new Tolvar_ConfigTool(this), this, PageRules::EModality::Modeless);
 }
 
 void MainWnd_Base::m_action_Register_triggered()
 {
-    ToolWindow_Show(new RegisterMonitor_Control(this), true, MainWnd_Base_Menus_LargePage);
+    PageRules::Window_Open(new RegisterMonitor_Control(this), this, PageRules::EModality::Modal, MainWnd_Base_Menus_LargePage);
 }
 
 void MainWnd_Base::m_action_FWFileConvert_triggered()
 {
-    ToolWindow_Show(new Tolvar_FWFileConvert(this), true);
+    PageRules::Window_Open(new Tolvar_FWFileConvert(this), this);
 }
 
 void MainWnd_Base::m_action_Waveform2Mif_Epson_triggered()
 {
-    ToolWindow_Show(new Waveform2Mif_Epson(this), true);
+    PageRules::Window_Open(new Waveform2Mif_Epson(this), this);
 }
 
 void MainWnd_Base::m_action_EEpromTool_triggered()
 {
-    ToolWindow_Show(new Tolvar_EEprom(this), true);
+    PageRules::Window_Open(new Tolvar_EEprom(this), this);
 }
 
 void MainWnd_Base::m_action_Verify_KeyBoard_triggered()
 {
-    ToolWindow_Show(new KeyBoardTestControl(this), true, MainWnd_Base_Menus_LargePage);
+    PageRules::Window_Open(new KeyBoardTestControl(this), this, PageRules::EModality::Modal, MainWnd_Base_Menus_LargePage);
 }

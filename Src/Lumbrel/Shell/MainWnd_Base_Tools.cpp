@@ -3,6 +3,7 @@
 // quantity of the current job, the calibration-information switch and the motion-board verification.
 #include <QAction>
 #include "InkQuantityMainControl.h"
+#include "PageRules.h"
 #include "PaperProperty_Ve82_Control.h"
 #include <QCursor>
 #include <QMenu>
@@ -198,7 +199,7 @@ bool MainWnd_Base::CustomFunction_action_subItem_triggered()
     case K::ReadySpit_Off:
         return MainWnd_Base_Tools_ReadySpit(false);
     case K::PaperProperty:
-        ToolWindow_Show(new PaperProperty_Ve82_Control(this), true);
+        PageRules::Window_Open(new PaperProperty_Ve82_Control(this), this);
         return true;
     }
     return true;
@@ -262,7 +263,7 @@ void MainWnd_Base::action_CalculateInkQuantity_triggered()
     const std::wstring file = job->JobInformation_Get()->JobFileFullPath();
     auto* page = new InkQuantityMainControl(this);
     page->JobFileFullPath_Set(file);
-    ToolWindow_Show(page, true);
+    PageRules::Window_Open(page, this);
 }
 
 bool MainWnd_Base::m_action_AdjustCaliInfo_WhenPrint_triggered()

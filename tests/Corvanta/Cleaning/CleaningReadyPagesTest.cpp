@@ -181,6 +181,29 @@ TEST_F(CleaningReadyPages, ARefusedStoreKeepsTheInputAndTheNextChangeStoresEvery
     EXPECT_EQ(readyText_Of(spit_Of(*page).PositionEdit_Get()), L"20.00");
 }
 
+// A range typed on a USB machine is kept over a restart: a fresh store reads it and a new page shows it.
+TEST_F(CleaningReadyPages, ATypedSpitRangeIsShownAgainAfterAFreshRead)
+{
+    {
+        UiTestKit::HostWindow host;
+        ReadyParam_Control* page = page_In(host);
+        const SpitConfig_Control& config = *spit_Of(*page).SpitConfig_Get();
+        ASSERT_NE(config.RangeMax_Get().edit, nullptr);
+        ASSERT_TRUE(UiTestKit::typeAndLeave(config.RangeMax_Get().edit, L"900"));
+        ASSERT_TRUE(UiTestKit::typeAndLeave(config.RangeMin_Get().edit, L"-40"));
+    }
+    CPWCParam_Ready expected = ready_Seed();
+    expected.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(900);
+    expected.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(-40);
+    EXPECT_EQ(ready_Stored(), expected);
+
+    UiTestKit::HostWindow host;
+    ReadyParam_Control* page = page_In(host);
+    const SpitConfig_Control& config = *spit_Of(*page).SpitConfig_Get();
+    EXPECT_EQ(readyText_Of(config.RangeMax_Get().edit), L"900");
+    EXPECT_EQ(readyText_Of(config.RangeMin_Get().edit), L"-40");
+}
+
 TEST_F(CleaningReadyPages, SubPagesShowAndReadTheirRecordsWithoutRaisingActions)
 {
     const CPWCParam_Ready seed = ready_Seed();

@@ -31,7 +31,7 @@ inline CPWCParam_Ready ready_Seed()
     ready.m_spitOpen.m_spit.m_spitParam.spitCount_Set(30);
     ready.m_spitOpen.m_spit.m_spitParam.frquency_Hz_Set(2000);
     ready.m_spitOpen.m_spit.m_spitParam.interval_ms_Set(300);
-    // The settings file keeps no spit range: the range stays at its defaults here.
+    // The spit range stays at its defaults here (a packet-link page stores them).
     ready.m_spitOpen.m_z = {EAxisPosition(7), 3.217f};
     ready.m_spitOpen.m_tray = {EAxisPosition(1), 150};
     ready.m_spitClose.m_z = {EAxisPosition(9), 4.561f};

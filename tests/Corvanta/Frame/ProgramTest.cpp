@@ -1,7 +1,8 @@
 // The program itself, run as processes on the offscreen platform against the emulated printer, each
 // test in its own seeded start folder with its own lock folder: the smoke run ended by SIGTERM, a
 // second start with and without the marker, a stale lock, a failing stack start and a release that
-// fails or throws; the start-up rules as tables; the libraries the program needs hold no Qt 6.
+// fails or throws; the start-up rules as tables; the libraries the program needs hold no Qt 6. The
+// shipped program runs where no seam is needed, and shows it has none; its test build where one is.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -73,7 +74,9 @@ protected:
         }
     }
 
-    pid_t start(const std::string& name, const std::vector<std::pair<std::string, std::string>>& env = {})
+    // The program's test build (its seams from the environment) unless told the shipped one.
+    pid_t start(const std::string& name, const std::vector<std::pair<std::string, std::string>>& env = {},
+                const char* program = CORVANTA_SEAMS_PROGRAM)
     {
         const pid_t pid = ::fork();
         if (pid == 0)
@@ -89,7 +92,7 @@ protected:
             const int out = ::open((m_folder / (name + ".err")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, 1);
             ::dup2(out, 2);
-            ::execl(CORVANTA_PROGRAM, "Corvanta", nullptr);
+            ::execl(program, "Corvanta", nullptr);
             ::_exit(127);
         }
         m_started.push_back(pid);
@@ -172,17 +175,17 @@ TEST_F(Program, APageWorkerRunningAtTheEndIsJoinedBeforeTheStackIsReleased)
 
 TEST_F(Program, WithTheMarkerASecondStartSaysRunningAndLeavesTheFirstWithoutItTheFirstEnds)
 {
-    const pid_t first = start("first");
+    const pid_t first = start("first", {}, CORVANTA_PROGRAM);
     ASSERT_TRUE(logShows(ProgramTest_FirstLayout)) << output("first");
     std::ofstream(m_folder / "does_not_Kill_Corvanta.dat") << "keep";
-    const pid_t second = start("second");
+    const pid_t second = start("second", {}, CORVANTA_PROGRAM);
     EXPECT_EQ(exitCode(second), 0);
     EXPECT_NE(output("second").find("程序已经打开！(Corvanta is Running!)"), std::string::npos) << output("second");
     EXPECT_NE(output("second").find("提示(tips:)"), std::string::npos);
     EXPECT_TRUE(running(first));
 
     fs::remove(m_folder / "does_not_Kill_Corvanta.dat");
-    const pid_t third = start("third");
+    const pid_t third = start("third", {}, CORVANTA_PROGRAM);
     // The first is asked to end and releases its stack; the third then comes up.
     EXPECT_EQ(exitCode(first), 0) << output("first");
     EXPECT_TRUE(logShows(ProgramTest_Released));
@@ -201,12 +204,24 @@ TEST_F(Program, AStaleLockNamingAnotherProgramEndsNothingAndIsTaken)
     }
     m_started.push_back(other);
     std::ofstream(m_folder / "Corvanta.lock") << other << "\n";
-    const pid_t pid = start("first");
+    const pid_t pid = start("first", {}, CORVANTA_PROGRAM);
     ASSERT_TRUE(logShows(ProgramTest_FirstLayout)) << output("first");
     EXPECT_TRUE(running(other));
     EXPECT_EQ(std::stol(programTest_read(m_folder / "Corvanta.lock")), static_cast<long>(pid));
     ::kill(pid, SIGTERM);
     EXPECT_EQ(exitCode(pid), 0);
+}
+
+// The switches its tests use do nothing in the shipped program: its stack starts, no shot is taken.
+TEST_F(Program, TheShippedProgramHasNoTestSwitches)
+{
+    const pid_t pid = start("first", {{"CORVANTA_TEST_START", "fail"}, {"CORVANTA_TEST_PAGE_WORKER", "1"}}, CORVANTA_PROGRAM);
+    ASSERT_TRUE(logShows(ProgramTest_FirstLayout)) << output("first");
+    EXPECT_TRUE(logShows(ProgramTest_StackUp, 1, 1));
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(exitCode(pid), 0) << output("first");
+    EXPECT_FALSE(fs::exists(m_folder / "first.png"));
+    EXPECT_EQ(programTest_log(m_folder).find("the test page worker ends"), std::string::npos);
 }
 
 TEST_F(Program, AFailingStackStartShowsItsTextAndExitsMinusOneWithoutWindow)

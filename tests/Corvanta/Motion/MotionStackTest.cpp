@@ -8,6 +8,7 @@
 #include "CSerialize_AxisParam.h"
 #include "ComboUI_Custom.h"
 #include "DCC_Helper.h"
+#include "EMotorId.h"
 #include "CSerialize_OptionBasic.h"
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
@@ -27,14 +28,26 @@
 
 namespace
 {
-// The X moves the emulated printer ran or runs.
-std::vector<SEmuMotorMove> motionStack_xMoves()
+// The moves of that motor the emulated printer ran or runs.
+std::vector<SEmuMotorMove> motionStack_moves(EEmuMotor motor)
 {
     std::vector<SEmuMotorMove> moves;
     for (const SEmuMotorMove& move : CEmuPrinter::Instance().MotorMoves_Get())
-        if (move.Motor == EEmuMotor::X)
+        if (move.Motor == motor)
             moves.push_back(move);
     return moves;
+}
+
+std::vector<SEmuMotorMove> motionStack_xMoves()
+{
+    return motionStack_moves(EEmuMotor::X);
+}
+
+// The last move of the motor ended by a stop.
+bool motionStack_stopped(EEmuMotor motor)
+{
+    const auto moves = motionStack_moves(motor);
+    return !moves.empty() && moves.back().Ended && moves.back().Stopped;
 }
 
 class MotionStack : public ::testing::Test
@@ -132,20 +145,82 @@ TEST_F(MotionStack, APageGoneDuringAConsecutiveMoveStopsIt)
     ASSERT_TRUE(machine.stackUp());
     ASSERT_TRUE(Info_MotorMove::DisplayData_get(m_texts));
     CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
-    const size_t before = motionStack_xMoves().size();
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::Y0, 3600000);
+    const size_t xBefore = motionStack_moves(EEmuMotor::X).size();
+    const size_t yBefore = motionStack_moves(EEmuMotor::Y0).size();
     {
         UiTestKit::HostWindow host;
         auto* page = new MotorMove_Control(host.pmp());
         ASSERT_TRUE(page->Initialize());
         MotionTest::show(host, page);
+        // One on X, then one on Y: both run when the page goes.
         ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_xMoves().size() > before; }, 60000));
-        EXPECT_FALSE(motionStack_xMoves().back().Ended);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_moves(EEmuMotor::X).size() > xBefore; }, 60000));
+        ASSERT_TRUE(UiTestKit::pickItem(UiTestKit::findAll<ComboUI_Custom>(page).at(0), L"Y_Move"));
+        ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_moves(EEmuMotor::Y0).size() > yBefore; }, 60000));
+        EXPECT_FALSE(motionStack_moves(EEmuMotor::X).back().Ended);
+        EXPECT_FALSE(motionStack_moves(EEmuMotor::Y0).back().Ended);
         host.close();
     }
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_xMoves().back().Ended; }, 60000));
-    EXPECT_TRUE(motionStack_xMoves().back().Stopped);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_moves(EEmuMotor::X).back().Ended; }, 60000));
+    EXPECT_TRUE(motionStack_moves(EEmuMotor::X).back().Stopped);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_moves(EEmuMotor::Y0).back().Ended; }, 60000));
+    EXPECT_TRUE(motionStack_moves(EEmuMotor::Y0).back().Stopped);
+    EXPECT_TRUE(UiTestKit::modalsSeen().empty());
     CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 30);
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::Y0, 30);
+}
+
+TEST_F(MotionStack, StopEndsTheConsecutiveMoveWhateverProfileIsShownAndOnlyOnce)
+{
+    UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+    ASSERT_TRUE(machine.stackUp());
+    ASSERT_TRUE(Info_MotorMove::DisplayData_get(m_texts));
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::Y0, 3600000);
+    UiTestKit::HostWindow host;
+    auto* page = new MotorMove_Control(host.pmp());
+    ASSERT_TRUE(page->Initialize());
+    MotionTest::show(host, page);
+    ComboUI_Custom* profiles = UiTestKit::findAll<ComboUI_Custom>(page).at(0);
+    const auto started = [&](EEmuMotor motor, size_t before) {
+        return UiTestKit::waitUntil([&] { return motionStack_moves(motor).size() > before; }, 60000);
+    };
+
+    // Started on X, stopped with a Y profile shown.
+    size_t before = motionStack_moves(EEmuMotor::X).size();
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
+    ASSERT_TRUE(started(EEmuMotor::X, before));
+    ASSERT_TRUE(UiTestKit::pickItem(profiles, L"Y_Move"));
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.stopText)));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return motionStack_stopped(EEmuMotor::X); }, 60000));
+
+    // Started and stopped on Y with its own profile shown.
+    before = motionStack_moves(EEmuMotor::Y0).size();
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
+    ASSERT_TRUE(started(EEmuMotor::Y0, before));
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.stopText)));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return motionStack_stopped(EEmuMotor::Y0); }, 60000));
+    const uint32_t yStops = CEmuPrinter::Instance().Motor_StopCount(EEmuMotor::Y0);
+
+    // That was Y's one stop: closing the page leaves a later simple move of Y alone, while it ends a
+    // consecutive move of X still running.
+    before = motionStack_moves(EEmuMotor::Y0).size();
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.simpleMoveText)));
+    ASSERT_TRUE(started(EEmuMotor::Y0, before));
+    ASSERT_TRUE(UiTestKit::pickItem(profiles, L"X_Origin"));
+    before = motionStack_moves(EEmuMotor::X).size();
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
+    ASSERT_TRUE(started(EEmuMotor::X, before));
+    host.close();
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return motionStack_stopped(EEmuMotor::X); }, 60000));
+    EXPECT_FALSE(motionStack_moves(EEmuMotor::Y0).back().Ended);
+    EXPECT_EQ(CEmuPrinter::Instance().Motor_StopCount(EEmuMotor::Y0), yStops);
+    EXPECT_TRUE(UiTestKit::modalsSeen().empty());
+    ASSERT_TRUE(DCC_Helper::Cmd_Move_Stop(EMotorId::Y));
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 30);
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::Y0, 30);
 }
 
 TEST_F(MotionStack, XValuesReachThePacketBoardBeforeOrAfterTheirStore)

@@ -1,14 +1,20 @@
 // The manual motor move page without a board: the profile list, the stored speeds, the failure box
-// for a missing profile and the refused position read.
+// for a missing profile and the refused position read; with the device facade alone on the emulated
+// packet board: the stops of the consecutive moves it started.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "ButtonUI_Custom.h"
 #include "CC_LocalString.h"
+#include "CEmuPrinter.h"
 #include "ComboUI_Custom.h"
 #include "Enum_2_String.h"
 #include "GC_Helper.h"
 #include "Info_MotorMove.h"
+#include "EmuMotion.h"
 #include "MessageBoxUI.h"
+#include "MotionPacketBoard.h"
 #include "MotionTestSupport.h"
 #include "MotorMove_Control.h"
 #include "UiMachine.h"
@@ -21,6 +27,7 @@ namespace
 class MotorMovePage : public ::testing::Test
 {
 protected:
+    explicit MotorMovePage(const char* machine = "usb3-motion") : m_machine{machine} {}
     MotorMove_Control* open(UiTestKit::HostWindow& host)
     {
         auto* page = new MotorMove_Control(host.pmp());
@@ -49,10 +56,60 @@ protected:
         Edit_Current,
         Edit_Travel,
     };
-    UiTestKit::UiMachine m_machine{"usb3-motion"};
+    UiTestKit::UiMachine m_machine;
     std::vector<EditUI_Custom*> m_edits;
     std::vector<ComboUI_Custom*> m_combos;
     Info_MotorMove::SDisplayData m_texts;
+};
+
+// The device facade alone on the emulated packet board, its motion model on: the packet link is where
+// an axis can refuse its stop.
+class MotorMovePageBoard : public MotorMovePage
+{
+protected:
+    MotorMovePageBoard() : MotorMovePage("packet-link") {}
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_board.up());
+        CEmuMotion::Instance().Enable(true);
+        ASSERT_TRUE(Info_MotorMove::DisplayData_get(m_texts));
+    }
+    // The motors of the stop commands the board received since the mark, in order.
+    std::vector<uint32_t> stops() const
+    {
+        std::vector<uint32_t> motors;
+        const auto commands = CEmuPrinter::Instance().PacketCommands_Get();
+        for (size_t i = m_mark; i < commands.size(); ++i)
+        {
+            if (commands[i].Code != 5 || commands[i].Payload.size() < 4)
+                continue;
+            uint32_t word = 0;
+            std::memcpy(&word, commands[i].Payload.data(), 4);
+            motors.push_back(word);
+        }
+        return motors;
+    }
+    void mark() { m_mark = CEmuPrinter::Instance().PacketCommands_Get().size(); }
+    // Clicks Stop; `box`: the failure box is expected (and answered) once.
+    void stop(MotorMove_Control* page, bool box)
+    {
+        const size_t modals = UiTestKit::modalsSeen().size();
+        if (box)
+            UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [](UiTestKit::ModalContext& modal) {
+                auto* shown = dynamic_cast<MessageBoxUI*>(modal.window());
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(shown->Param_Get().text, CC_LocalString().StringResource(155));
+                modal.close(IDOK);
+            });
+        mark();
+        ASSERT_TRUE(UiTestKit::click(button(page, m_texts.stopText)));
+        UiTestKit::pump();
+        EXPECT_EQ(UiTestKit::modalsSeen().size(), modals + (box ? 1u : 0u));
+    }
+    static bool xRuns() { return CEmuMotion::Instance().IsBusy(EEmuAxis::X); }
+
+    MotionTest::PacketBoard m_board;
+    size_t m_mark = 0;
 };
 } // namespace
 
@@ -133,6 +190,45 @@ TEST_F(MotorMovePage, ARefusedPositionReadIsLoggedWithoutABox)
     EXPECT_GE(mark.Count("failure: position"), 2u);
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
     EXPECT_EQ(MotionTest::text(m_edits[Edit_Current]), L"");
+}
+
+TEST_F(MotorMovePageBoard, ARefusedStopShowsTheBoxOnceAndKeepsTheMotorForTheNextStop)
+{
+    UiTestKit::HostWindow host;
+    auto* page = open(host);
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
+    ASSERT_TRUE(xRuns());
+    ASSERT_TRUE(UiTestKit::pickItem(m_combos[0], L"Y_Move"));
+    // X refuses: Y's stop was taken, and still one box for the click.
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::Refused);
+    stop(page, true);
+    EXPECT_EQ(stops(), (std::vector<uint32_t>{2, 1}));
+    EXPECT_TRUE(xRuns());
+    // The next Stop sends X's again, which now ends the move.
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
+    stop(page, false);
+    EXPECT_EQ(stops(), (std::vector<uint32_t>{2, 1}));
+    EXPECT_FALSE(xRuns());
+    // Stopped, X is no longer the page's to stop.
+    stop(page, false);
+    EXPECT_EQ(stops(), std::vector<uint32_t>{2});
+    host.close();
+}
+
+TEST_F(MotorMovePageBoard, ASelectedProfileMissingFromTheStoreStillStopsTheRememberedMotor)
+{
+    UiTestKit::HostWindow host;
+    auto* page = open(host);
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
+    ASSERT_TRUE(xRuns());
+    MotionTest::profileRemove(EMotorParamType::X_Origin);
+    stop(page, true);
+    EXPECT_EQ(stops(), std::vector<uint32_t>{1});
+    EXPECT_FALSE(xRuns());
+    // Nothing is left to stop; the missing profile is still shown as a failure.
+    stop(page, true);
+    EXPECT_TRUE(stops().empty());
+    host.close();
 }
 
 TEST_F(MotorMovePage, TreeGeometryAndShot)

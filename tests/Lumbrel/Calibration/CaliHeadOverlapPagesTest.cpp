@@ -37,6 +37,7 @@
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintElement_Base.h"
 #include "UiMachine.h"
 #include "UiMachineQueue.h"
@@ -292,7 +293,7 @@ TEST_F(CaliHeadOverlapPages, RevealChord)
     const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     QTest::keyClick(&page, Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_FALSE(page.parameter_Panel()->isVisible());
-    QTest::keyClick(&page, Qt::Key(CaliHeadOverlap_Common::RevealKey), chord);
+    QTest::keyClick(&page, PageRules::RevealKey, chord);
     EXPECT_TRUE(page.parameter_Panel()->isVisible());
     page.lineWidth_Control()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), page.lineWidth_Control());
@@ -412,4 +413,11 @@ TEST_F(CaliHeadOverlapPages, HeadOverlapAndColorPositionShot)
     Cali_ColorPosition_Control colour;
     colour.resize(520, 420);
     EXPECT_FALSE(LumbrelTest::Shot(&colour, "Cali_ColorPosition_Control").empty());
+    std::unique_ptr<Cali_HeadOverlap_Control> sectionGolden;
+    for (const int tab : {0, 1})
+        EXPECT_UI_QT_TREE_GOLDEN(tab == 0 ? "Lumbrel_Cali_HeadOverlap_Control_print" : "Lumbrel_Cali_HeadOverlap_Control_verify",
+                                 LumbrelTest::Maker(sectionGolden),
+                                 [tab](QWidget* page) { static_cast<Cali_HeadOverlap_Control*>(page)->tabWidget()->setCurrentIndex(tab); });
+    std::unique_ptr<Cali_ColorPosition_Control> colourGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_ColorPosition_Control", LumbrelTest::Maker(colourGolden));
 }

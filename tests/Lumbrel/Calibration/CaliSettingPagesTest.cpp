@@ -228,5 +228,6 @@ TEST_F(CaliSettingPages, Shot)
     // In the operator's words, not the text ids the other cases compare.
     CSerialize_LocalString::IdText_Set(false);
     CaliSettingPagesTest_Layout({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}});
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_Setting_Control_groups", [&] { return &open(); });
     LumbrelTest::Shot(&open(), "Cali_Setting_Control", "groups");
 }

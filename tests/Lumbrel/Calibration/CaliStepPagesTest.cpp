@@ -599,4 +599,8 @@ TEST_F(CaliStepPages, StepPagesShot)
         section.tabWidget()->setCurrentIndex(i);
         EXPECT_FALSE(LumbrelTest::Shot(&section, "Cali_Step_Control", names[i]).empty());
     }
+        std::unique_ptr<Cali_Step_Control> golden;
+        for (int i = 0; i < section.tabWidget()->count(); ++i)
+            EXPECT_UI_QT_TREE_GOLDEN(std::string("Lumbrel_Cali_Step_Control_") + names[i], LumbrelTest::Maker(golden),
+                                     [i](QWidget* page) { static_cast<Cali_Step_Control*>(page)->tabWidget()->setCurrentIndex(i); });
 }

@@ -37,6 +37,7 @@
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintElement_Base.h"
 #include "PrintQueueManager_Base.h"
 #include "Cali_Horizon_Control.h"
@@ -188,7 +189,7 @@ TEST_F(CalibrationWindow, DeveloperAndOnePassLineButtons)
         Calibration_Control& window = open();
         EXPECT_EQ(window.SectionButton(ESection::Test), nullptr);
         EXPECT_EQ(window.SectionButton(ESection::OnePassLine), nullptr);
-        QTest::keyClick(&window, Calibration_Control::RevealKey, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(&window, PageRules::RevealKey, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         EXPECT_TRUE(window.SectionButton(ESection::LadderLine)->isVisible());
     }
     // Both files: the test button shows, the one-pass-line button waits for the chord.
@@ -202,11 +203,11 @@ TEST_F(CalibrationWindow, DeveloperAndOnePassLineButtons)
     ASSERT_NE(onePass, nullptr);
     EXPECT_EQ(onePass->text(), "S488 S241");
     EXPECT_FALSE(onePass->isVisible());
-    QTest::keyClick(&window, Calibration_Control::RevealKey, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(&window, PageRules::RevealKey, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_FALSE(onePass->isVisible());
     QTest::keyClick(&window, Qt::Key_J, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(onePass->isVisible());
-    QTest::keyClick(&window, Calibration_Control::RevealKey, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(&window, PageRules::RevealKey, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(onePass->isVisible());
     QTest::mouseClick(onePass, Qt::LeftButton);
     EXPECT_NE(dynamic_cast<CaliControl_OnePassLine*>(window.CurrentPage()), nullptr);
@@ -312,6 +313,10 @@ TEST_F(CalibrationWindow, Shot)
     // In the operator's words, not the text ids the other cases compare.
     CSerialize_LocalString::IdText_Set(false);
     lineLocation(true, true, true);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Calibration_Control_start", [&] { return &open(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Calibration_Control_settings", [&] { return &open(); }, [](QWidget* page) {
+        QTest::mouseClick(static_cast<Calibration_Control*>(page)->SectionButton(ESection::CalibrationSetting), Qt::LeftButton);
+    });
     Calibration_Control& window = open();
     LumbrelTest::Shot(&window, "Calibration_Control", "start");
     QTest::mouseClick(window.SectionButton(ESection::CalibrationSetting), Qt::LeftButton);
@@ -373,4 +378,6 @@ TEST_F(CalibrationTestPrint, Shot)
     CaliControl_Test page;
     page.resize(300, 120);
     LumbrelTest::Shot(&page, "CaliControl_Test");
+    std::unique_ptr<CaliControl_Test> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_Test", LumbrelTest::Maker(golden));
 }

@@ -292,6 +292,12 @@ TEST_F(CheckNozzlePages, Shot)
     // In the operator's words, not the text ids the other cases compare.
     CSerialize_LocalString::IdText_Set(false);
     items(1, {{1, 3, true}, {5, 4, false}, {2, 5, true}, {6, 0, true}, {3, 1, true}});
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_CheckNozzle_print", [&] { return &open(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_CheckNozzle_print_flags", [&] { return &open(); }, [](QWidget* page) {
+        QTest::mouseDClick(static_cast<CaliControl_CheckNozzle*>(page)->PrintTab(), Qt::LeftButton, {}, QPoint(3, 3));
+    });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_CheckNozzle_settings", [&] { return &open(); },
+                             [](QWidget* page) { static_cast<CaliControl_CheckNozzle*>(page)->Tabs()->setCurrentIndex(1); });
     CaliControl_CheckNozzle& page = open();
     LumbrelTest::Shot(&page, "CaliControl_CheckNozzle", "print");
     QTest::mouseDClick(page.PrintTab(), Qt::LeftButton, {}, QPoint(3, 3));

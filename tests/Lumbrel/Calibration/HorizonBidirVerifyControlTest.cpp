@@ -155,4 +155,8 @@ TEST_F(HorizonBidirVerify, ShotBidirAndVerify)
     Cali_Horizon_Verify_Control verify;
     verify.resize(600, 400);
     EXPECT_FALSE(LumbrelTest::Shot(&verify, "Cali_Horizon_Verify_Control").empty());
+    std::unique_ptr<Cali_Horizon_bidir_Control> bidirGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_Horizon_bidir_Control", LumbrelTest::Maker(bidirGolden));
+    std::unique_ptr<Cali_Horizon_Verify_Control> verifyGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_Horizon_Verify_Control", LumbrelTest::Maker(verifyGolden));
 }

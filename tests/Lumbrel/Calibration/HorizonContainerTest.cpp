@@ -215,6 +215,8 @@ TEST_F(HorizonContainer, ShotPerSubPage)
         Cali_Horizon_Control page;
         page.resize(1100, 560);
         EXPECT_FALSE(LumbrelTest::Shot(&page, "Cali_Horizon_Control", "type" + std::to_string(type)).empty());
+        std::unique_ptr<Cali_Horizon_Control> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_Horizon_Control_type" + std::to_string(type), LumbrelTest::Maker(golden));
     }
 }
 

@@ -326,4 +326,16 @@ TEST_F(HorizonUnidir, ShotUnitAndHeadPages)
     ASSERT_TRUE(head.Initialize(ECaliHorizonSubType::Unidir_Head_Left2Right));
     head.resize(800, 200);
     EXPECT_FALSE(LumbrelTest::Shot(&head, "Cali_Horizon_Unidir_Head_Control").empty());
+    std::unique_ptr<Cali_Horizon_Unidir_Control> unitGolden;
+    for (const bool whole : {false, true})
+        EXPECT_UI_QT_TREE_GOLDEN(whole ? "Lumbrel_Cali_Horizon_Unidir_Control_wholeHead" : "Lumbrel_Cali_Horizon_Unidir_Control",
+                                 LumbrelTest::Maker(unitGolden), [whole](QWidget* page) {
+                                     auto* unidir = static_cast<Cali_Horizon_Unidir_Control*>(page);
+                                     ASSERT_TRUE(unidir->Initialize(ECaliHorizonSubType::Unidir_Unit_Left2Right));
+                                     unidir->WholeHead_Box()->setChecked(whole);
+                                 });
+    std::unique_ptr<Cali_Horizon_Unidir_Head_Control> headGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_Horizon_Unidir_Head_Control", LumbrelTest::Maker(headGolden), [](QWidget* page) {
+        ASSERT_TRUE(static_cast<Cali_Horizon_Unidir_Head_Control*>(page)->Initialize(ECaliHorizonSubType::Unidir_Head_Left2Right));
+    });
 }

@@ -292,6 +292,13 @@ TEST_F(LineLocationPage, Shot)
 {
     // In the operator's words, not the text ids the other cases compare.
     CSerialize_LocalString::IdText_Set(false);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_LineLocation_Control_units", [&] { return &open(); },
+                             [](QWidget* page) { pick(static_cast<Cali_LineLocation_Control*>(page)->CalibrationHead(), 1); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_LineLocation_Control_font_size", [&] { return &open(); }, [](QWidget* page) {
+        auto* location = static_cast<Cali_LineLocation_Control*>(page);
+        pick(location->CalibrationHead(), 1);
+        QTest::mouseClick(location->FontSizeLabel(), Qt::LeftButton, {}, QPoint(4, location->FontSizeLabel()->height() / 2));
+    });
     Cali_LineLocation_Control& page = open();
     pick(page.CalibrationHead(), 1);
     LumbrelTest::Shot(&page, "Cali_LineLocation_Control", "units");

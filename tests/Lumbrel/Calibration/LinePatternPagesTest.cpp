@@ -33,6 +33,7 @@
 #include "Kelmarsh.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintElement_Base.h"
 #include "UiMachine.h"
 #include "UiMachineQueue.h"
@@ -201,7 +202,7 @@ TEST_F(LinePatternPages, OnePassLengthsAndTitleFontSize)
     QTest::mouseClick(page.FontSizeOfTitleLabel(), Qt::LeftButton, {}, QPoint(4, page.FontSizeOfTitleLabel()->height() / 2));
     EXPECT_FALSE(page.FontSizeOfTitle()->isEnabled());
     EXPECT_FLOAT_EQ(LinePatternPagesTest_OnePass().fontSizeOfTitle, 20.0f);
-    QTest::keyClick(&page, Qt::Key_H, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(&page, PageRules::RevealKey, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(page.Interval()->isVisible());
 }
 
@@ -222,6 +223,12 @@ TEST_F(LinePatternPages, Shot)
 {
     // In the operator's words, not the text ids the other cases compare.
     CSerialize_LocalString::IdText_Set(false);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_LadderLine_Control", [&] { return &ladder(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_OnePassLine", [&] { return &onePass(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CaliControl_OnePassLine_font_size", [&] { return &onePass(); }, [](QWidget* page) {
+        auto* line = static_cast<CaliControl_OnePassLine*>(page);
+        QTest::mouseClick(line->FontSizeOfTitleLabel(), Qt::LeftButton, {}, QPoint(4, line->FontSizeOfTitleLabel()->height() / 2));
+    });
     LumbrelTest::Shot(&ladder(), "Cali_LadderLine_Control");
     CaliControl_OnePassLine& page = onePass();
     LumbrelTest::Shot(&page, "CaliControl_OnePassLine");

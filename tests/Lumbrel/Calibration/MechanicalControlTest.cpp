@@ -243,4 +243,8 @@ TEST_F(MechanicalQt, ShotPerTab)
         section.Tabs()->setCurrentIndex(i);
         EXPECT_FALSE(LumbrelTest::Shot(&section, "Cali_M_Control", "tab" + std::to_string(i)).empty());
     }
+        std::unique_ptr<Cali_M_Control> golden;
+        for (int i = 0; i < section.Tabs()->count(); ++i)
+            EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_M_Control_tab" + std::to_string(i), LumbrelTest::Maker(golden),
+                                     [i](QWidget* page) { static_cast<Cali_M_Control*>(page)->Tabs()->setCurrentIndex(i); });
 }

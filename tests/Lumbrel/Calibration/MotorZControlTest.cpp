@@ -177,4 +177,6 @@ TEST_F(MotorZPage, Shot)
     Cali_Motor_Z_Control page;
     page.resize(520, 160);
     EXPECT_FALSE(LumbrelTest::Shot(&page, "Cali_Motor_Z_Control").empty());
+    std::unique_ptr<Cali_Motor_Z_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Cali_Motor_Z_Control", LumbrelTest::Maker(golden));
 }

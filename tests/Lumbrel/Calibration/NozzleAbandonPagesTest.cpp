@@ -188,4 +188,11 @@ TEST_F(NozzleAbandonPages, Shot)
     LumbrelTest::Shot(m_page.get(), "Cali_NozzleAbandon_Control", "setting");
     m_page->Tabs()->setCurrentIndex(0);
     LumbrelTest::Shot(m_page.get(), "Cali_NozzleAbandon_Control", "print");
+    for (const int tab : {1, 0})
+        EXPECT_UI_QT_TREE_GOLDEN(tab == 1 ? "Lumbrel_Cali_NozzleAbandon_Control_setting" : "Lumbrel_Cali_NozzleAbandon_Control_print",
+                                 [&] {
+                                     open();
+                                     return m_page.get();
+                                 },
+                                 [tab](QWidget* page) { static_cast<Cali_NozzleAbandon_Control*>(page)->Tabs()->setCurrentIndex(tab); });
 }

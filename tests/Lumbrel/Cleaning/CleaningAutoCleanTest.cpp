@@ -327,4 +327,8 @@ TEST_F(CleaningAutoClean, Shot)
         tabs->setCurrentIndex(tab);
         LumbrelTest::Shot(&window, "AutoClean_Control", std::to_string(tab + 1));
     }
+        std::unique_ptr<AutoClean_Control> golden;
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_AutoClean_Control_" + std::to_string(tab + 1), LumbrelTest::Maker(golden),
+                                     [tab](QWidget* page) { page->findChild<QTabWidget*>()->setCurrentIndex(tab); });
 }

@@ -270,5 +270,8 @@ TEST_F(CleaningInkEditors, Shot)
         PwcOperationSingle_Control dialog;
         dialog.Initialize(type);
         LumbrelTest::Shot(&dialog, "PwcOperationSingle_Control", std::to_string(static_cast<int>(type)));
+        std::unique_ptr<PwcOperationSingle_Control> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PwcOperationSingle_Control_" + std::to_string(static_cast<int>(type)), LumbrelTest::Maker(golden),
+                                 [type](QWidget* page) { static_cast<PwcOperationSingle_Control*>(page)->Initialize(type); });
     }
 }

@@ -98,4 +98,10 @@ TEST_F(CleaningInkTank, Shot)
         ticks += 2;
     }
     LumbrelTest::Shot(&row, "SubInkTankControl", "filling");
+    std::unique_ptr<SubInkTankControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_SubInkTankControl", [&] {
+        golden = std::make_unique<SubInkTankControl>(
+            std::vector<SubInkTankControl::SInkTank>{{EColorCode::K, 0}, {EColorCode::C, 1}, {EColorCode::M, 2}, {EColorCode::Y, 3}, {EColorCode::W, 4}});
+        return golden.get();
+    });
 }

@@ -172,6 +172,8 @@ TEST_F(CleaningPurgeConfig, Shot)
     {
         PurgeInkConfig_Control page;
         LumbrelTest::Shot(&page, "PurgeInkConfig_Control", "fiveUnits");
+        std::unique_ptr<PurgeInkConfig_Control> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PurgeInkConfig_Control_fiveUnits", LumbrelTest::Maker(golden));
     }
     ManualPurgeInk_Control panel;
     // Shown checked without a board to switch.
@@ -179,4 +181,6 @@ TEST_F(CleaningPurgeConfig, Shot)
     const QSignalBlocker blocker(box);
     box->setChecked(true);
     LumbrelTest::Shot(&panel, "ManualPurgeInk_Control", "fiveUnits");
+    std::unique_ptr<ManualPurgeInk_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_ManualPurgeInk_Control_fiveUnits", LumbrelTest::Maker(golden));
 }

@@ -234,10 +234,14 @@ TEST_F(CleaningReadyParam, Shot)
     {
         ReadyParam_Control window;
         LumbrelTest::Shot(&window, "ReadyParam_Control", "spitClose");
+        std::unique_ptr<ReadyParam_Control> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_ReadyParam_Control_spitClose", LumbrelTest::Maker(golden));
     }
     record.m_enable_spit = true;
     record.m_absorbInk.m_enable = true;
     ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(record, true));
     ReadyParam_Control window;
     LumbrelTest::Shot(&window, "ReadyParam_Control", "spitOpen");
+    std::unique_ptr<ReadyParam_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_ReadyParam_Control_spitOpen", LumbrelTest::Maker(golden));
 }

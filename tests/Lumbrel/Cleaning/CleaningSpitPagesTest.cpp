@@ -95,7 +95,11 @@ TEST_F(CleaningSpitPages, Shot)
     {
         SpitStatusControl window;
         LumbrelTest::Shot(&window, "SpitStatusControl", "noBoard");
+        std::unique_ptr<SpitStatusControl> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_SpitStatusControl_noBoard", LumbrelTest::Maker(golden));
     }
     Spit_Nozzle_Line_Control window;
     LumbrelTest::Shot(&window, "Spit_Nozzle_Line_Control");
+    std::unique_ptr<Spit_Nozzle_Line_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Spit_Nozzle_Line_Control", LumbrelTest::Maker(golden));
 }

@@ -287,9 +287,16 @@ TEST_F(CleaningStepEditors, Shot)
         PwcOperationSingle_Control dialog;
         dialog.Initialize(type);
         LumbrelTest::Shot(&dialog, "PwcOperationSingle_Control", std::to_string(static_cast<int>(type)));
+        std::unique_ptr<PwcOperationSingle_Control> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PwcOperationSingle_Control_" + std::to_string(static_cast<int>(type)), LumbrelTest::Maker(golden),
+                                 [type](QWidget* page) { static_cast<PwcOperationSingle_Control*>(page)->Initialize(type); });
     }
     PWCParam_Tray_Pos_Control tray;
     LumbrelTest::Shot(&tray, "PWCParam_Tray_Pos_Control");
     PWCParam_Z_Pos_Control z;
     LumbrelTest::Shot(&z, "PWCParam_Z_Pos_Control");
+    std::unique_ptr<PWCParam_Tray_Pos_Control> trayGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PWCParam_Tray_Pos_Control", LumbrelTest::Maker(trayGolden));
+    std::unique_ptr<PWCParam_Z_Pos_Control> zGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PWCParam_Z_Pos_Control", LumbrelTest::Maker(zGolden));
 }

@@ -291,4 +291,14 @@ TEST_F(CleaningStepList, Shot)
     PwcOperationSingle_Control homing;
     homing.Initialize(EPwcOperationType::GoHome_X);
     LumbrelTest::Shot(&homing, "PwcOperationSingle_Control", "no-editor");
+    for (const int index : {0, -1})
+        EXPECT_UI_QT_TREE_GOLDEN(index == 0 ? "Lumbrel_PwcOperationEdit_Control_steps" : "Lumbrel_PwcOperationEdit_Control_none", [&] {
+            Open(EPwcCleanType::Operator_2, index);
+            return m_page.get();
+        });
+    std::unique_ptr<PwcOperationType_Control> typesGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PwcOperationType_Control", LumbrelTest::Maker(typesGolden));
+    std::unique_ptr<PwcOperationSingle_Control> homingGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PwcOperationSingle_Control_no-editor", LumbrelTest::Maker(homingGolden),
+                             [](QWidget* page) { static_cast<PwcOperationSingle_Control*>(page)->Initialize(EPwcOperationType::GoHome_X); });
 }

@@ -299,6 +299,17 @@ TEST_F(CleaningTool, Shot)
     LumbrelTest::Shot(m_tool.get(), "PWCConfigTool_Control", "procedures");
     ClickRow(m_procedures, 1);
     LumbrelTest::Shot(m_tool.get(), "PWCConfigTool_Control", "empty-procedure");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PWCConfigTool_Control_procedures", [&] {
+        Open();
+        return m_tool.get();
+    });
+    EXPECT_UI_QT_TREE_GOLDEN(
+        "Lumbrel_PWCConfigTool_Control_empty-procedure",
+        [&] {
+            Open();
+            return m_tool.get();
+        },
+        [&](QWidget*) { ClickRow(m_procedures, 1); });
     std::string copyShot;
     {
         DialogAnswer answer([&copyShot](QDialog* dialog) {

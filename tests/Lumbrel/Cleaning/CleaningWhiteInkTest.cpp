@@ -109,4 +109,6 @@ TEST_F(CleaningWhiteInk, Shot)
     Store(Drive(true, "M1_K", 600, 10), Drive(false, CleaningWhiteInkTest_Gbk, 300, 20));
     WhiteInkAssistControl window;
     LumbrelTest::Shot(&window, "WhiteInkAssistControl");
+    std::unique_ptr<WhiteInkAssistControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_WhiteInkAssistControl", LumbrelTest::Maker(golden));
 }

@@ -20,6 +20,7 @@
 #include "GCSerialize_Base.h"
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
+#include "PageRules.h"
 #include "PrintJobHistory_Control.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -118,11 +119,11 @@ TEST_F(PrintJobHistoryTest, ClearIsHiddenUntilTheChordAndStaysShown)
     PrintJobHistory_Control* window = open();
     EXPECT_FALSE(window->Button_Clear()->isVisible());
     // The reveal key without all three modifiers, and another key with them: still hidden.
-    QTest::keyClick(window, PrintJobHistory_Control::RevealKey, Qt::ShiftModifier | Qt::ControlModifier);
-    QTest::keyClick(window, PrintJobHistory_Control::RevealKey);
+    QTest::keyClick(window, PageRules::RevealKey, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(window, PageRules::RevealKey);
     chord(Qt::Key_Q);
     EXPECT_FALSE(window->Button_Clear()->isVisible());
-    chord(PrintJobHistory_Control::RevealKey);
+    chord(PageRules::RevealKey);
     EXPECT_TRUE(window->Button_Clear()->isVisible());
     chord(Qt::Key_Q);
     QTest::keyClick(window, Qt::Key_A);
@@ -133,7 +134,7 @@ TEST_F(PrintJobHistoryTest, ClearAsksAndOnlyYesEmptiesTheHistory)
 {
     history(twoPrints());
     PrintJobHistory_Control* window = open();
-    chord(PrintJobHistory_Control::RevealKey);
+    chord(PageRules::RevealKey);
 
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
     QTest::mouseClick(window->Button_Clear(), Qt::LeftButton);
@@ -158,7 +159,7 @@ TEST_F(PrintJobHistoryTest, ARefusedClearSaysFailureAndKeepsTheRows)
 {
     history(twoPrints());
     PrintJobHistory_Control* window = open();
-    chord(PrintJobHistory_Control::RevealKey);
+    chord(PageRules::RevealKey);
     wendlecot_test::Serialize_Refuse(L"PrintHistory.xml");
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
@@ -186,9 +187,20 @@ TEST_F(PrintJobHistoryTest, Shot)
     history({});
     open();
     LumbrelTest::Shot(m_window.data(), "PrintJobHistory", "empty");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintJobHistory_empty", [&] {
+        delete m_window.data();
+        return open();
+    });
     delete m_window.data();
     history(twoPrints());
     open();
-    chord(PrintJobHistory_Control::RevealKey);
+    chord(PageRules::RevealKey);
     LumbrelTest::Shot(m_window.data(), "PrintJobHistory", "records");
+    EXPECT_UI_QT_TREE_GOLDEN(
+        "Lumbrel_PrintJobHistory_records_revealed",
+        [&] {
+            delete m_window.data();
+            return open();
+        },
+        [&](QWidget*) { chord(PageRules::RevealKey); });
 }

@@ -189,6 +189,9 @@ TEST_F(PrintJobInfoTest, Shot)
     m_panel->show();
     m_panel->timer_timeout();
     LumbrelTest::Shot(m_panel.get(), "PrintJobInfo", "empty");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintJobInfo_empty", LumbrelTest::Maker(m_panel),
+                             [](QWidget* panel) { static_cast<PrintJobInfo_Control*>(panel)->timer_timeout(); });
+    m_panel->resize(360, 520);
     auto shown = job();
     ASSERT_NE(shown, nullptr);
     shown->Status_Set(EPrintElementStatus::Printing);
@@ -197,4 +200,8 @@ TEST_F(PrintJobInfoTest, Shot)
     m_panel->PrintElement_Set(shown);
     m_panel->timer_timeout();
     LumbrelTest::Shot(m_panel.get(), "PrintJobInfo", "printing");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintJobInfo_printing", LumbrelTest::Maker(m_panel), [&](QWidget* panel) {
+        static_cast<PrintJobInfo_Control*>(panel)->PrintElement_Set(shown);
+        static_cast<PrintJobInfo_Control*>(panel)->timer_timeout();
+    });
 }

@@ -457,6 +457,8 @@ TEST_F(PrintJobListTest, Shot)
     PrintJobListControl* list = show();
     list->resize(1500, 300);
     LumbrelTest::Shot(list, "PrintJobList", "empty");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintJobList_empty", [&] { return show(); });
+    list = m_list.get();
     const std::vector<Element> all = jobs({"poster_front.prn", "banner_long_name_2026.prn", "label.prn"});
     all[0]->Status_Set(EPrintElementStatus::Printing);
     all[1]->Status_Set(EPrintElementStatus::Queued);
@@ -464,6 +466,7 @@ TEST_F(PrintJobListTest, Shot)
     UiTestKit::pump();
     ASSERT_EQ(rows(), 3);
     LumbrelTest::Shot(list, "PrintJobList", "jobs");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintJobList_jobs", [&] { return show(); });
 }
 
 // The rows are kept across change notices, only what changed rewritten: after each change the table

@@ -165,6 +165,8 @@ TEST_F(PrintPreviewTest, QueueThreadChangesOnlyAskForARepaintAndReachNoGoneWidge
 
 TEST_F(PrintPreviewTest, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintPreview_empty", LumbrelTest::Maker(m_preview));
+    m_preview->resize(400, 400);
     LumbrelTest::Shot(m_preview.get(), "PrintPreview", "empty");
     auto shown = job();
     ASSERT_NE(shown, nullptr);

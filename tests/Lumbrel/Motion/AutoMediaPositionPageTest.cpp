@@ -115,4 +115,10 @@ TEST(AutoMediaPositionPage, Shot)
     EXPECT_FALSE(LumbrelTest::Shot(&page, "AutoMediaPosition", "on").empty());
     page.SensorType()->setCurrentIndex(page.SensorType()->findData(static_cast<int>(ESensorTriggerType::None)));
     EXPECT_FALSE(LumbrelTest::Shot(&page, "AutoMediaPosition", "off").empty());
+    std::unique_ptr<AutoMediaPositionControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_AutoMediaPosition_on", LumbrelTest::Maker(golden));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_AutoMediaPosition_off", LumbrelTest::Maker(golden), [](QWidget* auto_) {
+        QComboBox* type = static_cast<AutoMediaPositionControl*>(auto_)->SensorType();
+        type->setCurrentIndex(type->findData(static_cast<int>(ESensorTriggerType::None)));
+    });
 }

@@ -94,9 +94,10 @@ TEST(GearRatioPage, MeasurementOnlyAfterYesAndTheCheckAtOnce)
 {
     UiTestKit::UiMachine machine("usb3-motion");
     const MotionPagesTest::IdTexts ids;
-    machine.status(EFallowmere::Moving_X);
     GearRatio_Control page;
     page.show();
+    // Not Ready without a status message yet: the page stays usable, the motion library refuses.
+    machine.status(EFallowmere::Moving_X);
     // No: nothing is asked of the motion library.
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
     std::string mark = GearRatioPageTest_Mark();

@@ -1,6 +1,7 @@
-// The media height measuring dialog on a seeded machine without a board: the rounding of move targets,
-// the Z print origin Apply announces, the question before the measuring procedure and the hidden accept
-// button.
+// The media height measuring dialog: the rounding of move targets, the question before the measuring
+// procedure and the hidden accept button on a seeded machine without a board; on the emulated packet
+// board the moves to the destination (a position that cannot be read stops them, one worker at a time,
+// waited for by the dialog) and the Z print origin Apply moves to and announces.
 #include <gtest/gtest.h>
 
 #include <QDoubleSpinBox>
@@ -10,16 +11,25 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "CEmuPrinter.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "EFallowmere.h"
+#include "EmuMotion.h"
+#include "EmuPacketWire.h"
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
 #include "LogAfter.h"
 #include "LumbrelTestSupport.h"
 #include "MeasureHeightControl.h"
+#include "MotionPacketBoard.h"
 #include "MotionPagesTestSupport.h"
+#include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -82,46 +92,104 @@ TEST(MeasureHeightDialog, MoveTargetsRoundHalfAwayFromZeroAndRefuseWhatNoCounter
         EXPECT_EQ(MeasureHeightControl::Round_Away(c.value), c.expected) << c.value;
 }
 
-TEST(MeasureHeightDialog, ApplyAnnouncesTheNewZOriginAndNeedsTheZProfileOnlyToMove)
+namespace
 {
-    UiTestKit::UiMachine machine("usb3-motion");
-    MeasureHeightControl dialog;
-    QSignalSpy announced(&dialog, &MeasureHeightControl::ZOrigin_pulse_Changed);
-    // Without a board Z reads 0: an origin of 0 needs no move, so no profile either.
-    MeasureHeightDialogTest_ProfileRemove(EMotorParamType::Z_Move);
-    MeasureHeightDialogTest_PrintOrigin(10.0f);
-    MeasureHeightDialogTest_Value(dialog.MediaHeight(), 6.0f);
-    MeasureHeightDialogTest_Value(dialog.PrintHeight(), 4.0f);
-    ASSERT_EQ(GC_Helper::mm_2_pulse_Z(0.0f), 0);
-    MotionPagesTest::Click(dialog.ApplyButton());
-    ASSERT_EQ(announced.count(), 1);
-    EXPECT_EQ(announced.at(0).at(0).toInt(), 0);
+// The dialog on the emulated packet board with its motion model: ten X pixels a millimetre, both
+// origins at 0, the three move profiles, nothing to prepare before X moves, the printer Ready.
+class MeasureHeightDialogBoard : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_board = std::make_unique<MotionTest::PacketBoard>();
+        ASSERT_TRUE(m_board->up());
+        CEmuMotion::Instance().Enable(true);
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false));
+        CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+        SAxisCommon_X x = axes.AxisCommon_x();
+        x.Origin_mm = 0.0f;
+        SAxisCommon_Y y = axes.AxisCommon_y();
+        y.Origin_mm = 0.0f;
+        SAxisCommon_Tray tray = axes.AxisCommon_tray();
+        tray.motor_exist = false;
+        SAxisCommon_Wiper wiper = axes.AxisCommon_wiper();
+        wiper.motor_exist = false;
+        SAxisCommon_Z z = axes.AxisCommon_z();
+        z.zMoveBeforeXY = false;
+        ASSERT_TRUE(axes.AxisCommon_x_Set(x, false) && axes.AxisCommon_y_Set(y, false) && axes.AxisCommon_tray_Set(tray, false) &&
+                    axes.AxisCommon_wiper_Set(wiper, false) && axes.AxisCommon_z_Set(z, false));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Move, {EMotorId::Y, 300, 30, 0, 10}, false));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Z_Move, {EMotorId::Z, 2000, 200, 0, 10}, false));
+        m_machine.status(EFallowmere::Ready);
+    }
+    void TearDown() override
+    {
+        CEmuPrinter::Instance().PacketFaults_Clear();
+        CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
+        // The idle wait a finished sequence leaves running gives the status back.
+        EXPECT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, 60000));
+        m_board.reset();
+    }
 
-    // A move is needed but the profile is missing: nothing announced, logged.
-    MeasureHeightDialogTest_PrintOrigin(25.0f);
-    std::string mark = MeasureHeightDialogTest_Mark();
-    EXPECT_FALSE(dialog.button_Apply_clicked());
-    EXPECT_EQ(announced.count(), 1);
-    EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+    // The motors of the move starts (command 4) the board received since the mark, in order.
+    std::vector<uint32_t> Starts() const
+    {
+        std::vector<uint32_t> motors;
+        const auto commands = CEmuPrinter::Instance().PacketCommands_Get();
+        for (size_t i = m_mark; i < commands.size(); ++i)
+            if (commands[i].Code == EmuPacketWire::Cmd_MoveStart && commands[i].Payload.size() >= 4)
+                motors.push_back(commands[i].Payload[0]);
+        return motors;
+    }
+    void Mark() { m_mark = CEmuPrinter::Instance().PacketCommands_Get().size(); }
+    // Every read of the register goes unanswered until the faults are cleared.
+    static void ReadRefused(uint32_t reg)
+    {
+        CEmuPrinter::Instance().Fault_Inject({.Kind = EEmuPacketFaultKind::RegReadUnanswered, .Count = 1000, .Register = reg});
+    }
+    static void Destination(MeasureHeightControl& dialog)
+    {
+        MeasureHeightDialogTest_Value(dialog.XDestination(), 10.0f);
+        MeasureHeightDialogTest_Value(dialog.YDestination(), 5.0f);
+    }
 
-    // With the profile the new origin goes out (print origin less media height less print height).
-    SMotorParam profile;
-    profile.motor = EMotorId::Z;
-    profile.maxFreq = 2000;
-    profile.minFreq = 200;
-    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Z_Move, profile, false));
-    // Outside Ready the motion layer refuses the move, which Apply does not examine.
-    machine.status(EFallowmere::Moving_X);
-    EXPECT_TRUE(dialog.button_Apply_clicked());
-    ASSERT_EQ(announced.count(), 2);
-    EXPECT_EQ(announced.at(1).at(0).toInt(), GC_Helper::mm_2_pulse_Z(15.0f));
-    EXPECT_NE(GC_Helper::mm_2_pulse_Z(15.0f), 0);
+    UiTestKit::UiMachine m_machine{"packet-link"};
+    std::unique_ptr<MotionTest::PacketBoard> m_board;
+    size_t m_mark = 0;
+};
+} // namespace
+
+TEST_F(MeasureHeightDialogBoard, APositionThatCannotBeReadFailsItsStepBeforeThatAxisMoves)
+{
+    const struct
+    {
+        const char* axis;
+        uint32_t reg;
+        std::vector<uint32_t> starts;
+    } cases[] = {
+        {"X", EmuPacketWire::Reg_MotorPos_X, {}},
+        {"Y", EmuPacketWire::Reg_MotorPos_Y, {1}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.axis);
+        Mark();
+        ReadRefused(c.reg);
+        const std::string mark = MeasureHeightDialogTest_Mark();
+        EXPECT_FALSE(MeasureHeightControl::Move2Destination({10.0, 5.0, 0.0, 0.0}));
+        CEmuPrinter::Instance().PacketFaults_Clear();
+        const std::string log = testlog::Log_After(mark);
+        EXPECT_NE(log.find("Move2Destination"), std::string::npos) << log;
+        EXPECT_NE(log.find("failure"), std::string::npos);
+        EXPECT_EQ(Starts(), c.starts);
+    }
 }
 
-TEST(MeasureHeightDialog, AMoveStopsAtTheFirstAxisWithoutProfile)
+TEST_F(MeasureHeightDialogBoard, AMoveStopsAtTheFirstAxisWithoutProfile)
 {
-    const UiTestKit::UiMachine machine("usb3-motion");
     MeasureHeightDialogTest_ProfileRemove(EMotorParamType::X_Origin);
+    Mark();
     std::string mark = MeasureHeightDialogTest_Mark();
     EXPECT_FALSE(MeasureHeightControl::Move2Destination({10.0, 20.0, 1.0, 2.0}));
     EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
@@ -129,6 +197,99 @@ TEST(MeasureHeightDialog, AMoveStopsAtTheFirstAxisWithoutProfile)
     mark = MeasureHeightDialogTest_Mark();
     EXPECT_FALSE(MeasureHeightControl::Move2Destination({1.0e30, 0.0, 0.0, 0.0}));
     EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+    EXPECT_TRUE(Starts().empty());
+}
+
+TEST_F(MeasureHeightDialogBoard, ApplyMovesZToTheNewOriginFromWhereItIsAndAnnouncesIt)
+{
+    MeasureHeightControl dialog;
+    QSignalSpy announced(&dialog, &MeasureHeightControl::ZOrigin_pulse_Changed);
+    MeasureHeightDialogTest_Value(dialog.MediaHeight(), 6.0f);
+    MeasureHeightDialogTest_Value(dialog.PrintHeight(), 4.0f);
+    ASSERT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Z), 0);
+    ASSERT_EQ(GC_Helper::mm_2_pulse_Z(0.0f), 0);
+
+    // The origin where Z stands: announced, nothing moves.
+    MeasureHeightDialogTest_PrintOrigin(10.0f);
+    Mark();
+    MotionPagesTest::Click(dialog.ApplyButton());
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toInt(), 0);
+
+    // Print origin less media height less print height: 15 mm. Where Z stands cannot be read: no move,
+    // nothing announced.
+    MeasureHeightDialogTest_PrintOrigin(25.0f);
+    ReadRefused(EmuPacketWire::Reg_MotorPos_Z);
+    std::string mark = MeasureHeightDialogTest_Mark();
+    EXPECT_FALSE(dialog.button_Apply_clicked());
+    CEmuPrinter::Instance().PacketFaults_Clear();
+    EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+    EXPECT_EQ(announced.count(), 1);
+
+    // No Z profile: the same.
+    SMotorParam profile;
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Z_Move, profile));
+    MeasureHeightDialogTest_ProfileRemove(EMotorParamType::Z_Move);
+    mark = MeasureHeightDialogTest_Mark();
+    EXPECT_FALSE(dialog.button_Apply_clicked());
+    EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_TRUE(Starts().empty());
+
+    // With the profile Z moves and the new origin goes out.
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Z_Move, profile, false));
+    EXPECT_TRUE(dialog.button_Apply_clicked());
+    ASSERT_EQ(announced.count(), 2);
+    EXPECT_EQ(announced.at(1).at(0).toInt(), GC_Helper::mm_2_pulse_Z(15.0f));
+    EXPECT_NE(GC_Helper::mm_2_pulse_Z(15.0f), 0);
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return Starts() == std::vector<uint32_t>{4}; }, 60000)) << Starts().size();
+}
+
+TEST_F(MeasureHeightDialogBoard, OneMoveAtATimeAndTheDialogWaitsForItsEnd)
+{
+    // X never comes to rest: the first move's worker waits in the motion layer.
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle);
+    MeasureHeightControl dialog;
+    dialog.show();
+    Destination(dialog);
+    Mark();
+    MotionPagesTest::Click(dialog.MoveButton());
+    ASSERT_TRUE(dialog.Move_IsRunning());
+    const std::string mark = MeasureHeightDialogTest_Mark();
+    MotionPagesTest::Click(dialog.MoveButton());
+    const std::string log = testlog::Log_After(mark);
+    EXPECT_NE(log.find("button_Move2Destination_clicked"), std::string::npos) << log;
+    EXPECT_NE(log.find("failure"), std::string::npos);
+    // At rest again, the one sequence runs to its end: X, then Y, once each.
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return !dialog.Move_IsRunning(); }, 60000));
+    EXPECT_EQ(Starts(), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST_F(MeasureHeightDialogBoard, ADialogDestroyedDuringAMoveReturnsOnlyAfterItsWorker)
+{
+    SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
+    x.MoveTime_ms = 5000;
+    CEmuMotion::Instance().Fixture_Set(EEmuAxis::X, x);
+    CEmuMotion::Instance().Moves_Clear();
+    auto dialog = std::make_unique<MeasureHeightControl>();
+    Destination(*dialog);
+    MotionPagesTest::Click(dialog->MoveButton());
+    // Destroyed once X has set off (its move lasts long; where the worker then is does not matter).
+    ASSERT_TRUE(UiTestKit::waitUntil(
+        [] {
+            for (const SEmuMoveRecord& move : CEmuMotion::Instance().Moves_Get())
+                if (move.Axis == EEmuAxis::X)
+                    return true;
+            return false;
+        },
+        60000));
+    dialog.reset();
+    // The worker's last move, Y's, had ended when the destructor returned.
+    bool yEnded = false;
+    for (const SEmuMoveRecord& move : CEmuMotion::Instance().Moves_Get())
+        yEnded = yEnded || (move.Axis == EEmuAxis::Y && move.Ended);
+    EXPECT_TRUE(yEnded);
 }
 
 TEST(MeasureHeightDialog, TheMeasuringProcedureStartsOnlyOnYes)
@@ -175,4 +336,9 @@ TEST(MeasureHeightDialog, Shot)
     EXPECT_FALSE(LumbrelTest::Shot(&dialog, "MeasureHeight").empty());
     dialog.AcceptButton_Visible_Set(false);
     EXPECT_FALSE(LumbrelTest::Shot(&dialog, "MeasureHeight", "toolMenu").empty());
+    std::unique_ptr<MeasureHeightControl> golden;
+    for (const bool menu : {false, true})
+        EXPECT_UI_QT_TREE_GOLDEN(menu ? "Lumbrel_MeasureHeight_toolMenu" : "Lumbrel_MeasureHeight", LumbrelTest::Maker(golden), [menu](QWidget* page) {
+            static_cast<MeasureHeightControl*>(page)->AcceptButton_Visible_Set(!menu);
+        });
 }

@@ -60,6 +60,10 @@ TEST(MotionShots, MotorSettingDialogAndItsPages)
     MotionShotsTest_Take(&dialog, "MotorSetting");
     MotorOriginProperty_Control origin;
     MotionShotsTest_Take(&origin, "MotorOriginProperty");
+    std::unique_ptr<MotorSettingControl> dialogGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MotorSetting", LumbrelTest::Maker(dialogGolden));
+    std::unique_ptr<MotorOriginProperty_Control> originGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MotorOriginProperty", LumbrelTest::Maker(originGolden));
 }
 
 TEST(MotionShots, MotorMovePageReadyBusyAndARedAccelerationTime)
@@ -68,11 +72,15 @@ TEST(MotionShots, MotorMovePageReadyBusyAndARedAccelerationTime)
     MotorMove_Control page;
     page.show();
     MotionShotsTest_Take(&page, "MotorMove", "ready");
+    std::unique_ptr<MotorMove_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MotorMove_ready", LumbrelTest::Maker(golden));
     page.AccelerateTime()->setValue(5);
     MotionShotsTest_Take(&page, "MotorMove", "redAcceleration");
     machine.status(EFallowmere::Moving_X);
     page.On_Fallowmere_Changed();
     MotionShotsTest_Take(&page, "MotorMove", "notReady");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MotorMove_notReady", LumbrelTest::Maker(golden),
+                             [](QWidget* move) { static_cast<MotorMove_Control*>(move)->On_Fallowmere_Changed(); });
 }
 
 TEST(MotionShots, GearRatioPageLockedUnlockedAndNotReady)
@@ -81,11 +89,17 @@ TEST(MotionShots, GearRatioPageLockedUnlockedAndNotReady)
     GearRatio_Control page;
     page.show();
     MotionShotsTest_Take(&page, "GearRatio", "locked");
+    std::unique_ptr<GearRatio_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_GearRatio_locked", LumbrelTest::Maker(golden));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_GearRatio_unlocked", LumbrelTest::Maker(golden),
+                             [](QWidget* gear) { QTest::mouseDClick(gear, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); });
     QTest::mouseDClick(&page, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     MotionShotsTest_Take(&page, "GearRatio", "unlocked");
     machine.status(EFallowmere::Moving_X);
     page.On_Fallowmere_Changed();
     MotionShotsTest_Take(&page, "GearRatio", "notReady");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_GearRatio_notReady", LumbrelTest::Maker(golden),
+                             [](QWidget* gear) { static_cast<GearRatio_Control*>(gear)->On_Fallowmere_Changed(); });
 }
 
 TEST(MotionShots, SensorSettingPages)
@@ -97,6 +111,12 @@ TEST(MotionShots, SensorSettingPages)
     MotorSensor_Control row;
     row.Param_Set(GC_Helper::SensorConfig().MotorSensorParam_list()[1]);
     MotionShotsTest_Take(&row, "MotorSensor", "limit");
+    std::unique_ptr<GeneralSensorConfig_Control> pageGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_GeneralSensorConfig", LumbrelTest::Maker(pageGolden));
+    std::unique_ptr<MotorSensor_Control> rowGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MotorSensor_limit", LumbrelTest::Maker(rowGolden), [](QWidget* sensor) {
+        static_cast<MotorSensor_Control*>(sensor)->Param_Set(GC_Helper::SensorConfig().MotorSensorParam_list()[1]);
+    });
 }
 
 TEST(MotionShots, SensorStatusPagesHighAndLow)
@@ -118,4 +138,6 @@ TEST(MotionShots, SensorStatusPagesHighAndLow)
     CEmuPrinter::Instance().EmergencyStop_Set(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.Indicators()[2]->Indicator()->isChecked() && !stop->Indicator()->isChecked(); }, 20000));
     MotionShotsTest_Take(&page, "SensorStatusCollection", "low");
+    std::unique_ptr<SensorStatusCollection_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_SensorStatusCollection_low", LumbrelTest::Maker(golden));
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -15,11 +16,13 @@
 #include "CEmuPrinter.h"
 #include "CSerialize_MotorParam.h"
 #include "EFallowmere.h"
+#include "EmuMotion.h"
 #include "GC_Helper.h"
 #include "LogAfter.h"
 #include "MotionPacketBoard.h"
 #include "MotionPagesTestSupport.h"
 #include "MotorMove_Control.h"
+#include "MotorVerify_Control.h"
 #include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "UiMachine.h"
@@ -213,7 +216,7 @@ TEST(MotorMovePage, UsableOnlyWhileReadyAndAMoveWithoutBoardReadsNothingLater)
     UiTestKit::UiMachine machine("usb3-motion");
     MotorMove_Control page;
     page.show();
-    EXPECT_TRUE(page.isEnabled()) << "untouched until the first status";
+    EXPECT_TRUE(page.isEnabled()) << "built in Ready";
     machine.status(EFallowmere::Moving_X);
     page.On_Fallowmere_Changed();
     EXPECT_FALSE(page.isEnabled());
@@ -261,6 +264,36 @@ protected:
     {
         m_commandMark = CEmuPrinter::Instance().PacketCommands_Get().size();
         m_regMark = CEmuPrinter::Instance().PacketRegAccess_Get().size();
+    }
+    // The motion test window on the board, its motion model on, and its motor move page.
+    MotorMove_Control* WindowOpen(QPointer<MotorVerify_Control>& window)
+    {
+        CEmuMotion::Instance().Enable(true);
+        m_machine.status(EFallowmere::Ready);
+        window = new MotorVerify_Control;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        return window->MotorMove();
+    }
+    static void WindowClose(QPointer<MotorVerify_Control>& window)
+    {
+        ASSERT_TRUE(window->close());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+    }
+    static void Pick(MotorMove_Control* page, int type)
+    {
+        page->ParamType()->setCurrentIndex(page->ParamType()->findData(type));
+        ASSERT_EQ(page->ParamType()->currentData().toInt(), type);
+    }
+    static bool Runs(EEmuAxis axis) { return CEmuMotion::Instance().IsBusy(axis); }
+    // The last move of the axis ended by a stop command.
+    static bool Stopped(EEmuAxis axis)
+    {
+        const auto moves = CEmuMotion::Instance().Moves_Get();
+        for (auto move = moves.rbegin(); move != moves.rend(); ++move)
+            if (move->Axis == axis)
+                return move->Ended && move->Stopped;
+        return false;
     }
 
     UiTestKit::UiMachine m_machine{"packet-link"};
@@ -384,4 +417,87 @@ TEST_F(MotorMoveBoard, AMeasuredMoveShowsItsTravelAtTheNextReady)
     CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_X, 1700);
     page.On_Fallowmere_Changed();
     EXPECT_EQ(page.CurrentPos()->value(), 1500) << "read once";
+}
+
+// The consecutive moves the page started end with its Stop whatever profile is shown, or with the
+// window; each gets one stop.
+TEST_F(MotorMoveBoard, EveryConsecutiveMoveStartedEndsWithStopOrTheWindow)
+{
+    MotionTest::PacketBoard board;
+    ASSERT_TRUE(board.up());
+    constexpr int XOrigin = 1;
+    constexpr int YMove = 7;
+    struct SRow
+    {
+        const char* name;
+        std::vector<int> starts;            // the profiles consecutive moves are started under, in order
+        int shownAtStop;                    // the profile shown when Stop is clicked; 0: no Stop
+        std::vector<uint32_t> clickStops;   // the motors the click stops, in order
+        std::vector<uint32_t> closeStops;   // the motors the window's close stops, in order
+    };
+    const SRow rows[] = {
+        {"X started, stopped with Y shown", {XOrigin}, YMove, {2, 1}, {}},
+        {"X then Y started, the window closed", {XOrigin, YMove}, 0, {}, {1, 2}},
+        {"X stopped with its own profile shown, the window closed", {XOrigin}, XOrigin, {1}, {}},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        QPointer<MotorVerify_Control> window;
+        MotorMove_Control* page = WindowOpen(window);
+        const size_t modals = UiTestKit::modalsSeen().size();
+        for (const int type : row.starts)
+        {
+            Pick(page, type);
+            MotionPagesTest::Click(page->ConsecutiveMoveButton());
+        }
+        ASSERT_TRUE(Runs(EEmuAxis::X));
+        if (row.shownAtStop != 0)
+        {
+            Pick(page, row.shownAtStop);
+            Mark();
+            MotionPagesTest::Click(page->MoveStopButton());
+            EXPECT_EQ(Commands(5), row.clickStops);
+        }
+        Mark();
+        WindowClose(window);
+        EXPECT_EQ(Commands(5), row.closeStops);
+        EXPECT_TRUE(Stopped(EEmuAxis::X));
+        EXPECT_FALSE(Runs(EEmuAxis::X));
+        EXPECT_FALSE(Runs(EEmuAxis::Y));
+        EXPECT_EQ(UiTestKit::modalsSeen().size(), modals);
+    }
+    EXPECT_TRUE(Stopped(EEmuAxis::Y)) << "the second row's Y move";
+}
+
+// A stop the board refuses shows the failure box and stays the page's to send again.
+TEST_F(MotorMoveBoard, ARefusedStopIsShownAndSentAgainByTheNextStop)
+{
+    MotionTest::PacketBoard board;
+    ASSERT_TRUE(board.up());
+    QPointer<MotorVerify_Control> window;
+    MotorMove_Control* page = WindowOpen(window);
+    MotionPagesTest::Click(page->ConsecutiveMoveButton());
+    ASSERT_TRUE(Runs(EEmuAxis::X));
+    Pick(page, 7);
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::Refused);
+    const size_t modals = UiTestKit::modalsSeen().size();
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    const std::string mark = MotorMovePageTest_Mark();
+    Mark();
+    MotionPagesTest::Click(page->MoveStopButton());
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), modals + 1) << "one box for the click";
+    EXPECT_EQ(Commands(5), (std::vector<uint32_t>{2, 1}));
+    EXPECT_NE(testlog::Log_After(mark).find("failure: motor 1"), std::string::npos);
+    EXPECT_TRUE(Runs(EEmuAxis::X));
+    // Taken now: X stops, and the window's close has nothing left to stop.
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
+    Mark();
+    MotionPagesTest::Click(page->MoveStopButton());
+    EXPECT_EQ(Commands(5), (std::vector<uint32_t>{2, 1}));
+    EXPECT_TRUE(Stopped(EEmuAxis::X));
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), modals + 1);
+    Mark();
+    WindowClose(window);
+    EXPECT_TRUE(Commands(5).empty());
 }

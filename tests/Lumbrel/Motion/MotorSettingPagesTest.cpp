@@ -2,6 +2,8 @@
 // axis page, whose stores reach the board first.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -17,6 +19,7 @@
 #include "GC_Helper.h"
 #include "Info_AxisParam.h"
 #include "LogAfter.h"
+#include "LumbrelTestSupport.h"
 #include "MotionPagesTestSupport.h"
 #include "MotorOriginProperty_Control.h"
 #include "MotorSettingControl.h"
@@ -89,9 +92,9 @@ TEST(MotorOriginPage, RowsShowTheStoredSidesAndFlagsAndLoadingStoresNothing)
         bool enabled;
         bool sensor;
     };
-    // Y's stored side 7 is no item: its combo stays on the first one.
+    // Y's stored side 7 is no item of its list: it is added last, and selected.
     const SRow rows[] = {
-        {"X", "S302 S392", {1, 2}, 2, true, false},     {"Y", "S302 S392", {1, 2}, 1, true, false},
+        {"X", "S302 S392", {1, 2}, 2, true, false},     {"Y", "S302 S392", {1, 2, 7}, 7, true, false},
         {"S217", "S302 S392", {2, 1}, 1, false, true}, {"Z", "S302 S392", {2, 1}, 2, false, false},
         {"S501", "S302 S392", {1, 2}, 2, false, false}, {"Y2", "S302 S392", {1, 2}, 1, true, true},
     };
@@ -129,7 +132,7 @@ TEST(MotorOriginPage, OneClickStoresEveryAxisAndARefusedStoreKeepsTheWidgets)
     UiTestKit::UiMachine::reloadSettings();
     const SMotorOriginType& origin = GC_Helper::MotorParam().MotorOriginType();
     EXPECT_EQ(static_cast<int>(origin.X), 2);
-    EXPECT_EQ(origin.Y, 1) << "the item shown is what is stored";
+    EXPECT_EQ(origin.Y, 7) << "a side the list lacks is stored as it was";
     EXPECT_EQ(origin.Tray, 1);
     EXPECT_EQ(origin.Z, 2);
     EXPECT_EQ(origin.Wiper, 2);
@@ -149,6 +152,93 @@ TEST(MotorOriginPage, OneClickStoresEveryAxisAndARefusedStoreKeepsTheWidgets)
     EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
     UiTestKit::UiMachine::reloadSettings();
     EXPECT_FALSE(GC_Helper::AxisParam().AxisCommon_x().originSensor_enable);
+}
+
+namespace
+{
+// One row as the operator reads it: the enabled box, the label, every item of the combo (value, name,
+// the selected one marked) and the option box.
+std::string MotorSettingPagesTest_Row(const MotorOriginProperty_Control::SRow& row)
+{
+    std::ostringstream out;
+    const auto box = [](const QCheckBox* check) {
+        return "QCheckBox \"" + check->text().toStdString() + "\"" + (check->isChecked() ? " checked" : "");
+    };
+    out << box(row.enabled) << '\n';
+    out << "QLabel \"" << row.locationLabel->text().toStdString() << "\"\n";
+    out << "QComboBox\n";
+    for (int i = 0; i < row.location->count(); ++i)
+        out << "  item " << row.location->itemData(i).toInt() << " \"" << row.location->itemText(i).toStdString() << "\""
+            << (i == row.location->currentIndex() ? " current" : "") << '\n';
+    out << box(row.option) << '\n';
+    return out.str();
+}
+} // namespace
+
+TEST(MotorOriginPage, StoredSidesTheListsLackAreKeptAsAddedItemsThroughAStoreOfAnotherRow)
+{
+    const UiTestKit::UiMachine machine("usb3-motion");
+    // A fresh store: X on its left side, the five others on 0, which no list offers.
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorOriginType_Set(SMotorOriginType{}, true));
+    const MotionPagesTest::IdTexts ids;
+    MotorOriginProperty_Control page;
+    page.show();
+    ASSERT_EQ(page.Rows().size(), 6u);
+    // Each axis names the side by its own location type (the tray's and Z's lists are Z's).
+    const struct
+    {
+        const char* axis;
+        std::vector<int> items;
+        const wchar_t* added;
+    } rows[] = {
+        {"X", {1, 2}, nullptr}, {"Y", {1, 2, 0}, L"None"},  {"tray", {2, 1, 0}, L"None"},
+        {"Z", {2, 1, 0}, L"None"}, {"wiper", {1, 2, 0}, L"None"}, {"Y2", {1, 2, 0}, L"None"},
+    };
+    const auto expectRows = [&] {
+        for (size_t i = 0; i < std::size(rows); ++i)
+        {
+            SCOPED_TRACE(rows[i].axis);
+            QComboBox* combo = page.Rows()[i].location;
+            ASSERT_EQ(combo->count(), static_cast<int>(rows[i].items.size()));
+            for (int item = 0; item < combo->count(); ++item)
+                EXPECT_EQ(combo->itemData(item).toInt(), rows[i].items[static_cast<size_t>(item)]);
+            if (rows[i].added != nullptr)
+            {
+                EXPECT_EQ(combo->currentIndex(), combo->count() - 1);
+                EXPECT_EQ(combo->currentText(), QString::fromWCharArray(rows[i].added));
+            }
+        }
+    };
+    expectRows();
+    EXPECT_UI_TEXT_GOLDEN("Lumbrel_MotorOriginProperty_Control_row_sideNotOffered", MotorSettingPagesTest_Row(page.Rows()[1]));
+
+    MotionPagesTest::Click(page.Rows()[0].enabled);
+    UiTestKit::UiMachine::reloadSettings();
+    const SMotorOriginType& origin = GC_Helper::MotorParam().MotorOriginType();
+    EXPECT_EQ(static_cast<int>(origin.X), 1);
+    EXPECT_EQ(std::vector<int>({origin.Y, origin.Tray, origin.Z, origin.Wiper, origin.Y2}), std::vector<int>(5, 0));
+    EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_x().motor_exist, page.Rows()[0].enabled->isChecked());
+    // The added items stay for the page's life; an offered side can still be picked, and is stored.
+    expectRows();
+    page.Rows()[3].location->setCurrentIndex(0);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_EQ(GC_Helper::MotorParam().MotorOriginType().Z, 2);
+    EXPECT_EQ(page.Rows()[3].location->count(), 3);
+
+    // A store whose sides the lists all offer: nothing is added.
+    SMotorOriginType offered;
+    offered.Y = 2;
+    offered.Tray = 1;
+    offered.Z = 2;
+    offered.Wiper = 1;
+    offered.Y2 = 2;
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorOriginType_Set(offered, true));
+    MotorOriginProperty_Control plain;
+    ASSERT_EQ(plain.Rows().size(), 6u);
+    for (const MotorOriginProperty_Control::SRow& row : plain.Rows())
+        EXPECT_EQ(row.location->count(), 2);
+    EXPECT_EQ(plain.Rows()[1].location->currentData().toInt(), 2);
+    EXPECT_EQ(plain.Rows()[2].location->currentData().toInt(), 1);
 }
 
 namespace
@@ -182,6 +272,9 @@ TEST_F(AxisPage, WithoutYAndZTwoRowsAndAStoreKeepsTheirStoredPositions)
 {
     const UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack, Axes(false, false));
     ASSERT_TRUE(machine.stackUp());
+    std::unique_ptr<AxisParam_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_AxisParam_withoutYAndZ", LumbrelTest::Maker(golden));
+    golden.reset();
     const float zBefore = GC_Helper::AxisParam().AxisCommon_z().initPos_pulse;
     const std::string axisFile = MotionPagesTest::SettingsFile("AxisParam.xml");
     AxisParam_Control page;
@@ -215,6 +308,9 @@ TEST_F(AxisPage, EveryAxisShownAndAStoreShowsTheValuesAsStored)
 {
     const UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack, Axes(true, true));
     ASSERT_TRUE(machine.stackUp());
+    std::unique_ptr<AxisParam_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_AxisParam_everyAxis", LumbrelTest::Maker(golden));
+    golden.reset();
     AxisParam_Control page;
     ASSERT_NE(page.InitPos_Y(), nullptr);
     ASSERT_NE(page.InitPos_Z(), nullptr);

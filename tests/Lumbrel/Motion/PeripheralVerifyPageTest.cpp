@@ -1,5 +1,5 @@
-// The peripheral check window and its drive-output buttons: the grid of buttons without a board, what a
-// held and a let-go button write on the emulated packet board.
+// The peripheral check window and its drive-output buttons: the grid of buttons without a board, and on
+// the emulated packet board a held button that switches its own output alone.
 #include <gtest/gtest.h>
 
 #include <QGridLayout>
@@ -7,8 +7,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "AutoMediaPositionControl.h"
 #include "CEmuPrinter.h"
+#include "DLL_Helper.h"
 #include "DriveCollection_Control.h"
 #include "Drive_Control.h"
 #include "EmuPacketWire.h"
@@ -130,35 +136,108 @@ TEST(PeripheralVerifyPage, TheWindowStacksItsPagesAndRefusedWritesAreLoggedOnly)
     EXPECT_EQ(UiTestKit::modalsSeen().size(), modals);
 }
 
-TEST(PeripheralVerifyPage, AHeldButtonWritesItsBitAloneAndALetGoButtonSwitchesTheDeviceOff)
+namespace
+{
+// The four outputs of the packet board rows: two main-board outputs and two ink pumps (bits 16 and 17).
+const std::vector<SDeviceDrive_Output>& PeripheralVerifyPageTest_Board()
+{
+    static const std::vector<SDeviceDrive_Output> outputs = {
+        {"Fan", {0, 1u << 3}}, {"Lamp", {0, 1u << 5}}, {"Pump 1", {0, 1u << 16}}, {"Pump 2", {0, 1u << 17}}};
+    return outputs;
+}
+
+const SDeviceDrive_Output& PeripheralVerifyPageTest_Output(const std::string& name)
+{
+    for (const SDeviceDrive_Output& output : PeripheralVerifyPageTest_Board())
+        if (output.Name == name)
+            return output;
+    throw std::invalid_argument(name);
+}
+
+uint32_t PeripheralVerifyPageTest_RegisterOf(const std::string& name)
+{
+    return PeripheralVerifyPageTest_Output(name).Param.Output < (1u << 16) ? EmuPacketWire::Reg_DriveOutput
+                                                                            : EmuPacketWire::Reg_InkPump;
+}
+
+// On the board: a main-board output by its set bit, a pump by its clear bit (the pumps run active low).
+bool PeripheralVerifyPageTest_On(const std::string& name)
+{
+    const uint32_t word = PeripheralVerifyPageTest_Output(name).Param.Output;
+    const uint32_t reg = PeripheralVerifyPageTest_RegisterOf(name);
+    const uint32_t value = PeripheralVerifyPageTest_Register(reg);
+    return reg == EmuPacketWire::Reg_DriveOutput ? (value & word) != 0 : (value & (word >> 16)) == 0;
+}
+
+// Writes of the output's register from the wire so far.
+size_t PeripheralVerifyPageTest_Writes(const std::string& name)
+{
+    const uint32_t reg = PeripheralVerifyPageTest_RegisterOf(name);
+    size_t n = 0;
+    for (const SEmuDriveOutputWrite& write : CEmuPrinter::Instance().DriveOutputWrites_Get())
+        n += write.Register == reg ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST(PeripheralVerifyPage, AHeldButtonSwitchesOnlyItsOwnOutputAndEndsWithOneSwitchOff)
 {
     const UiTestKit::UiMachine machine("packet-link");
     const MotionTest::PacketBoard board;
     ASSERT_TRUE(board.up());
-    PeripheralVerifyPageTest_Outputs({{"Fan", {0, 1u << 3}}, {"Lamp", {0, 1u << 5}}, {"Pump 2", {0, 1u << 17}}}, 3);
-    DriveCollection_Control collection;
-    collection.show();
-    ASSERT_EQ(collection.Drives().size(), 3u);
-    QPushButton* fan = collection.Drives()[0]->Button();
-    QPushButton* lamp = collection.Drives()[1]->Button();
-    QPushButton* pump = collection.Drives()[2]->Button();
-
-    QTest::mousePress(fan, Qt::LeftButton, Qt::NoModifier, fan->rect().center());
-    EXPECT_EQ(PeripheralVerifyPageTest_Register(EmuPacketWire::Reg_DriveOutput), 1u << 3);
-    // A second button held with the first: only the second output stays on.
-    QTest::mousePress(lamp, Qt::LeftButton, Qt::NoModifier, lamp->rect().center());
-    EXPECT_EQ(PeripheralVerifyPageTest_Register(EmuPacketWire::Reg_DriveOutput), 1u << 5);
-    // Letting either go switches the device's outputs off.
-    QTest::mouseRelease(fan, Qt::LeftButton, Qt::NoModifier, fan->rect().center());
-    EXPECT_EQ(PeripheralVerifyPageTest_Register(EmuPacketWire::Reg_DriveOutput), 0u);
-    QTest::mouseRelease(lamp, Qt::LeftButton, Qt::NoModifier, lamp->rect().center());
-
-    // Bit 17 is the second ink pump; the pumps run on a clear bit.
-    QTest::mousePress(pump, Qt::LeftButton, Qt::NoModifier, pump->rect().center());
-    EXPECT_EQ(PeripheralVerifyPageTest_Register(EmuPacketWire::Reg_InkPump) & 0xFFFFu, 0xFFFFu & ~(1u << 1));
-    EXPECT_EQ(PeripheralVerifyPageTest_Register(EmuPacketWire::Reg_DriveOutput), 0u);
-    QTest::mouseRelease(pump, Qt::LeftButton, Qt::NoModifier, pump->rect().center());
-    EXPECT_EQ(PeripheralVerifyPageTest_Register(EmuPacketWire::Reg_InkPump) & 0xFFFFu, 0xFFFFu);
+    PeripheralVerifyPageTest_Outputs(PeripheralVerifyPageTest_Board(), 4);
+    std::vector<std::string> names;
+    for (const SDeviceDrive_Output& output : PeripheralVerifyPageTest_Board())
+        names.push_back(output.Name);
+    enum class EEnd
+    {
+        Released,
+        Destroyed,
+    };
+    const struct
+    {
+        const char* held;
+        const char* other;  // switched on by the test before the press
+        EEnd end;
+    } cases[] = {
+        {"Fan", "Lamp", EEnd::Released},      {"Fan", "Pump 1", EEnd::Released},  {"Pump 2", "Lamp", EEnd::Released},
+        {"Pump 2", "Pump 1", EEnd::Released}, {"Fan", "Lamp", EEnd::Destroyed},   {"Pump 2", "Pump 1", EEnd::Destroyed},
+    };
+    QWidget elsewhere;
+    elsewhere.show();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.held) + " held beside " + c.other + (c.end == EEnd::Destroyed ? ", destroyed" : ""));
+        ASSERT_TRUE(DLL_Helper::DriveOutput_closeCertain(names));
+        ASSERT_TRUE(DLL_Helper::DriveOutput_openCertain({c.other}));
+        auto collection = std::make_unique<DriveCollection_Control>();
+        collection->show();
+        Drive_Control* drive = nullptr;
+        for (Drive_Control* candidate : collection->Drives())
+            drive = candidate->Name() == c.held ? candidate : drive;
+        ASSERT_NE(drive, nullptr);
+        QPushButton* button = drive->Button();
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        EXPECT_TRUE(PeripheralVerifyPageTest_On(c.held));
+        EXPECT_TRUE(PeripheralVerifyPageTest_On(c.other));
+        const size_t pressed = PeripheralVerifyPageTest_Writes(c.held);
+        if (c.end == EEnd::Released)
+        {
+            QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        }
+        else
+        {
+            collection.reset();
+            // The mouse goes up elsewhere: nothing of the gone button may answer it.
+            QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+        }
+        EXPECT_FALSE(PeripheralVerifyPageTest_On(c.held));
+        EXPECT_TRUE(PeripheralVerifyPageTest_On(c.other));
+        EXPECT_EQ(PeripheralVerifyPageTest_Writes(c.held) - pressed, 1u);
+        collection.reset();
+        EXPECT_EQ(PeripheralVerifyPageTest_Writes(c.held) - pressed, 1u);
+        EXPECT_TRUE(PeripheralVerifyPageTest_On(c.other));
+    }
 }
 
 TEST(PeripheralVerifyPage, Shot)
@@ -167,7 +246,11 @@ TEST(PeripheralVerifyPage, Shot)
     PeripheralVerifyPageTest_Outputs(PeripheralVerifyPageTest_Named(7), 3);
     PeripheralVerify_Control window;
     EXPECT_FALSE(LumbrelTest::Shot(&window, "PeripheralVerify").empty());
+    std::unique_ptr<PeripheralVerify_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PeripheralVerify", LumbrelTest::Maker(golden));
     PeripheralVerifyPageTest_Outputs({}, 3);
     DriveCollection_Control empty;
     EXPECT_FALSE(LumbrelTest::Shot(&empty, "DriveCollection", "empty").empty());
+    std::unique_ptr<DriveCollection_Control> emptyGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_DriveCollection_empty", LumbrelTest::Maker(emptyGolden));
 }

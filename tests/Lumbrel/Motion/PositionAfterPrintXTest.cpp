@@ -95,4 +95,10 @@ TEST_F(PositionAfterPrintX, Shot)
     EXPECT_FALSE(LumbrelTest::Shot(&m_page, "X_PositionAfterPrint", "target").empty());
     m_page.Param_Set({EAxisPosition::None, 150.0f});
     EXPECT_FALSE(LumbrelTest::Shot(&m_page, "X_PositionAfterPrint", "stay").empty());
+    std::unique_ptr<X_PositionAfterPrint_Control> golden;
+    for (const EAxisPosition position : {EAxisPosition::TargetPosition, EAxisPosition::None})
+        EXPECT_UI_QT_TREE_GOLDEN(position == EAxisPosition::None ? "Lumbrel_X_PositionAfterPrint_stay" : "Lumbrel_X_PositionAfterPrint_target",
+                                 LumbrelTest::Maker(golden), [position](QWidget* page) {
+                                     static_cast<X_PositionAfterPrint_Control*>(page)->Param_Set({position, 150.0f});
+                                 });
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 #include "BottomStatus_Control.h"
@@ -24,7 +25,6 @@
 #include "InkTankControl.h"
 #include "LumbrelTestSupport.h"
 #include "PS_Helper.h"
-#include "QtTreeGolden.h"
 #include "SubInkTankControl.h"
 #include "TolvUIHelper.h"
 #include "UiMachine.h"
@@ -173,9 +173,11 @@ TEST_F(BottomStatusTest, TheSubInkTankRowShowsTheStoredTanks)
         }
         EXPECT_EQ(shown, empty ? std::vector<SInkTankParam>{} : stored);
         EXPECT_EQ(row->findChildren<InkTankControl*>().size(), empty ? 0 : 3);
-        LumbrelTest::expectTreeGolden(empty ? "Lumbrel_BottomStatus_Control_noTanks"
-                                            : "Lumbrel_BottomStatus_Control_threeTanks",
-                                      LumbrelTest::treeDump(&bar));
+        std::unique_ptr<BottomStatus_Control> golden;
+        EXPECT_UI_QT_TREE_GOLDEN(empty ? "Lumbrel_BottomStatus_Control_noTanks" : "Lumbrel_BottomStatus_Control_threeTanks", [&] {
+            golden = std::make_unique<BottomStatus_Control>();
+            return golden.get();
+        });
     }
 }
 
@@ -189,6 +191,10 @@ TEST_F(BottomStatusTest, Shot)
     bar.show();
     bar.On_Timer();
     LumbrelTest::Shot(&bar, "BottomStatus_Control", "ready");
+    std::unique_ptr<BottomStatus_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_BottomStatus_Control_ready", LumbrelTest::Maker(golden), [](QWidget* page) {
+        static_cast<BottomStatus_Control*>(page)->On_Timer();
+    });
     m_machine.status(EFallowmere::Offline);
     const auto offline = static_cast<int32_t>(EFallowmere::Offline);
     CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &offline, sizeof(offline));

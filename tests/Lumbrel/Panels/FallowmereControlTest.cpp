@@ -185,10 +185,19 @@ TEST_F(FallowmereControlTest, Shot)
     panel.resize(260, 32);
     panel.show();
     LumbrelTest::Shot(&panel, "FallowmereControl", "ready");
+    std::unique_ptr<FallowmereControl> readyGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_FallowmereControl_ready", LumbrelTest::Maker(readyGolden));
     auto element = std::make_shared<PrintElement_Base>();
     element->print_progress(62.5f, false);
     panel.PrintElement_Set(element);
     FallowmereControlTest_PostFromThread(EFallowmere::Printing);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Status_Label()->text().contains("62.50%"); }, 20000));
     LumbrelTest::Shot(&panel, "FallowmereControl", "printing");
+    std::unique_ptr<FallowmereControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_FallowmereControl_printing", LumbrelTest::Maker(golden), [&](QWidget* page) {
+        auto* status = static_cast<FallowmereControl*>(page);
+        status->PrintElement_Set(element);
+        FallowmereControlTest_PostFromThread(EFallowmere::Printing);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return status->Status_Label()->text().contains("62.50%"); }, 20000));
+    });
 }

@@ -592,6 +592,21 @@ TEST_F(HotParamBarTest, HotParamBarShot)
         basic.CorrectionControls_Show = true;
         ASSERT_TRUE(GC_Helper::BasicConfig().BasicCommonParam_Set(basic, true));
     });
+    const auto bar = [&](EFallowmere status) {
+        return [&, status] {
+            PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+            m_bar.reset();
+            m_bar = std::make_unique<MainWnd_HotParamBar>();
+            m_bar->show();
+            EXPECT_TRUE(m_bar->PrintElement_Set(HotParamBarTest_Job(720, 600, 4)));
+            if (status != EFallowmere::Ready)
+                HotParamBarTest_Status(*m_bar, status);
+            return m_bar.get();
+        };
+    };
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MainWnd_HotParamBar_printing", bar(EFallowmere::Printing));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MainWnd_HotParamBar_ready", bar(EFallowmere::Ready));
+    m_bar->resize(1400, 90);
     EXPECT_TRUE(m_bar->PrintElement_Set(HotParamBarTest_Job(720, 600, 4)));
     LumbrelTest::Shot(m_bar.get(), "MainWnd_HotParamBar", "ready");
     HotParamBarTest_Status(*m_bar, EFallowmere::Printing);
@@ -600,4 +615,5 @@ TEST_F(HotParamBarTest, HotParamBarShot)
     m_machine.reset();
     make();
     LumbrelTest::Shot(m_bar.get(), "MainWnd_HotParamBar", "plain");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MainWnd_HotParamBar_plain", LumbrelTest::Maker(m_bar));
 }

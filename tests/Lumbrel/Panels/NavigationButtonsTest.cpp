@@ -86,11 +86,13 @@ QStringList NavigationButtonsTest_TopButtons(NavigationButtonControl& panel)
     return names;
 }
 
+// The rule of every page window, over the desktop: its corner at the desktop's centre less half its
+// size, each half truncated.
 bool NavigationButtonsTest_OnDesktopCentre(const QWidget& window)
 {
-    const QPoint centre = window.frameGeometry().center();
-    const QPoint wanted = QApplication::desktop()->geometry().center();
-    return std::abs(centre.x() - wanted.x()) <= 1 && std::abs(centre.y() - wanted.y()) <= 1;
+    const QRect desktop = QApplication::desktop()->geometry();
+    return window.pos() == QPoint(desktop.x() + desktop.width() / 2 - window.width() / 2,
+                                  desktop.y() + desktop.height() / 2 - window.height() / 2);
 }
 
 std::string NavigationButtonsTest_Mark()
@@ -272,6 +274,8 @@ TEST_F(NavigationButtonsTest, Shot)
         panel.resize(panel.sizeHint().width(), 560);
         panel.show();
         LumbrelTest::Shot(&panel, "NavigationButtonControl", "all");
+        std::unique_ptr<NavigationButtonControl> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_NavigationButtonControl_all", LumbrelTest::Maker(golden));
     }
     Machine_Set(false, false, false);
     ASSERT_TRUE(GC_Helper::NetworkCommon().MacChannel_list_Set({{EMacAddress::Mac_1, "a"}}, false));
@@ -279,4 +283,6 @@ TEST_F(NavigationButtonsTest, Shot)
     panel.resize(panel.sizeHint().width(), 560);
     panel.show();
     LumbrelTest::Shot(&panel, "NavigationButtonControl", "plain");
+    std::unique_ptr<NavigationButtonControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_NavigationButtonControl_plain", LumbrelTest::Maker(golden));
 }

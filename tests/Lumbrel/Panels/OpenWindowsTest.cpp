@@ -20,6 +20,7 @@
 #include "EFallowmere.h"
 #include "EPrintType.h"
 #include "Osmiral.h"
+#include "PageRules.h"
 #include "PrintAreaStatisticsControl.h"
 #include "PrintElementManager.h"
 #include "PrintQueueManager_Base.h"
@@ -33,12 +34,12 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Frame on frame: a dialog has one, the frameless prompt not.
+// The window (its frame's corner) at the opener's geometry centre less half its own size, each half
+// truncated.
 bool OpenWindowsTest_Centred(const QWidget& window, const QWidget& over)
 {
-    const QPoint centre = window.frameGeometry().center();
-    const QPoint wanted = over.frameGeometry().center();
-    return std::abs(centre.x() - wanted.x()) <= 1 && std::abs(centre.y() - wanted.y()) <= 1;
+    const QRect area = over.geometry();
+    return window.pos() == QPoint(area.x() + area.width() / 2 - window.width() / 2, area.y() + area.height() / 2 - window.height() / 2);
 }
 
 // A window the main window opened: its dialog, application-modal, gone when closed.
@@ -127,7 +128,8 @@ TEST_F(OpenWindowsTest, AddToQueueOnlyWhenReadyWithJobsAndNothingQueued)
 
 TEST_F(OpenWindowsTest, StatisticsOpenCentredAsADialog)
 {
-    QPointer<PrintAreaStatisticsControl> panel = PrintAreaStatisticsControl::Open(&m_mainWindow);
+    QPointer<PrintAreaStatisticsControl> panel = new PrintAreaStatisticsControl(&m_mainWindow);
+    PageRules::Window_Open(panel, &m_mainWindow);
     ASSERT_FALSE(panel.isNull());
     OpenWindowsTest_IsItsDialog(*panel, m_mainWindow);
     panel->close();

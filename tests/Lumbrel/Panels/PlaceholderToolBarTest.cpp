@@ -149,4 +149,15 @@ TEST(QToolBarCustom, Shot)
     navigate.resize(300, 60);
     navigate.show();
     LumbrelTest::Shot(&navigate, "QCustom_NavigateBar");
+    std::unique_ptr<QToolBar_Custom> barGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_QToolBar_Custom_gradient", [&] {
+        barGolden = std::make_unique<QToolBar_Custom>();
+        barGolden->addAction(QStringLiteral("Open"));
+        barGolden->addAction(QStringLiteral("Print"));
+        return barGolden.get();
+    });
+    std::unique_ptr<QCustom_ToolBar> toolBarGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_QCustom_ToolBar", LumbrelTest::Maker(toolBarGolden));
+    std::unique_ptr<QCustom_NavigateBar> navigateGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_QCustom_NavigateBar", LumbrelTest::Maker(navigateGolden));
 }

@@ -80,4 +80,6 @@ TEST(PrintAreaStatisticsControl, Shot)
     // Opened wide enough for every column.
     EXPECT_GE(panel.Table_View()->viewport()->width(), 4 * 200);
     LumbrelTest::Shot(&panel, "PrintAreaStatisticsControl", "three_rows");
+    std::unique_ptr<PrintAreaStatisticsControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintAreaStatisticsControl_three_rows", LumbrelTest::Maker(golden, nullptr, Qt::Dialog));
 }

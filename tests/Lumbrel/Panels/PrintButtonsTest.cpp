@@ -145,4 +145,13 @@ TEST(PrintButtonsShot, RowAndDialog)
     Add_JobQueue_Control dialog(nullptr, Qt::Dialog);
     dialog.show();
     LumbrelTest::Shot(&dialog, "Add_JobQueue_Control");
+    std::unique_ptr<ApplyPrintButtonControl> rowGolden;
+    for (const bool all : {false, true})
+        EXPECT_UI_QT_TREE_GOLDEN(all ? "Lumbrel_ApplyPrintButtonControl_all" : "Lumbrel_ApplyPrintButtonControl_apply_print", [&] {
+            rowGolden = std::make_unique<ApplyPrintButtonControl>();
+            rowGolden->Initialize(true, true, all);
+            return rowGolden.get();
+        });
+    std::unique_ptr<Add_JobQueue_Control> dialogGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Add_JobQueue_Control", LumbrelTest::Maker(dialogGolden, nullptr, Qt::Dialog));
 }

@@ -100,5 +100,19 @@ TEST_F(PromptTest, Shot)
     LumbrelTest::Shot(prompt, "Prompt_Control", "media");
     prompt->Msg_Add(2);
     LumbrelTest::Shot(prompt, "Prompt_Control", "media_and_start");
+    QPointer<Prompt_Control> golden;
+    for (const int messages : {1, 2})
+        EXPECT_UI_QT_TREE_GOLDEN(
+            messages == 1 ? "Lumbrel_Prompt_Control_media" : "Lumbrel_Prompt_Control_media_and_start",
+            [&] {
+                delete golden.data();
+                golden = Open();
+                return golden.data();
+            },
+            [messages](QWidget* page) {
+                for (int message = 1; message <= messages; ++message)
+                    static_cast<Prompt_Control*>(page)->Msg_Add(message);
+            });
+    delete golden.data();
     prompt->close();
 }

@@ -82,4 +82,7 @@ TEST_F(Ch7ParamEdit, Shot)
     dialog.Initialize(param);
     dialog.resize(dialog.sizeHint());
     LumbrelTest::Shot(&dialog, "Ch7ParamEditControl");
+    std::unique_ptr<Ch7ParamEditControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Ch7ParamEditControl", LumbrelTest::Maker(golden),
+                             [&](QWidget* page) { static_cast<Ch7ParamEditControl*>(page)->Initialize(param); });
 }

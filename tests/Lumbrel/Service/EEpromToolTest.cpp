@@ -64,7 +64,7 @@ TEST_F(EEpromTool, EEpromReadsTheListedParameters)
         std::vector<uint32_t> read;
     };
     const SRow rows[] = {
-        {"45,0x30,", {45, 48}},     {"0X30", {48}},        {"30", {30}}, {"0x", {0}},
+        {"45,0x30,", {45, 48}},     {"0X30", {48}},        {"30", {30}}, {"0x", {}},
         {"10 20:30", {10, 20, 30}}, {"abc,1.5,-7,7", {7}}, {"", {}},
     };
     for (const SRow& row : rows)
@@ -103,4 +103,6 @@ TEST_F(EEpromTool, Shot)
     Tolvar_EEprom window;
     window.resize(window.sizeHint());
     LumbrelTest::Shot(&window, "Tolvar_EEprom");
+    std::unique_ptr<Tolvar_EEprom> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_EEprom", LumbrelTest::Maker(golden));
 }

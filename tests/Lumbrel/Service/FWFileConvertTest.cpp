@@ -120,4 +120,6 @@ TEST_F(FWFileConvert, Shot)
     Tolvar_FWFileConvert window;
     window.resize(window.sizeHint());
     LumbrelTest::Shot(&window, "Tolvar_FWFileConvert");
+    std::unique_ptr<Tolvar_FWFileConvert> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_FWFileConvert", LumbrelTest::Maker(golden));
 }

@@ -347,9 +347,19 @@ TEST_F(FWUpdatePage, Shot)
     open();
     m_page->resize(m_page->sizeHint());
     LumbrelTest::Shot(m_page.get(), "FWUpdate_Control", "built");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_FWUpdate_Control_built", [&] {
+        m_page.reset();
+        open();
+        return m_page.get();
+    });
     m_page.reset();
     GC_Helper::Is_Emulate_Debug_Set(true);
     open();
     m_page->resize(m_page->sizeHint());
     LumbrelTest::Shot(m_page.get(), "FWUpdate_Control", "flash");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_FWUpdate_Control_flash", [&] {
+        m_page.reset();
+        open();
+        return m_page.get();
+    });
 }

@@ -121,6 +121,8 @@ TEST_F(FileVersionPage, Shot)
     page.show();
     page.resize(page.sizeHint());
     LumbrelTest::Shot(&page, "FileVersionControl", "built");
+    std::unique_ptr<FileVersionControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_FileVersionControl_built", LumbrelTest::Maker(golden));
     page.findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly).at(1)->setText("Motor.xml");
     page.findChildren<QSpinBox*>().at(0)->setValue(12);
     page.findChildren<QSpinBox*>().at(1)->setValue(13);

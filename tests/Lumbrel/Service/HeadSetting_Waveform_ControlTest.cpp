@@ -217,9 +217,13 @@ TEST_F(HeadWaveformPage, Shot)
         HeadSetting_Waveform_Control page;
         page.resize(page.sizeHint().expandedTo(QSize(460, 360)));
         LumbrelTest::Shot(&page, "HeadSetting_Waveform_Control", "global");
+        std::unique_ptr<HeadSetting_Waveform_Control> golden;
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_HeadSetting_Waveform_Control_global", LumbrelTest::Maker(golden));
     }
     Store_Fill(EVoltageStyle::Unit);
     HeadSetting_Waveform_Control page;
     page.resize(page.sizeHint().expandedTo(QSize(460, 360)));
     LumbrelTest::Shot(&page, "HeadSetting_Waveform_Control", "unit");
+    std::unique_ptr<HeadSetting_Waveform_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_HeadSetting_Waveform_Control_unit", LumbrelTest::Maker(golden));
 }

@@ -99,4 +99,6 @@ TEST_F(MapIdEditor, Shot)
     MapId_Control window;
     window.resize(window.sizeHint());
     LumbrelTest::Shot(&window, "MapId_Control");
+    std::unique_ptr<MapId_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MapId_Control", LumbrelTest::Maker(golden));
 }

@@ -116,6 +116,8 @@ TEST_F(PanelKeyTestPage, PanelKeyTestPageShot)
     page.resize(800, 600);
     PanelKeyTestPage_Report(page, 0x000FFFFF);
     LumbrelTest::Shot(&page, "KeyBoardTestControl", "released");
+    std::unique_ptr<KeyBoardTestControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_KeyBoardTestControl_released", LumbrelTest::Maker(golden));
     PanelKeyTestPage_Report(page, 0x000FFEDB);
     LumbrelTest::Shot(&page, "KeyBoardTestControl", "held");
 }

@@ -209,4 +209,6 @@ TEST_F(PrintDataTestPage, PrintDataTestPageShot)
     TestControl page;
     page.resize(page.sizeHint());
     LumbrelTest::Shot(&page, "TestControl");
+    std::unique_ptr<TestControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_TestControl", LumbrelTest::Maker(golden));
 }

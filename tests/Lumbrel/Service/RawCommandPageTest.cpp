@@ -124,7 +124,7 @@ TEST_F(RawCommandPage, RawCommandPageSendsTypedCommands)
     }
 }
 
-// Typing updates the buffer size after each change, a malformed buffer shows 0; Send Data sends the
+// Typing updates the buffer size after each change, a malformed buffer (a "0x" without digits too) shows 0; Send Data sends the
 // buffer as one band of the chosen index; an empty buffer shows the failure box and sends nothing.
 TEST_F(RawCommandPage, RawCommandPageSendsTheBufferAsOneBand)
 {
@@ -133,7 +133,7 @@ TEST_F(RawCommandPage, RawCommandPageSendsTheBufferAsOneBand)
     std::vector<int> sizes;
     QObject::connect(w.buffer, &QTextEdit::textChanged, [&] { sizes.push_back(w.bufferSize->value()); });
     QTest::keyClicks(w.buffer, "0x01,0x");
-    EXPECT_EQ(sizes, (std::vector<int>{0, 1, 1, 1, 0, 0, 2}));
+    EXPECT_EQ(sizes, (std::vector<int>{0, 0, 1, 1, 0, 0, 0}));
     w.buffer->setPlainText("0x01,0x02,0x03,0x04");
     EXPECT_EQ(w.bufferSize->value(), 4);
 
@@ -186,4 +186,6 @@ TEST_F(RawCommandPage, RawCommandPageShot)
     w.payload->setText("0x01,0x02");
     w.buffer->setPlainText("0x01,0x02,0x03,0x04");
     LumbrelTest::Shot(&page, "Debug_Test_1_Control");
+    std::unique_ptr<Debug_Test_1_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Debug_Test_1_Control", LumbrelTest::Maker(golden));
 }

@@ -127,4 +127,8 @@ TEST_F(RegisterDialog, Shot)
     dialog.opRegParam_Set({.deviceIndex = 0, .boardType = BoardToolsTest_Main, .address = 0x1F, .value = 26});
     dialog.resize(dialog.sizeHint());
     LumbrelTest::Shot(&dialog, "OpRegValue_Control");
+    std::unique_ptr<OpRegValue_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_OpRegValue_Control", LumbrelTest::Maker(golden), [](QWidget* page) {
+        static_cast<OpRegValue_Control*>(page)->opRegParam_Set({.deviceIndex = 0, .boardType = BoardToolsTest_Main, .address = 0x1F, .value = 26});
+    });
 }

@@ -227,4 +227,6 @@ TEST_F(RegisterMonitor, Shot)
     RegisterMonitor_Control window;
     window.resize(800, 600);
     LumbrelTest::Shot(&window, "RegisterMonitor_Control");
+    std::unique_ptr<RegisterMonitor_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_RegisterMonitor_Control", LumbrelTest::Maker(golden));
 }

@@ -47,6 +47,7 @@
 #include "EBrannochId.h"
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
+#include "PageRules.h"
 #include "RasterTestFile.h"
 #include "Tolvar_RipFileMerge_Control.h"
 #include "UiMachine.h"
@@ -219,6 +220,13 @@ TEST_F(RipFileMergeWindowTest, ShotTheModeEnablesItsControls)
     EXPECT_FALSE(window.RadioButton_Print_Get()->isChecked());
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, false}));
     LumbrelTest::Shot(&window, "Tolvar_RipFileMerge_Control", "merge");
+    std::unique_ptr<Tolvar_RipFileMerge_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_RipFileMerge_Control_no_mode", LumbrelTest::Maker(golden));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_RipFileMerge_Control_print", LumbrelTest::Maker(golden),
+                             [](QWidget* page) { choose(static_cast<Tolvar_RipFileMerge_Control*>(page)->RadioButton_Print_Get()); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_RipFileMerge_Control_merge", LumbrelTest::Maker(golden),
+                             [](QWidget* page) { choose(static_cast<Tolvar_RipFileMerge_Control*>(page)->RadioButton_Merge_Get()); });
+    golden.reset();
     // Stop without a merge does nothing.
     QTest::mouseClick(window.Button_Stop_Get(), Qt::LeftButton);
     EXPECT_EQ(window.Processor_Get(), nullptr);
@@ -387,7 +395,8 @@ TEST_F(RipFileMergeWindowTest, ClosingDuringAMergeWaitsForTheWorker)
     ASSERT_GE(readEnd, 0);
 
     const int threadsBefore = CustomThreadBase::RunningCount();
-    auto* window = Tolvar_RipFileMerge_Control::Open(nullptr);
+    auto* window = new Tolvar_RipFileMerge_Control(nullptr);
+    PageRules::Window_Open(window, nullptr, PageRules::EModality::Modeless);
     edits_Set(*window, first, second, held);
     ASSERT_TRUE(window->m_button_Merge_clicked());
     CMergeRipFile_Processor* running = window->Processor_Get();

@@ -150,13 +150,14 @@ TEST_F(SimulatePrintPage, SimulatePrintPageTakesTheCarriagePosition)
 }
 
 // Start, the limit and the take-position button only in Ready, Stop only during the run; the step
-// always. Everything is enabled before the first status change.
+// always. Built in Ready, the page applies that rule before any status change.
 TEST_F(SimulatePrintPage, SimulatePrintPageFollowsThePrinterStatus)
 {
     SimulatePrint_Control page;
     const SimulatePrintPage_Widgets w = SimulatePrintPage_Find(page);
-    for (QWidget* widget : std::initializer_list<QWidget*>{w.limit, w.step, w.currentPos, w.start, w.stop})
+    for (QWidget* widget : std::initializer_list<QWidget*>{w.limit, w.step, w.currentPos, w.start})
         EXPECT_TRUE(widget->isEnabled());
+    EXPECT_FALSE(w.stop->isEnabled());
     struct SRow
     {
         EFallowmere status;
@@ -187,7 +188,9 @@ TEST_F(SimulatePrintPage, SimulatePrintPageRunEndsWithThePage)
         SimulatePrint_Control page;
         const SimulatePrintPage_Widgets w = SimulatePrintPage_Find(page);
         const std::string mark = BoardToolsTest_Mark();
-        QTest::mouseClick(w.stop, Qt::LeftButton);
+        // Its button is off in Ready: the slot itself.
+        EXPECT_FALSE(w.stop->isEnabled());
+        EXPECT_FALSE(page.m_button_Stop_clicked());
         EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 
@@ -209,4 +212,7 @@ TEST_F(SimulatePrintPage, SimulatePrintPageShot)
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
     page.On_Fallowmere_Changed();
     LumbrelTest::Shot(&page, "SimulatePrint_Control", "ready");
+    std::unique_ptr<SimulatePrint_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_SimulatePrint_Control_ready", LumbrelTest::Maker(golden),
+                             [](QWidget* simulate) { static_cast<SimulatePrint_Control*>(simulate)->On_Fallowmere_Changed(); });
 }

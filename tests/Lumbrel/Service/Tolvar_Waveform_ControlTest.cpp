@@ -180,4 +180,6 @@ TEST_F(WaveformWindow, Shot)
     window.SegList_Get()->findChildren<QTableView*>().at(0)->selectRow(1);
     WaveformWindowTest_Progress(60.0f);
     LumbrelTest::Shot(&window, "Tolvar_Waveform_Control");
+    std::unique_ptr<Tolvar_Waveform_Control> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_Waveform_Control", LumbrelTest::Maker(golden));
 }

@@ -149,4 +149,7 @@ TEST_F(WaveCurve, Shot)
     view.resize(460, 160);
     view.update_wave(1, 0);
     LumbrelTest::Shot(&view, "WaveCurveControl");
+    std::unique_ptr<WaveCurveControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_WaveCurveControl", LumbrelTest::Maker(golden),
+                             [&](QWidget* curve) { static_cast<WaveCurveControl*>(curve)->Initialize(waveform); });
 }

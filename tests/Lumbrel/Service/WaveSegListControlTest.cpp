@@ -146,7 +146,7 @@ TEST_F(WaveSegList, SegListSaveReadsTheCommandField)
         bool saved;
         unsigned command;
     } rows[] = {{"1A", false, 0},  {"0x123456789", false, 0}, {"0x", false, 0},
-                {"0xzz", true, 0}, {"0x1a", true, 26},        {"0X00ff", true, 255}};
+                {"0xzz", false, 0}, {"0x1a", true, 26},        {"0X00ff", true, 255}};
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.typed);
@@ -322,4 +322,6 @@ TEST_F(WaveSegList, Shot)
     WaveSegListControl page;
     page.resize(page.sizeHint());
     LumbrelTest::Shot(&page, "WaveSegListControl");
+    std::unique_ptr<WaveSegListControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_WaveSegListControl", LumbrelTest::Maker(golden));
 }

@@ -174,4 +174,6 @@ TEST_F(WaveSegmentEdit, Shot)
 {
     m_dialog.resize(m_dialog.sizeHint());
     LumbrelTest::Shot(&m_dialog, "WaveSegmentEditControl");
+    std::unique_ptr<WaveSegmentEditControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_WaveSegmentEditControl", LumbrelTest::Maker(golden));
 }

@@ -108,4 +108,6 @@ TEST_F(WaveformMif, Shot)
 {
     m_window.resize(m_window.sizeHint());
     LumbrelTest::Shot(&m_window, "Waveform2Mif_Epson");
+    std::unique_ptr<Waveform2Mif_Epson> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Waveform2Mif_Epson", LumbrelTest::Maker(golden));
 }

@@ -218,11 +218,16 @@ TEST_F(AdvancedOther, Shot)
 {
     style(6);
     seed(EAxisPosition::Space_Without_Backward, 3.0f, 0.0f, 0.0f, true, true);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Advanced_Other_Control_space_two_x", [&] { return open(); });
     LumbrelTest::Shot(open(), "Advanced_Other_Control", "space_two_x");
     AdvancedSettingControl advanced;
     LumbrelTest::Shot(&advanced, "AdvancedSettingControl");
     OtherSettingControl other;
     LumbrelTest::Shot(&other, "OtherSettingControl");
+    std::unique_ptr<AdvancedSettingControl> advancedGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_AdvancedSettingControl", LumbrelTest::Maker(advancedGolden));
+    std::unique_ptr<OtherSettingControl> otherGolden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_OtherSettingControl", LumbrelTest::Maker(otherGolden));
 }
 
 TEST_F(AdvancedOther, TheXPositionsAreShownEditedAndStoredExactlyWhenNotEdited)

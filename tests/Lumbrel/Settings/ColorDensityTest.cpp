@@ -90,5 +90,6 @@ TEST_F(ColorDensityTest, SliderAndSpinBoxFollowEachOtherAndEveryStepIsStoredUnde
 
 TEST_F(ColorDensityTest, ColorDensityShot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_ColorDensity_Control", LumbrelTest::Maker(m_page));
     LumbrelTest::Shot(m_page.get(), "ColorDensity_Control");
 }

@@ -1,6 +1,7 @@
 // The two combined settings cells of the other settings: loading stores nothing, every change is
-// stored at once and read back by a fresh store, the value not shown keeps its stored value, and a new
-// panel mode is stored before the restart box and the request that the main window close.
+// stored at once and read back by a fresh store, the value not shown keeps its stored value, a new
+// panel mode is stored before the restart box and the request that the main window close, and a panel
+// mode the store refused shows the failure box and asks for no restart.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include "GCSerialize_Base.h"
 #include "GC_Helper.h"
 #include "Info_CombineSetting_1.h"
+#include "LocalStringEarlierMap.h"
 #include "LumbrelTestSupport.h"
 #include "SettingsCheckBoxClick.h"
 #include "SettingsTestSupport.h"
@@ -234,6 +236,7 @@ TEST_F(CombineSettings, ANewPanelModeIsStoredThenAsksForARestartAndTheMainWindow
     ELcdMode storedAtTheBox = ELcdMode::None;
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& modal) {
         storedAtTheBox = GC_Helper::LCDConfig().current_lcd_mode();
+        EXPECT_EQ(modal.record().text, LocalStringEarlierMap::StringConnect({315, 359, 19})) << "the restart box";
         EXPECT_EQ(bus.count(EBrannochId::MainWindow_Close), 0u) << "the close request follows the box";
         modal.close(IDOK);
     });
@@ -244,10 +247,32 @@ TEST_F(CombineSettings, ANewPanelModeIsStoredThenAsksForARestartAndTheMainWindow
     EXPECT_EQ(GC_Helper::LCDConfig().current_lcd_mode(), ELcdMode::Panel_1);
 }
 
+TEST_F(CombineSettings, APanelModeTheStoreRefusedShowsTheFailureAndAsksForNoRestart)
+{
+    ASSERT_TRUE(GC_Helper::LCDConfig().current_lcd_mode(ELcdMode::None, true));
+    auto* page = open<CombineSetting_2_Control>();
+    wendlecot_test::RecordSet_Refuse("ELcdMode");
+    const UiTestKit::BusRecorder bus;
+    const settingstest::CErrorLogMark errors;
+    const size_t seen = UiTestKit::modalsSeen().size();
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    QTest::keyClick(page->lcdRowMode_Control(), Qt::Key_Down);
+    ASSERT_EQ(UiTestKit::modalsSeen().size(), seen + 1) << "one box only";
+    EXPECT_EQ(UiTestKit::modalsSeen().back().text, LocalStringEarlierMap::StringResource(148)) << "the failure box";
+    EXPECT_TRUE(errors.Has("failure: the LCD row mode was not stored")) << errors.Text();
+    EXPECT_EQ(bus.count(EBrannochId::MainWindow_Close), 0u) << "the old mode stays: nothing to restart for";
+    wendlecot_test::RecordSet_Refuse("");
+    EXPECT_EQ(GC_Helper::LCDConfig().current_lcd_mode(), ELcdMode::None);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_EQ(GC_Helper::LCDConfig().current_lcd_mode(), ELcdMode::None);
+}
+
 TEST_F(CombineSettings, Shot)
 {
     GC_Helper::Is_Emulate_Debug_Set(true);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CombineSetting_1_Control_emulate_debug", [&] { return open<CombineSetting_1_Control>(); });
     LumbrelTest::Shot(open<CombineSetting_1_Control>(), "CombineSetting_1_Control", "emulate_debug");
     stepMode(2, 7);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CombineSetting_2_Control_step_mode_2", [&] { return open<CombineSetting_2_Control>(); });
     LumbrelTest::Shot(open<CombineSetting_2_Control>(), "CombineSetting_2_Control", "step_mode_2");
 }

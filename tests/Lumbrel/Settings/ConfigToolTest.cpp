@@ -22,6 +22,7 @@
 #include "GC_Helper.h"
 #include "LocalStringEarlierMap.h"
 #include "LumbrelTestSupport.h"
+#include "PageRules.h"
 #include "PrinterConfigFolders.h"
 #include "PrinterConfig_Control.h"
 #include "Serialize_HeadDataChannel.h"
@@ -215,7 +216,7 @@ TEST_F(ConfigTool, TheSpitButtonShowsOnlyForTheFullChordAndOpensOnlyWhileReady)
 {
     Tolvar_ConfigTool* tool = open();
     QPushButton* spit = tool->pageButtons()[19];
-    const int key = Tolvar_ConfigTool::SpitButton_RevealKey;
+    const int key = PageRules::RevealKey;
     QTest::keyClick(tool, static_cast<Qt::Key>(key), Qt::ShiftModifier | Qt::ControlModifier);
     QTest::keyClick(tool, static_cast<Qt::Key>(key), Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(spit->isVisible());
@@ -267,9 +268,14 @@ TEST_F(ConfigTool, ABusMessageFromAnotherThreadReachesThePrinterPageWhichReloads
 
 TEST_F(ConfigTool, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_ConfigTool", [&] { return open(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Tolvar_ConfigTool_spit_revealed", [&] { return open(); }, [](QWidget* tool) {
+        QTest::keyClick(tool, PageRules::RevealKey,
+                        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    });
     Tolvar_ConfigTool* tool = open();
     LumbrelTest::Shot(tool, "Tolvar_ConfigTool");
-    QTest::keyClick(tool, static_cast<Qt::Key>(Tolvar_ConfigTool::SpitButton_RevealKey),
+    QTest::keyClick(tool, PageRules::RevealKey,
                     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     LumbrelTest::Shot(tool, "Tolvar_ConfigTool", "spit_revealed");
 }

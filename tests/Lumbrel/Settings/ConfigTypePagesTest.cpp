@@ -1,6 +1,5 @@
-// The configuration-type editor (add through its name dialog, delete never the type in use, move, the
-// selection after each) and a job's copy page (its values in the operator's unit, every change in the
-// job's record, announced and saved).
+// The configuration-type editor: add through its name dialog, delete never the type in use, move, the
+// selection after each.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,21 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "Belcaster.h"
 #include "CSerialize_ConfigType.h"
-#include "CSerialize_OptionBasic.h"
 #include "ConfigTypeEdit_Control.h"
-#include "CopyConfig_Control.h"
-#include "EGeneralUnit.h"
 #include "GCSerialize_Base.h"
 #include "GC_Helper.h"
-#include "JobInformation.h"
-#include "JobPropertyTestSupport.h"
-#include "Kelmarsh.h"
 #include "LocalStringEarlierMap.h"
 #include "LumbrelTestSupport.h"
-#include "PrintElement_Job.h"
-#include "SettingsJobPageFixture.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -98,12 +88,6 @@ protected:
 
     UiTestKit::UiMachine m_machine{"usb3-default"};
     std::unique_ptr<ConfigTypeEdit_Control> m_page;
-};
-
-class CopyPage : public SettingsJobPage<CopyConfig_Control>
-{
-protected:
-    CopyPage() : SettingsJobPage("copy.prt") {}
 };
 } // namespace
 
@@ -175,49 +159,6 @@ TEST_F(ConfigTypeEditor, ANewNameIsAddedAndSelectedAnExistingOneIsToldAndACancel
 
 TEST_F(ConfigTypeEditor, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_ConfigTypeEdit_Control", LumbrelTest::Maker(m_page));
     LumbrelTest::Shot(m_page.get(), "ConfigTypeEdit_Control");
-}
-
-TEST_F(CopyPage, ShowsTheJobsValuesInTheOperatorsUnitAndEveryChangeIsStoredAnnouncedAndSaved)
-{
-    ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
-    ASSERT_TRUE(info().CopyConfig(SCopyConfig{2, 3, 25.4f, 0.0f}));
-    CopyConfig_Control* page = open();
-    EXPECT_EQ(page->xCount_SpinBox()->value(), 2);
-    EXPECT_EQ(page->yCount_SpinBox()->value(), 3);
-    EXPECT_DOUBLE_EQ(page->xSpace_SpinBox()->value(), 1.0);
-    EXPECT_EQ(m_dataChanged, 0) << "showing stores nothing";
-    EXPECT_EQ(page->xCount_SpinBox()->minimum(), 1);
-    EXPECT_EQ(page->ySpace_SpinBox()->minimum(), 0.0);
-
-    page->ySpace_SpinBox()->setFocus();
-    page->ySpace_SpinBox()->selectAll();
-    QTest::keyClicks(page->ySpace_SpinBox(), QStringLiteral("2"));
-    EXPECT_EQ(m_dataChanged, 1);
-    EXPECT_EQ(info().CopyConfig(), (SCopyConfig{2, 3, 25.4f, 50.8f}));
-    EXPECT_EQ(jobpropertytest::StoredJob()->CopyConfig(), (SCopyConfig{2, 3, 25.4f, 50.8f}));
-    QTest::keyClick(page->xCount_SpinBox(), Qt::Key_Up);
-    EXPECT_EQ(m_dataChanged, 2);
-    EXPECT_EQ(jobpropertytest::StoredJob()->CopyConfig().xCopyCount, 3);
-    // The count cannot go below one copy.
-    page->yCount_SpinBox()->setValue(1);
-    const int before = m_dataChanged;
-    QTest::keyClick(page->yCount_SpinBox(), Qt::Key_Down);
-    EXPECT_EQ(page->yCount_SpinBox()->value(), 1);
-    EXPECT_EQ(m_dataChanged, before);
-}
-
-TEST_F(CopyPage, WithoutAJobThePageIsLockedAndStoresNothing)
-{
-    m_page = std::make_unique<CopyConfig_Control>();
-    const settingstest::CErrorLogMark errors;
-    EXPECT_FALSE(m_page->Initialize(nullptr));
-    EXPECT_TRUE(errors.Has("failure"));
-    EXPECT_FALSE(m_page->isEnabled());
-    EXPECT_FALSE(m_page->On_UIData_Changed());
-}
-
-TEST_F(CopyPage, Shot)
-{
-    LumbrelTest::Shot(open(), "CopyConfig_Control");
 }

@@ -127,5 +127,6 @@ TEST_F(CustomColorConfigTest, OkNeedsAColourForTheCombiningOperationsAndWritesTh
 
 TEST_F(CustomColorConfigTest, CustomColorConfigShot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_CustomColorConfig_Control", [&] { return open(EColorCode::W); });
     LumbrelTest::Shot(open(EColorCode::W), "CustomColorConfig_Control");
 }

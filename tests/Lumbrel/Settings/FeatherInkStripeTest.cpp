@@ -19,6 +19,7 @@
 #include "InkStripe_Control.h"
 #include "Kelmarsh.h"
 #include "LumbrelTestSupport.h"
+#include "PageRules.h"
 #include "UiMachine.h"
 
 namespace
@@ -163,10 +164,10 @@ TEST_F(FeatherInkStripeTest, InkStripeStoresTheWholeRecordAndRevealsItsHiddenVal
     const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     QTest::keyClick(m_stripe.get(), Qt::Key_Q, chord);
     EXPECT_FALSE(m_stripe->Hidden()->isVisible());
-    QTest::keyClick(m_stripe.get(), static_cast<Qt::Key>(InkStripe_Control::RevealKey),
+    QTest::keyClick(m_stripe.get(), PageRules::RevealKey,
                     Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_FALSE(m_stripe->Hidden()->isVisible());
-    QTest::keyClick(m_stripe.get(), static_cast<Qt::Key>(InkStripe_Control::RevealKey), chord);
+    QTest::keyClick(m_stripe.get(), PageRules::RevealKey, chord);
     EXPECT_TRUE(m_stripe->Hidden()->isVisible());
     EXPECT_TRUE(m_stripe->Hidden_Label()->isVisible());
     QTest::keyClick(m_stripe->Hidden(), Qt::Key_Down);
@@ -181,11 +182,17 @@ TEST_F(FeatherInkStripeTest, FeatherAndInkStripeShot)
     machine(FeatherInkStripeTest_Feather({EFeatherNozzleType(1), EFeatherNozzleType(2)}, EFeatherNozzleType(1)),
             FeatherInkStripeTest_Stripe());
     m_feather = std::make_unique<FeatherConfig_Control>();
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_FeatherConfig_Control", LumbrelTest::Maker(m_feather));
     LumbrelTest::Shot(m_feather.get(), "FeatherConfig_Control");
     m_stripe = std::make_unique<InkStripe_Control>();
     LumbrelTest::Shot(m_stripe.get(), "InkStripe_Control", "hidden");
     m_stripe->show();
-    QTest::keyClick(m_stripe.get(), static_cast<Qt::Key>(InkStripe_Control::RevealKey),
+    QTest::keyClick(m_stripe.get(), PageRules::RevealKey,
                     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     LumbrelTest::Shot(m_stripe.get(), "InkStripe_Control", "revealed");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkStripe_Control_hidden", LumbrelTest::Maker(m_stripe));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkStripe_Control_revealed", LumbrelTest::Maker(m_stripe), [](QWidget* stripe) {
+        QTest::keyClick(stripe, PageRules::RevealKey,
+                        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    });
 }

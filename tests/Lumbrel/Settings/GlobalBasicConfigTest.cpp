@@ -117,5 +117,6 @@ TEST_F(GlobalBasicPage, ARefusedStoreIsLoggedAndTheValueStaysShown)
 
 TEST_F(GlobalBasicPage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_GlobalBasicConfig_Control", [&] { return open(); });
     LumbrelTest::Shot(open(), "GlobalBasicConfig_Control");
 }

@@ -118,7 +118,9 @@ TEST_F(HeadPages, TheHeadSettingsWindowHoldsTheWaveformPageOnlyWhereWaveformEdit
 TEST_F(HeadPages, Shot)
 {
     PWC_Helper::HeadProtect_Enable_Set(true);
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_HeadProtectConfigControl", [&] { return openProtect(); });
     LumbrelTest::Shot(openProtect(), "HeadProtectConfigControl");
     ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Enable_Set(true, false));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_HeadSetting_Control_waveform", [&] { return openSettings(); });
     LumbrelTest::Shot(openSettings(), "HeadSetting_Control", "waveform");
 }

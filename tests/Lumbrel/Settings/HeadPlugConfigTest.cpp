@@ -219,5 +219,6 @@ TEST_F(HeadPlugConfig, APlugHoldingAHeadTheBoardDoesNotOfferFailsThePageAndTheTo
 TEST_F(HeadPlugConfig, Shot)
 {
     boards({HeadPlugConfigTest_Board("Board A", 8, true), HeadPlugConfigTest_Board("Board B", 4, false)});
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_HeadPlugConfigControl_two_boards", [&] { return open(); });
     LumbrelTest::Shot(open(), "HeadPlugConfigControl", "two_boards");
 }

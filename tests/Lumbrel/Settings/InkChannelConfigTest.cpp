@@ -197,5 +197,6 @@ TEST_F(InkChannelPage, AHeadWhoseUnitIsNotOnTheCartFailsThePageAndTheToolShowsNo
 
 TEST_F(InkChannelPage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkChannelConfig_Control_two_configurations", [&] { return open(); });
     LumbrelTest::Shot(open(), "InkChannelConfig_Control", "two_configurations");
 }

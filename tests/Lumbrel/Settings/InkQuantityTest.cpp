@@ -1,6 +1,7 @@
 // The ink-quantity window: the dot volumes stored at once, the total from the library's counts, the
 // progress from bus message 5, a running estimate that blocks Start and needs a confirmed abort before
-// the window closes, and a missing file that ends the run at once.
+// the window closes, a window destroyed during a run that aborts it and waits at most 10 s of clock,
+// and a missing file that ends the run at once.
 #include <gtest/gtest.h>
 
 #include <QDoubleSpinBox>
@@ -15,11 +16,13 @@
 
 #include "CM_Helper.h"
 #include "CSerialize_ColorDensity.h"
+#include "CTiberonClock.h"
 #include "GC_Helper.h"
 #include "InkQuantityMainControl.h"
 #include "LumbrelTestSupport.h"
 #include "RFIQ_Helper.h"
 #include "RasterTestFile.h"
+#include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
 
@@ -38,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        RFIQ_Helper::CalInk_Abort_Test_Ignore(false);
         RFIQ_Helper::Hold_Test_Set(false);
         RFIQ_Helper::CalInk_Abort();
         if (m_guard)
@@ -47,6 +51,16 @@ protected:
     {
         std::thread poster([&] { CM_Helper::post_message(static_cast<EBrannochId>(5), data, length); });
         poster.join();
+    }
+    // Starts an estimate of a raster file that the stand-in holds before its first line; the thread runs.
+    void heldRun_Start()
+    {
+        m_window->JobFileFullPath_Set(rastertest::Raster_Write("ink.prt", rastertest::SRasterShape()));
+        RFIQ_Helper::Hold_Test_Set(true);
+        QTest::mouseClick(m_window->Statistic()->Start(), Qt::LeftButton);
+        ASSERT_TRUE(RFIQ_Helper::Hold_Test_WaitReached(20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->Statistic()->AbortButton()->isEnabled(); }, 20000));
+        ASSERT_NE(m_window->Statistic()->WorkerThread(), nullptr);
     }
     bool idle() const
     {
@@ -117,6 +131,46 @@ TEST_F(InkQuantityTest, ARunningEstimateClosesOnlyAfterAConfirmedAbort)
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_guard.isNull(); }, 20000));
 }
 
+// The window destroyed without its close event (its owner goes, or the program ends): no question, the
+// run is aborted and the page goes once the estimate's thread has ended.
+TEST_F(InkQuantityTest, DestroyedDuringARunThePageAbortsItAndGoesOnceItsThreadEnded)
+{
+    heldRun_Start();
+    const QPointer<QThread> thread = m_window->Statistic()->WorkerThread();
+    const int aborts = RFIQ_Helper::CalInk_Abort_Test_Count();
+    const size_t modals = UiTestKit::modalsSeen().size();
+    const settingstest::CErrorLogMark errors;
+    delete m_window;
+    EXPECT_EQ(RFIQ_Helper::CalInk_Abort_Test_Count(), aborts + 1);
+    EXPECT_TRUE(RFIQ_Helper::CalInk_WaitExit(0));
+    EXPECT_TRUE(thread.isNull() || thread->isFinished());
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), modals) << "nobody is left to answer a question";
+    EXPECT_FALSE(errors.Has("did not end within")) << errors.Text();
+}
+
+// A run that goes on past the abort: the page waits 10 s of clock, logs the failure and goes; the run's
+// later end reaches nothing of it (AddressSanitizer would tell), and its thread ends and is deleted.
+TEST_F(InkQuantityTest, DestroyedDuringARunThatIgnoresTheAbortThePageGoesAfterTenSeconds)
+{
+    heldRun_Start();
+    const QPointer<QThread> thread = m_window->Statistic()->WorkerThread();
+    RFIQ_Helper::CalInk_Abort_Test_Ignore(true);
+    const int aborts = RFIQ_Helper::CalInk_Abort_Test_Count();
+    const settingstest::CErrorLogMark errors;
+    const int64_t before = CTiberonClock::Now_ms();
+    delete m_window;
+    EXPECT_GE(CTiberonClock::Now_ms() - before, 10000);
+    EXPECT_EQ(RFIQ_Helper::CalInk_Abort_Test_Count(), aborts + 1);
+    EXPECT_TRUE(errors.Has("failure: the estimate did not end within 10000 ms")) << errors.Text();
+    EXPECT_FALSE(RFIQ_Helper::CalInk_WaitExit(0)) << "still held";
+    ASSERT_FALSE(thread.isNull());
+
+    RFIQ_Helper::CalInk_Abort_Test_Ignore(false);
+    RFIQ_Helper::Hold_Test_Set(false);
+    EXPECT_TRUE(RFIQ_Helper::CalInk_WaitExit(20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull(); }, 20000));
+}
+
 TEST_F(InkQuantityTest, AMissingFileEndsTheRunAndAnIdleWindowClosesWithoutAQuestion)
 {
     m_window->JobFileFullPath_Set(L"/nonexistent/job.prt");
@@ -134,4 +188,10 @@ TEST_F(InkQuantityTest, InkQuantityShot)
     ASSERT_NE(tabs, nullptr);
     tabs->setCurrentWidget(m_window->Config());
     LumbrelTest::Shot(m_window, "InkQuantityMainControl", "settings");
+    std::unique_ptr<InkQuantityMainControl> golden;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkQuantityMainControl_statistic", LumbrelTest::Maker(golden));
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkQuantityMainControl_settings", LumbrelTest::Maker(golden), [](QWidget* window) {
+        auto* page = static_cast<InkQuantityMainControl*>(window);
+        page->findChild<QTabWidget*>()->setCurrentWidget(page->Config());
+    });
 }

@@ -237,10 +237,17 @@ TEST(InkSensorHelper, ZeroFillWritesTheBaseThePaddingAndThePrefix)
 
 TEST_F(InkSensorPage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkSensorConfigControl_three_tanks", [&] { return open(); }, [&](QWidget*) { select(1); });
     InkSensorConfigControl* page = open();
     select(1);
     LumbrelTest::Shot(page, "InkSensorConfigControl", "three_tanks");
     InkSensorConfigControl_Single dialog(page);
     dialog.InkTankParam_Set({EColorCode::M, 3});
     LumbrelTest::Shot(&dialog, "InkSensorConfigControl_Single");
+    std::unique_ptr<InkSensorConfigControl_Single> single;
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkSensorConfigControl_Single", [&] {
+        single = std::make_unique<InkSensorConfigControl_Single>(page);
+        single->InkTankParam_Set({EColorCode::M, 3});
+        return single.get();
+    });
 }

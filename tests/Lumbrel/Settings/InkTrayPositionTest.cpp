@@ -106,4 +106,9 @@ TEST(InkTrayPositionTest, InkTrayPositionShot)
     std::unique_ptr<InkTrayPositionControl> window =
         InkTrayPositionTest_Open(machine, {0.30f, 0.20f, true, 0.1f, false, true});
     LumbrelTest::Shot(window.get(), "InkTrayPositionControl");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_InkTrayPositionControl", [&] {
+        window.reset();
+        window = InkTrayPositionTest_Open(machine, {0.30f, 0.20f, true, 0.1f, false, true});
+        return window.get();
+    });
 }

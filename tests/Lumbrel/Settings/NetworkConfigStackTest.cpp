@@ -1,6 +1,6 @@
 // The network page on the emulated printer's packet boards: each channel shows its board's selector,
-// a change writes every channel's current selector to its board and stores the configured ones, and a
-// board that cannot be read shows None.
+// a change writes only its channel's board and stores only its configured selector, and a board that
+// cannot be read shows None and is written only by a change on its own channel.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -22,6 +22,8 @@
 
 namespace
 {
+constexpr uint8_t NetworkConfigStack_MainBoard = 1;
+
 // Three MAC channels; the boards hold selectors 1 to 3, the settings say Mac_1 to Mac_3.
 class NetworkBoards : public draviktest::DravikStackTest
 {
@@ -62,7 +64,7 @@ protected:
 };
 } // namespace
 
-TEST_F(NetworkBoards, AChangeWritesEveryBoardsSelectorAndStoresTheConfiguredOnes)
+TEST_F(NetworkBoards, AChangeWritesOnlyItsChannelsBoardAndStoresOnlyItsConfiguredSelector)
 {
     NetworkConfig_Control* page = open();
     ASSERT_EQ(page->macChannels().size(), 3u);
@@ -71,29 +73,53 @@ TEST_F(NetworkBoards, AChangeWritesEveryBoardsSelectorAndStoresTheConfiguredOnes
         EXPECT_EQ(page->mac_current_get(channel), static_cast<EMacAddress>(channel + 1));
         EXPECT_EQ(page->mac_config_get(channel), static_cast<EMacAddress>(channel + 1));
     }
-    // Channel 2's board changed meanwhile: the page writes back what it shows for every channel.
+    // Channel 2's board changed meanwhile: a change on channel 1 leaves it as it is now.
     ASSERT_TRUE(DCC_Helper::BoardMac_Set(2, static_cast<EMacAddress>(9)));
     QTest::keyClick(page->macChannels()[1].m_current_ComboBox, Qt::Key_Down);
     EXPECT_EQ(board(0), EMacAddress::Mac_1);
     EXPECT_EQ(board(1), EMacAddress::Mac_3);
-    EXPECT_EQ(board(2), EMacAddress::Mac_3);
+    EXPECT_EQ(board(2), static_cast<EMacAddress>(9));
 
+    // Channel 2's configured selector changed in the store meanwhile: a change on channel 0 keeps it.
+    std::vector<SMacChannel> channels = GC_Helper::NetworkCommon().MacChannel_list();
+    channels[2].MacAddress = EMacAddress::None;
+    ASSERT_TRUE(GC_Helper::NetworkCommon().MacChannel_list_Set(channels, true));
     QTest::keyClick(page->macChannels()[0].m_config_ComboBox, Qt::Key_Up);
     UiTestKit::UiMachine::reloadSettings();
     std::vector<EMacAddress> stored;
     for (const SMacChannel& channel : GC_Helper::NetworkCommon().MacChannel_list())
         stored.push_back(channel.MacAddress);
-    EXPECT_EQ(stored, (std::vector<EMacAddress>{EMacAddress::None, EMacAddress::Mac_2, EMacAddress::Mac_3}));
+    EXPECT_EQ(stored, (std::vector<EMacAddress>{EMacAddress::None, EMacAddress::Mac_2, EMacAddress::None}));
     LumbrelTest::Shot(page, "NetworkConfig_Control", "boards");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_NetworkConfig_Control_boards", [&] { return open(); });
 }
 
-TEST_F(NetworkBoards, ABoardThatCannotBeReadShowsNone)
+// The board that did not answer at opening shows None; a change on another channel never writes that
+// None into it, nor its configured selector into the store; a change on its own channel still writes it.
+TEST_F(NetworkBoards, ABoardThatCannotBeReadShowsNoneAndIsWrittenOnlyByItsOwnChannel)
 {
-    SEmuPacketFault fault{.Kind = EEmuPacketFaultKind::RegReadUnanswered, .Channel = 1, .Count = 100};
+    SEmuPacketFault fault{.Kind = EEmuPacketFaultKind::RegReadUnanswered, .Channel = 1, .Count = 1};
     fault.Register = RegMain_EEprom_BoardMac;
     CEmuPrinter::Instance().Fault_Inject(fault);
     NetworkConfig_Control* page = open();
     EXPECT_EQ(page->mac_current_get(0), EMacAddress::Mac_1);
     EXPECT_EQ(page->mac_current_get(1), EMacAddress::None);
     EXPECT_EQ(page->mac_config_get(1), EMacAddress::Mac_2);
+    const auto held = [](int channel) {
+        return CEmuPrinter::Instance().PacketReg_Get(channel, NetworkConfigStack_MainBoard, 0, RegMain_EEprom_BoardMac);
+    };
+    const uint32_t heldBy1 = held(1);
+    ASSERT_EQ(heldBy1, 2u);
+
+    QTest::keyClick(page->macChannels()[0].m_current_ComboBox, Qt::Key_Down);
+    EXPECT_EQ(held(0), 2u);
+    EXPECT_EQ(held(1), heldBy1);
+    QTest::keyClick(page->macChannels()[0].m_config_ComboBox, Qt::Key_Down);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_EQ(GC_Helper::NetworkCommon().MacChannel_list().at(0).MacAddress, EMacAddress::Mac_2);
+    EXPECT_EQ(GC_Helper::NetworkCommon().MacChannel_list().at(1).MacAddress, EMacAddress::Mac_2);
+
+    QTest::keyClick(page->macChannels()[1].m_current_ComboBox, Qt::Key_Down);
+    EXPECT_EQ(page->mac_current_get(1), EMacAddress::Mac_1);
+    EXPECT_EQ(held(1), 1u);
 }

@@ -90,5 +90,6 @@ TEST_F(NetworkPage, WithoutChannelsThePageShowsNoGroup)
 TEST_F(NetworkPage, Shot)
 {
     seed({EMacAddress::Mac_1, EMacAddress::Mac_2});
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_NetworkConfig_Control_two_channels", [&] { return open(); });
     LumbrelTest::Shot(open(), "NetworkConfig_Control", "two_channels");
 }

@@ -140,5 +140,6 @@ TEST_F(PaperPropertyPage, ARefusedStoreOrBoardIsLoggedAndTheNextChangeStoresAllF
 
 TEST_F(PaperPropertyPage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PaperProperty_Ve82_Control_style_11", [&] { return open(); });
     LumbrelTest::Shot(open(), "PaperProperty_Ve82_Control", "style_11");
 }

@@ -177,5 +177,6 @@ TEST_F(PreferencePage, ClosingTheTypeEditorReadsTheTypesAgainAndSelectsTheOneInU
 
 TEST_F(PreferencePage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_Preference_Control", [&] { return open(); });
     LumbrelTest::Shot(open(), "Preference_Control");
 }

@@ -184,5 +184,6 @@ TEST_F(PrintColorGroup, AnotherKeyDropsUnappliedEdits)
 
 TEST_F(PrintColorGroup, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintColorGroup_Control", [&] { return open(); });
     LumbrelTest::Shot(open(), "PrintColorGroup_Control");
 }

@@ -9,6 +9,11 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +25,7 @@
 #include "CSerialize_Resolution.h"
 #include "EBrannochId.h"
 #include "EGeneralUnit.h"
+#include "FileHelper.h"
 #include "GCSerialize_Base.h"
 #include "GC_Helper.h"
 #include "Info_PrintParam_1.h"
@@ -33,6 +39,52 @@
 
 namespace
 {
+// Counts the writes of one settings file from construction on: a save writes a temporary beside the
+// file and renames it over the file, so every save, equal content or not, is one rename onto the name.
+class PrintParamTest_FileWrites
+{
+public:
+    explicit PrintParamTest_FileWrites(const std::filesystem::path& file)
+        : m_name(file.filename().string()), m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        std::filesystem::create_directories(file.parent_path());
+        m_ok = m_fd >= 0 && inotify_add_watch(m_fd, file.parent_path().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) >= 0;
+    }
+    ~PrintParamTest_FileWrites()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    PrintParamTest_FileWrites(const PrintParamTest_FileWrites&) = delete;
+    PrintParamTest_FileWrites& operator=(const PrintParamTest_FileWrites&) = delete;
+    bool Watching() const { return m_ok; }
+    // The writes so far: the kernel queues each event as the rename happens, so none is still on its way.
+    size_t Count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;)
+        {
+            const ssize_t got = read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;)
+            {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && m_name == event->name)
+                    ++m_count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    std::string m_name;
+    int m_fd = -1;
+    bool m_ok = false;
+    size_t m_count = 0;
+};
+
 class PrintParamPages : public ::testing::Test
 {
 protected:
@@ -210,6 +262,36 @@ TEST_F(PrintParamPages, TheSpeedCellShowsThousandthsStoresAtOnceAndClampsToTheRa
     EXPECT_EQ(GC_Helper::PrintSpeed().speed_value_get(1), GC_Helper::PrintSpeed().speed_value_min());
 }
 
+// Opening writes no speed file, not even one with the values it had, and logs no failure; a stored
+// speed below the minimum is shown clamped but stays stored until the operator edits a value.
+TEST_F(PrintParamPages, OpeningTheSpeedCellWritesNothingAndKeepsAStoredSpeedBelowTheMinimum)
+{
+    SPrintSpeed speeds;
+    const int32_t belowMinimum = GC_Helper::PrintSpeed().speed_value_min() - 250;
+    speeds.SpeedValue_Low = belowMinimum;
+    speeds.SpeedValue_Middle = 12000;
+    speeds.SpeedValue_High = 24250;
+    ASSERT_TRUE(GC_Helper::PrintSpeed().PrintSpeed_Set(speeds, true));
+    const std::filesystem::path file = FileHelper::fs_path(GC_Helper::PrintSpeed().XmlFilePath_Get());
+    ASSERT_TRUE(std::filesystem::exists(file));
+    PrintParamTest_FileWrites writes(file);
+    ASSERT_TRUE(writes.Watching());
+    const settingstest::CErrorLogMark errors;
+    PrintSpeedConfig_Control* page = openSpeed();
+    EXPECT_EQ(writes.Count(), 0u);
+    EXPECT_FALSE(errors.Has("failure")) << errors.Text();
+    EXPECT_DOUBLE_EQ(page->speed_SpinBox(0)->value(), GC_Helper::PrintSpeed().speed_value_min() / 1000.0);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_EQ(GC_Helper::PrintSpeed().speed_value_get(1), belowMinimum);
+
+    // The operator's edit stores the page as shown, the clamped speed with it.
+    page->speed_SpinBox(1)->setValue(14.5);
+    EXPECT_EQ(writes.Count(), 1u);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_EQ(GC_Helper::PrintSpeed().speed_value_get(2), 14500);
+    EXPECT_EQ(GC_Helper::PrintSpeed().speed_value_get(1), GC_Helper::PrintSpeed().speed_value_min());
+}
+
 TEST_F(PrintParamPages, ARefusedSpeedIsLoggedAndTheStoredSpeedStays)
 {
     PrintSpeedConfig_Control* page = openSpeed();
@@ -231,6 +313,8 @@ TEST_F(PrintParamPages, ARefusedSpeedIsLoggedAndTheStoredSpeedStays)
 
 TEST_F(PrintParamPages, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintParam_1_Control", [&] { return openParam(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintSpeedConfig_Control", [&] { return openSpeed(); });
     LumbrelTest::Shot(openParam(), "PrintParam_1_Control");
     LumbrelTest::Shot(openSpeed(), "PrintSpeedConfig_Control");
 }

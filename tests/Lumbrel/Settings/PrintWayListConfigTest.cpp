@@ -118,5 +118,6 @@ TEST_F(PrintWayListConfig, AnotherCombinationShowsItsOwnWaysAndRowsAreClamped)
 
 TEST_F(PrintWayListConfig, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrintWayListConfig_Control", [&] { return open(); });
     LumbrelTest::Shot(open(), "PrintWayListConfig_Control");
 }

@@ -188,6 +188,10 @@ TEST_F(PrinterConfigPage, AStatusMessageWhileReadyShowsTheStoredValuesAgainWitho
 
 TEST_F(PrinterConfigPage, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrinterConfig_Control_locked", [&] { return open(); });
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_PrinterConfig_Control_unlocked", [&] { return open(); }, [](QWidget* page) {
+        QTest::keyClick(static_cast<PrinterConfig_Control*>(page)->headBoard_CheckBox(), Qt::Key_Space);
+    });
     PrinterConfig_Control* page = open();
     LumbrelTest::Shot(page, "PrinterConfig_Control", "locked");
     QTest::keyClick(page->headBoard_CheckBox(), Qt::Key_Space);

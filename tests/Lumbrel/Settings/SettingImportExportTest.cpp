@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -57,6 +58,26 @@ void SettingImportExportTest_Progress(float percent)
 {
     ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Progress_Value, &percent, static_cast<int>(sizeof(percent))));
 }
+
+// Holds a transfer's worker in its first progress message until the page says it stops: the page is
+// destroyed while the transfer runs, whatever the threads' pace.
+struct SettingImportExportTest_StopAtFirstProgress
+{
+    SettingImportExport_Control* page = nullptr;
+    std::atomic<bool> reached{false};
+
+    static bool OnBus(void* context, EBrannochId id, const unsigned char*, unsigned int)
+    {
+        auto* self = static_cast<SettingImportExportTest_StopAtFirstProgress*>(context);
+        if (id != EBrannochId::Progress_Value || self->reached.exchange(true))
+            return true;
+        // The page is in its destructor until this worker has ended: it is there to ask.
+        const int64_t until = CTiberonClock::Now_ms() + 60000;
+        while (!self->page->stopping() && CTiberonClock::Now_ms() < until)
+            CTiberonClock::Sleep_ms(10);
+        return true;
+    }
+};
 
 class QtSettingImportExport : public ::testing::Test
 {
@@ -218,8 +239,65 @@ TEST_F(QtSettingImportExportBoard, WhileATransferRunsTheBoardButtonsAreRefusedAn
     EXPECT_TRUE(page->close());
 }
 
+// A page destroyed with its parent (no close event) while a transfer runs: the worker stops before its
+// next register and is joined; an import imports nothing and leaves no temporary file, an export
+// writes no register after the page is gone, and neither posts message 6.
+TEST_F(QtSettingImportExportBoard, DestroyedWithItsParentDuringATransferTheWorkerStopsAndIsJoined)
+{
+    SettingImportExportTest_XInit(77.5f);
+    ASSERT_TRUE(SettingImportExport_Control::Setting_Current_2_EEprom()) << "an image on the board to import";
+    const fs::path temp = FileHelper::fs_path(SettingImportExport_Control::TempFile_Path());
+    fs::remove(temp);
+    SettingImportExportTest_XInit(6.0f);
+    const struct
+    {
+        const char* what;
+        bool import;
+        QPushButton* (SettingImportExport_Control::*button)() const;
+        const char* ended;
+    } transfers[] = {
+        {"import", true, &SettingImportExport_Control::boardToCurrent_Button, "failure: the board's image"},
+        {"export", false, &SettingImportExport_Control::currentToBoard_Button, "failure: the settings to the board"},
+    };
+    for (const auto& transfer : transfers)
+    {
+        SCOPED_TRACE(transfer.what);
+        auto parent = std::make_unique<QWidget>();
+        SettingImportExportTest_StopAtFirstProgress hold;
+        hold.page = new SettingImportExport_Control(parent.get());
+        parent->show();
+        ASSERT_TRUE(CM_Helper::Callback_Add(&hold, &SettingImportExportTest_StopAtFirstProgress::OnBus));
+        const size_t before = SettingsImage_Writes().size();
+        const UiTestKit::BusRecorder bus;
+        const settingstest::CErrorLogMark errors;
+        QTest::mouseClick((hold.page->*transfer.button)(), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hold.reached.load(); }, 60000));
+        parent.reset();
+        const size_t written = SettingsImage_Writes().size() - before;
+        EXPECT_TRUE(errors.Has("failure: the transfer was stopped")) << errors.Text();
+        EXPECT_TRUE(errors.Has(transfer.ended)) << "the worker ended before the page went";
+        EXPECT_TRUE(settingsdialogtest::Notices_Of(bus).empty()) << "no message 6";
+        EXPECT_TRUE(CM_Helper::Callback_Remove(&hold, &SettingImportExportTest_StopAtFirstProgress::OnBus));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(SettingsImage_Writes().size() - before, written);
+        if (transfer.import)
+        {
+            EXPECT_EQ(written, 0u);
+            EXPECT_FALSE(fs::exists(temp)) << "no temporary file";
+            EXPECT_EQ(SettingImportExportTest_XInit(), 6.0f) << "nothing imported";
+            UiTestKit::UiMachine::reloadSettings();
+            EXPECT_EQ(SettingImportExportTest_XInit(), 6.0f);
+        }
+        else
+        {
+            EXPECT_EQ(written, 2u) << "the length and the first data register, no more";
+        }
+    }
+}
+
 TEST_F(QtSettingImportExport, Shot)
 {
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_SettingImportExport_Control_idle", [&] { return open(); });
     SettingImportExport_Control* page = open();
     LumbrelTest::Shot(page, "SettingImportExport_Control", "idle");
     SettingImportExportTest_Progress(42.0f);

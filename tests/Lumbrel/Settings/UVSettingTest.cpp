@@ -114,5 +114,6 @@ TEST_F(UVSettingTest, UnofferedModesAndOutOfRangeValuesChangeOnlyOnAnEdit)
 TEST_F(UVSettingTest, UVSettingShot)
 {
     make(sample());
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_UVSetting_Control", LumbrelTest::Maker(m_page));
     LumbrelTest::Shot(m_page.get(), "UVSetting_Control");
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "EFallowmere.h"
 #include "Info_About.h"
 #include "LumbrelTestSupport.h"
+#include "PageRules.h"
 #include "TolvUIHelper.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -73,6 +75,12 @@ TEST_F(AboutPageTest, ShotRowsFollowTheProcedureUnderARedCaption)
     EXPECT_EQ(row, static_cast<int>(data.infoList.size()) + 1);
     EXPECT_EQ(columnSpan, 2);
     LumbrelTest::Shot(&page, "About_Control", "rows");
+    std::unique_ptr<About_Control> golden;
+    // The software row carries the time of the build: the golden holds its place, not its value.
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_About_Control_rows", LumbrelTest::Maker(golden), [](QWidget* about) {
+        for (QLabel* label : about->findChildren<QLabel*>())
+            label->setText(label->text().replace(QRegularExpression(QStringLiteral("\\(built [^)]*\\)")), QStringLiteral("(built <time>)")));
+    });
 }
 
 // Opened over a window as the menu opens it: modal, centred; the close button deletes it.
@@ -81,11 +89,12 @@ TEST_F(AboutPageTest, CloseButtonClosesAndDeletesTheOpenedPage)
     QWidget window;
     window.setGeometry(100, 100, 1000, 800);
     window.show();
-    QPointer<About_Control> page = About_Control::Open(&window);
+    QPointer<About_Control> page = new About_Control(&window);
+    PageRules::Window_Open(page, &window);
     ASSERT_FALSE(page.isNull());
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->windowModality(), Qt::ApplicationModal);
-    EXPECT_NEAR(page->frameGeometry().center().x(), window.geometry().center().x(), 2);
+    EXPECT_EQ(page->pos(), QPoint(100 + 1000 / 2 - page->width() / 2, 100 + 800 / 2 - page->height() / 2));
     QTest::mouseClick(page->CloseButton_Get(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

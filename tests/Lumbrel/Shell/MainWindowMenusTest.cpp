@@ -31,7 +31,6 @@
 #include "MeasureHeightControl.h"
 #include "NavigationButtonControl.h"
 #include "QToolBar_Custom.h"
-#include "QtTreeGolden.h"
 #include "TolvUIHelper.h"
 
 namespace
@@ -128,8 +127,8 @@ TEST_F(MainWindowMenus, TheMenuBarAndItsMenusStandInOrder)
               (Entries{"action_About", "m_action_PrintAreaStatisic", "m_action_PrintHistory"}));
     EXPECT_EQ(Menu_Entries(menu("m_menu_Debug")),
               (Entries{"m_action_ConfigTool", "m_action_Register", "m_action_Debug_Test_1", "m_action_MapId"}));
-    LumbrelTest::expectTreeGolden("Lumbrel_Tolvar_MainApp_menu_tools", LumbrelTest::menuDump(menu("m_menu_tools")));
-    LumbrelTest::expectTreeGolden("Lumbrel_Tolvar_MainApp_menu_Debug", LumbrelTest::menuDump(menu("m_menu_Debug")));
+    EXPECT_UI_QT_MENU_GOLDEN("Lumbrel_Tolvar_MainApp_menu_tools", menu("m_menu_tools"));
+    EXPECT_UI_QT_MENU_GOLDEN("Lumbrel_Tolvar_MainApp_menu_Debug", menu("m_menu_Debug"));
     EXPECT_EQ(Menu_Entries(menu("m_menu_Test")),
               (Entries{"m_action_Test_1", "m_action_Test_2", "action_Marrowby_TestFunc", "-", "m_action_ConfigTool",
                        "m_action_FWFileConvert", "m_action_Waveform2Mif_Epson", "m_action_EEpromTool",
@@ -463,6 +462,14 @@ TEST_F(MainWindowMenus, Shot)
     window->resize(1280, 800);
     window->show();
     LumbrelTest::Shot(window, "MainApp_Menus", "Ready");
+    EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_MainApp_Menus_Ready", [&] {
+        m_window.reset();
+        return makeApp();
+    });
+    window = static_cast<Tolvar_MainApp*>(m_window.get());
+    window->resize(1280, 800);
+    for (const char* name : {"m_menu_file", "m_menu_option", "m_menu_help"})
+        EXPECT_UI_QT_MENU_GOLDEN(std::string("Lumbrel_MainApp_Menus_") + name, menu(name));
     // Each menu is shot while it is open, as the operator sees it.
     for (const char* name : {"m_menu_file", "m_menu_tools", "m_menu_option", "m_menu_help"})
     {

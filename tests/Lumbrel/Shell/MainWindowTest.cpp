@@ -306,5 +306,18 @@ TEST_P(MainWindowTest, Shot)
     m_machine.status(EFallowmere::Printing);
     PS_Helper_Post(EFallowmere::Printing);
     LumbrelTest::Shot(window, page, "Printing");
+    for (const EFallowmere status : {EFallowmere::Ready, EFallowmere::Printing})
+        EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_" + page + (status == EFallowmere::Ready ? "_Ready" : "_Printing"), [&, status] {
+            m_window.reset();
+            m_machine.status(EFallowmere::Ready);
+            MainWnd_Base* shown = make();
+            shown->show();
+            if (status != EFallowmere::Ready)
+            {
+                m_machine.status(status);
+                PS_Helper_Post(status);
+            }
+            return shown;
+        });
 }
 } // namespace

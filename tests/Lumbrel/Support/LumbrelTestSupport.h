@@ -1,11 +1,14 @@
 #pragma once
 // What the Qt front end's page tests share: a widget painted offscreen as the kit's picture, its shot
-// for review, and the widgets of a page found by object name or text.
+// for review, the widgets of a page found by object name or text, and the kit's tree goldens
+// (EXPECT_UI_QT_TREE_GOLDEN, UiQtTree.h).
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
+#include "UiQtTree.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
 
@@ -26,5 +29,17 @@ T* ChildByText(QWidget* parent, const QString& text)
             return child;
     }
     return nullptr;
+}
+// A maker for EXPECT_UI_QT_TREE_GOLDEN: each call builds a T from the arguments into holder (the
+// page before it goes) and shows it; the last one stays in holder for the test.
+template <typename T, typename... Args>
+UiTestKit::QtPageMaker Maker(std::unique_ptr<T>& holder, Args... args)
+{
+    return [&holder, args...] {
+        holder.reset();
+        holder = std::make_unique<T>(args...);
+        holder->show();
+        return holder.get();
+    };
 }
 } // namespace LumbrelTest
