@@ -3,6 +3,7 @@
 // a few pages with many controls (register monitor, nozzle abandon, file panel, print task list).
 // The program keeps its settings below the folder it starts in, so the benchmark starts itself again
 // in a folder of its own seeded from a machine profile, and removes that folder at the end.
+#include "BenchStart.h"
 #include "Belcaster.h"
 #include "CRipParserPlug_Base.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
@@ -253,14 +254,9 @@ void BM_FilePanel_Load300(benchmark::State& state)
     std::vector<std::wstring> paths;
     for (int i = 0; i < files; ++i)
     {
-        rastertest::SRasterShape shape;
-        shape.width = 400;
-        shape.height = 50;
-        shape.bytesPerLine = 100;
         char name[32];
         std::snprintf(name, sizeof name, "job%03d.prn", i);
-        rastertest::File_Write(folder / name, rastertest::File_Make(shape));
-        paths.push_back(FileHelper::wide_path_get(folder / name));
+        paths.push_back(benchstart::RasterFile_Write(folder, name));
     }
     double load = 0, layout = 0, paint = 0, readers = 0;
     for (auto _ : state)
@@ -320,42 +316,13 @@ void BM_PrintTaskList_Load500(benchmark::State& state)
 {
     constexpr int jobs = 500;
     const std::filesystem::path folder = std::filesystem::absolute("bench-tasks");
-    std::filesystem::create_directories(folder);
-    const auto file = [&folder](const std::string& name) {
-        rastertest::SRasterShape shape;
-        shape.width = 400;
-        shape.height = 50;
-        shape.bytesPerLine = 100;
-        rastertest::File_Write(folder / name, rastertest::File_Make(shape));
-        return FileHelper::wide_path_get(folder / name);
-    };
-    if (!Belcaster::Initialize())
+    std::string reason;
+    if (!benchstart::JobList_Load(folder, jobs, "task", reason))
     {
-        state.SkipWithError("no job list");
+        state.SkipWithError(reason.c_str());
         return;
     }
-    for (int i = 0; i < jobs; ++i)
-    {
-        char name[32];
-        std::snprintf(name, sizeof name, "task%03d.prn", i);
-        if (!Belcaster::JobInformation_Add(file(name), false))
-        {
-            state.SkipWithError("a job is refused");
-            Belcaster::UnInitialize();
-            return;
-        }
-    }
-    const std::wstring added = file("added.prn");
-    // The job list loads the 500 records; a queue thread that only holds what is queued.
-    pagetest::HoldingQueue_Install();
-    if (!Osmiral::Initialize() || Osmiral::PrintElementManager_get().PrintElement_list().size() != jobs)
-    {
-        state.SkipWithError("the job list is not loaded");
-        Osmiral::UnInitialize();
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
-        return;
-    }
+    const std::wstring added = benchstart::RasterFile_Write(folder, "added.prn");
     auto* baseline = new EmptyWindow();
     baseline->Create(nullptr, L"baseline", 0, 0, 0, 0, kWidth, kHeight);
     baseline->GetPaintManager().UpdateLayout();
@@ -419,11 +386,7 @@ void BM_PrintTaskList_Load500(benchmark::State& state)
     }
     delete baseline;
     QCoreApplication::processEvents();
-    Osmiral::UnInitialize();
-    pagetest::HoldingQueue_Remove();
-    Belcaster::UnInitialize();
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
+    benchstart::JobList_Unload(folder);
     state.counters["load_ms"] = benchmark::Counter(load, benchmark::Counter::kAvgIterations);
     state.counters["layout_ms"] = benchmark::Counter(layout, benchmark::Counter::kAvgIterations);
     state.counters["paint_ms"] = benchmark::Counter(paint, benchmark::Counter::kAvgIterations);
@@ -437,39 +400,13 @@ void BM_PrintTaskList_Load500(benchmark::State& state)
 }
 BENCHMARK(BM_PrintTaskList_Load500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Seeds a fresh folder from the machine profile and starts this program again in it; false when
-// that cannot be done (the benchmark then does not run).
-bool bench_StartInOwnFolder(char** argv)
-{
-    std::error_code error;
-    char pattern[] = "/tmp/bench-corvanta.XXXXXX";
-    if (!::mkdtemp(pattern))
-    {
-        std::perror("bench_corvanta: no start folder");
-        return false;
-    }
-    const std::filesystem::path folder(pattern);
-    std::filesystem::copy(std::filesystem::path(PRINTER_FIXTURES) / "machines" / "usb3-default", folder, std::filesystem::copy_options::recursive, error);
-    if (error)
-    {
-        std::fprintf(stderr, "bench_corvanta: the machine profile was not copied: %s\n", error.message().c_str());
-        std::filesystem::remove_all(folder, error);
-        return false;
-    }
-    ::setenv(kFolderVariable, pattern, 1);
-    if (::chdir(pattern) != 0)
-        return false;
-    ::execv("/proc/self/exe", argv);
-    std::perror("bench_corvanta: restart in the start folder");
-    return false;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     const char* folder = std::getenv(kFolderVariable);
     if (!folder)
-        return bench_StartInOwnFolder(argv) ? 0 : 1;
+        return benchstart::StartInOwnFolder(argv, "corvanta", kFolderVariable) ? 0 : 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
@@ -482,12 +419,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code error;
-    const std::filesystem::path own(folder);
-    if (own.filename().string().rfind("bench-corvanta.", 0) == 0)
-    {
-        std::filesystem::current_path("/", error);
-        std::filesystem::remove_all(own, error);
-    }
+    benchstart::OwnFolder_Remove(folder, "corvanta");
     return 0;
 }

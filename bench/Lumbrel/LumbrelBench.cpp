@@ -3,6 +3,7 @@
 // the job list's save, the new row, the layout); against the paint of an empty widget of the same size.
 // The settings live below the folder the program starts in, so the benchmark starts itself again in a
 // folder of its own seeded from a machine profile, and removes that folder at the end.
+#include "BenchStart.h"
 #include "Belcaster.h"
 #include "FileHelper.h"
 #include "Osmiral.h"
@@ -83,43 +84,14 @@ void BM_PrintJobList_Load500(benchmark::State& state)
 {
     constexpr int jobs = 500;
     const std::filesystem::path folder = std::filesystem::absolute("bench-jobs");
-    std::filesystem::create_directories(folder);
-    const auto file = [&folder](const std::string& name) {
-        rastertest::SRasterShape shape;
-        shape.width = 400;
-        shape.height = 50;
-        shape.bytesPerLine = 100;
-        rastertest::File_Write(folder / name, rastertest::File_Make(shape));
-        return FileHelper::wide_path_get(folder / name);
-    };
-    if (!Belcaster::Initialize())
+    std::string reason;
+    if (!benchstart::JobList_Load(folder, jobs, "job", reason))
     {
-        state.SkipWithError("no job list");
+        state.SkipWithError(reason.c_str());
         return;
     }
-    for (int i = 0; i < jobs; ++i)
-    {
-        char name[32];
-        std::snprintf(name, sizeof name, "job%03d.prn", i);
-        if (!Belcaster::JobInformation_Add(file(name), false))
-        {
-            state.SkipWithError("a job is refused");
-            Belcaster::UnInitialize();
-            return;
-        }
-    }
-    const std::wstring added = file("added.prn");
-    const std::wstring addedAgain = file("added_again.prn");
-    // The job list loads the 500 records; a queue thread that only holds what is queued.
-    pagetest::HoldingQueue_Install();
-    if (!Osmiral::Initialize() || Osmiral::PrintElementManager_get().PrintElement_list().size() != jobs)
-    {
-        state.SkipWithError("the job list is not loaded");
-        Osmiral::UnInitialize();
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
-        return;
-    }
+    const std::wstring added = benchstart::RasterFile_Write(folder, "added.prn");
+    const std::wstring addedAgain = benchstart::RasterFile_Write(folder, "added_again.prn");
     auto* baseline = new QWidget();
     baseline->resize(kWidth, kHeight);
     bench_Show(baseline);
@@ -184,11 +156,7 @@ void BM_PrintJobList_Load500(benchmark::State& state)
     }
     delete baseline;
     QCoreApplication::processEvents();
-    Osmiral::UnInitialize();
-    pagetest::HoldingQueue_Remove();
-    Belcaster::UnInitialize();
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
+    benchstart::JobList_Unload(folder);
     const double shown = build + layout + paint;
     state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);
     state.counters["layout_ms"] = benchmark::Counter(layout, benchmark::Counter::kAvgIterations);
@@ -212,38 +180,10 @@ void BM_PrintJobList_Refill500(benchmark::State& state)
     constexpr int jobs = 500;
     constexpr int refills = 20;
     const std::filesystem::path folder = std::filesystem::absolute("bench-refill");
-    std::filesystem::create_directories(folder);
-    rastertest::SRasterShape shape;
-    shape.width = 400;
-    shape.height = 50;
-    shape.bytesPerLine = 100;
-    const std::filesystem::path raster = folder / "job.prn";
-    rastertest::File_Write(raster, rastertest::File_Make(shape));
-    if (!Belcaster::Initialize())
+    std::string reason;
+    if (!benchstart::JobList_Load(folder, jobs, "job", reason))
     {
-        state.SkipWithError("no job list");
-        return;
-    }
-    for (int i = 0; i < jobs; ++i)
-    {
-        char name[32];
-        std::snprintf(name, sizeof name, "job%03d.prn", i);
-        std::error_code error;
-        std::filesystem::copy_file(raster, folder / name, error);
-        if (error || !Belcaster::JobInformation_Add(FileHelper::wide_path_get(folder / name), false))
-        {
-            state.SkipWithError("a job is refused");
-            Belcaster::UnInitialize();
-            return;
-        }
-    }
-    pagetest::HoldingQueue_Install();
-    if (!Osmiral::Initialize() || Osmiral::PrintElementManager_get().PrintElement_list().size() != jobs)
-    {
-        state.SkipWithError("the job list is not loaded");
-        Osmiral::UnInitialize();
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
+        state.SkipWithError(reason.c_str());
         return;
     }
     auto* list = new PrintJobListControl();
@@ -268,49 +208,18 @@ void BM_PrintJobList_Refill500(benchmark::State& state)
         state.SkipWithError("the rows are not made");
     delete list;
     QCoreApplication::processEvents();
-    Osmiral::UnInitialize();
-    pagetest::HoldingQueue_Remove();
-    Belcaster::UnInitialize();
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
+    benchstart::JobList_Unload(folder);
     state.counters["refill_ms"] = benchmark::Counter(refill, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PrintJobList_Refill500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Seeds a fresh folder from the machine profile and starts this program again in it; false when
-// that cannot be done (the benchmark then does not run).
-bool bench_StartInOwnFolder(char** argv)
-{
-    std::error_code error;
-    char pattern[] = "/tmp/bench-lumbrel.XXXXXX";
-    if (!::mkdtemp(pattern))
-    {
-        std::perror("bench_lumbrel: no start folder");
-        return false;
-    }
-    const std::filesystem::path folder(pattern);
-    std::filesystem::copy(std::filesystem::path(PRINTER_FIXTURES) / "machines" / "usb3-default", folder,
-                          std::filesystem::copy_options::recursive, error);
-    if (error)
-    {
-        std::fprintf(stderr, "bench_lumbrel: the machine profile was not copied: %s\n", error.message().c_str());
-        std::filesystem::remove_all(folder, error);
-        return false;
-    }
-    ::setenv(kFolderVariable, pattern, 1);
-    if (::chdir(pattern) != 0)
-        return false;
-    ::execv("/proc/self/exe", argv);
-    std::perror("bench_lumbrel: restart in the start folder");
-    return false;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     const char* folder = std::getenv(kFolderVariable);
     if (!folder)
-        return bench_StartInOwnFolder(argv) ? 0 : 1;
+        return benchstart::StartInOwnFolder(argv, "lumbrel", kFolderVariable) ? 0 : 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
@@ -321,12 +230,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::error_code error;
-    const std::filesystem::path own(folder);
-    if (own.filename().string().rfind("bench-lumbrel.", 0) == 0)
-    {
-        std::filesystem::current_path("/", error);
-        std::filesystem::remove_all(own, error);
-    }
+    benchstart::OwnFolder_Remove(folder, "lumbrel");
     return 0;
 }
