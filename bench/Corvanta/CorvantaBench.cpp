@@ -29,17 +29,14 @@
 #include "UiMachineQueue.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QImage>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -404,21 +401,8 @@ BENCHMARK(BM_PrintTaskList_Load500)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    const char* folder = std::getenv(kFolderVariable);
-    if (!folder)
-        return benchstart::StartInOwnFolder(argv, "corvanta", kFolderVariable) ? 0 : 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
-    QApplication app(argc, argv);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
-    CPaintManagerUI::SetResourcePath(PRINTER_SKIN_ROOT L"/UIStyle_1");
-    DUI_Helper::fontFamily_hook_set([] { return std::wstring(L"DejaVu Sans"); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    benchstart::OwnFolder_Remove(folder, "corvanta");
-    return 0;
+    return benchstart::Main(argc, argv, "corvanta", kFolderVariable, [] {
+        CPaintManagerUI::SetResourcePath(PRINTER_SKIN_ROOT L"/UIStyle_1");
+        DUI_Helper::fontFamily_hook_set([] { return std::wstring(L"DejaVu Sans"); });
+    });
 }

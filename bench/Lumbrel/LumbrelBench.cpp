@@ -14,7 +14,6 @@
 #include "UiMachineQueue.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QImage>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -22,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -217,19 +215,5 @@ BENCHMARK(BM_PrintJobList_Refill500)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    const char* folder = std::getenv(kFolderVariable);
-    if (!folder)
-        return benchstart::StartInOwnFolder(argv, "lumbrel", kFolderVariable) ? 0 : 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
-    QApplication app(argc, argv);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    benchstart::OwnFolder_Remove(folder, "lumbrel");
-    return 0;
+    return benchstart::Main(argc, argv, "lumbrel", kFolderVariable, {});
 }

@@ -6,12 +6,38 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <QApplication>
+#include <QFont>
+
+#include <benchmark/benchmark.h>
+
 #include "Belcaster.h"
 #include "FileHelper.h"
 #include "Osmiral.h"
 #include "PrintElementManager.h"
 #include "RasterTestFile.h"
 #include "UiMachineQueue.h"
+
+int benchstart::Main(int argc, char** argv, const char* name, const char* folderVariable, const std::function<void()>& prepare)
+{
+    const char* folder = std::getenv(folderVariable);
+    if (!folder)
+        return StartInOwnFolder(argv, name, folderVariable) ? 0 : 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "1");
+    QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QApplication app(argc, argv);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    if (prepare)
+        prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    OwnFolder_Remove(folder, name);
+    return 0;
+}
 
 bool benchstart::StartInOwnFolder(char** argv, const char* name, const char* folderVariable)
 {

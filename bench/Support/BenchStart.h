@@ -4,10 +4,16 @@
 // loaded as at the program's start, behind the page tests' holding queue.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace benchstart
 {
+// The benchmark program's main: started anew in a folder of its own, then the benchmarks run offscreen
+// in a Qt application with the DejaVu Sans font of 12 pixels (and what `prepare` sets up after it),
+// and the folder removed. Gives the exit status.
+int Main(int argc, char** argv, const char* name, const char* folderVariable, const std::function<void()>& prepare);
+
 // Seeds /tmp/bench-<name>.XXXXXX from the usb3-default profile, names it in the environment variable
 // and starts this program again there; returns only when that cannot be done (false, with the reason
 // on stderr).
