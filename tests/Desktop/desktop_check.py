@@ -14,6 +14,7 @@ CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialo
 Every wait polls the server for the state it needs, up to a deadline."""
 import argparse
 import ctypes
+import glob
 import os
 import shutil
 import signal
@@ -25,6 +26,9 @@ import time
 import zlib
 
 DEADLINE_S = 60.0
+# A program's first window: its start (the stack behind its wait dialog, the emulated machine's start-up)
+# runs under the sanitizers beside other tests, which on two cores can take minutes.
+START_DEADLINE_S = 180.0
 
 
 # --- X, through Xlib ----------------------------------------------------------------------------
@@ -404,7 +408,7 @@ def others(desk, names):
 def corvanta(desk, args, start, extra):
     """Starts the main program; its main window (the one window that is no box or dialog)."""
     desk.start([args.program], start, dict(extra, PRINTER_EMULATOR="1"), "CORVANTA_TEST_GRAB")
-    return desk.wait("the main window", lambda: (others(desk, ("MessageBox", "Open")) or [None])[0])
+    return desk.wait("the main window", lambda: (others(desk, ("MessageBox", "Open")) or [None])[0], START_DEADLINE_S)
 
 
 def case_corvanta_main(desk, args, start):
@@ -488,7 +492,7 @@ def case_lumbrel_main_dialog(desk, args, start):
             if owner in desk.x.stacking():
                 return owner, window
         return None
-    main, dialog = desk.wait("the main window and its About page", owned_pair)
+    main, dialog = desk.wait("the main window and its About page", owned_pair, START_DEADLINE_S)
     desk.matches_grab(main, "main")
     desk.matches_grab(dialog, "about-dialog")
     expect(stays_on_top(desk, dialog), "the About page is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
@@ -527,6 +531,16 @@ def main():
         return 0
     except (AssertionError, RuntimeError) as e:
         print("%s: FAILED: %s (shots in %s)" % (args.case, e, args.shots))
+        # What the screen held then, for the reader of the failure.
+        try:
+            desk.screen_shot("failed")
+            print("windows, bottom to top: %s" % [desk.x.text_property(w, "WM_NAME") for w in desk.x.stacking()])
+        except Exception as shot_error:  # the failure above is the one to report
+            print("no shot of the failure: %s" % shot_error)
+        errors = sorted(glob.glob(os.path.join(start, "Log", "Error", "*.log")))
+        if errors:
+            with open(errors[-1], "rb") as f:
+                sys.stdout.write(f.read()[-3000:].decode("utf-8", "replace"))
         log = os.path.join(start, "program.log")
         if os.path.exists(log):
             with open(log, "rb") as f:
