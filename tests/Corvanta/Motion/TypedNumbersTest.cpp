@@ -81,8 +81,10 @@ double reread(const std::function<double()>& get)
     return get();
 }
 
-// The rows of a float field read whole, with the fallback 0 for no number, shown with 2 decimals.
-std::vector<SOutcome> wholeFloatRows(const wchar_t* inRange, double inRangeStored, const wchar_t* inRangeShown)
+// The rows of a float field read whole, with the fallback 0 for no number, shown with 2 decimals; a
+// page whose reader takes the number at the start reads "1,5" as 1.
+std::vector<SOutcome> wholeFloatRows(const wchar_t* inRange, double inRangeStored, const wchar_t* inRangeShown,
+                                     bool leadingNumber = false)
 {
     return {
         {L"999999999", 1e9, L"1000000000.00", false},
@@ -91,7 +93,7 @@ std::vector<SOutcome> wholeFloatRows(const wchar_t* inRange, double inRangeStore
         {L"inf", 7, L"7.00", true},
         {L"nan", 0, L"0.00", false},
         {L"abc", 0, L"0.00", false},
-        {L"1,5", 0, L"0.00", false},
+        {L"1,5", leadingNumber ? 1.0 : 0.0, leadingNumber ? L"1.00" : L"0.00", false},
         {L"2147483648", 2147483648.0, L"2147483648.00", false},
         {L"-2147483649", -2147483648.0, L"-2147483648.00", false},
         {inRange, inRangeStored, inRangeShown, false},
@@ -207,18 +209,7 @@ TEST_F(TypedNumbers, HeadVerticalLineWidthAndLoopCountReadTheLeadingNumberThatFi
     const SField width{"line width", [&](UiTestKit::HostWindow& host) { return open(host)->lineWidthEdit(); },
                        [&] { return double(image().lineWidth); }};
     // The number at the start counts ("1,5" is 1), as the layer's reader of the page takes it.
-    expectOutcomes(width, {
-                              {L"999999999", 1e9, L"1000000000.00", false},
-                              {L"1e308", 7, L"7.00", true},
-                              {L"-1e308", 7, L"7.00", true},
-                              {L"inf", 7, L"7.00", true},
-                              {L"nan", 0, L"0.00", false},
-                              {L"abc", 0, L"0.00", false},
-                              {L"1,5", 1, L"1.00", false},
-                              {L"2147483648", 2147483648.0, L"2147483648.00", false},
-                              {L"-2147483649", -2147483648.0, L"-2147483648.00", false},
-                              {L"2.5", 2.5, L"2.50", false},
-                          });
+    expectOutcomes(width, wholeFloatRows(L"2.5", 2.5, L"2.50", true));
     const SField loops{"loop count", [&](UiTestKit::HostWindow& host) { return open(host)->loopCountEdit(); },
                        [&] { return double(image().loopCount); }};
     expectOutcomes(loops, {
