@@ -1,5 +1,6 @@
 // The command-line print: a small generated file printed and verified, and a file the harness machine
-// cannot fit refused with the reason.
+// cannot fit refused with the reason; the seeding program: a whole start folder, and the Qt front
+// end's pictures given to a folder seeded before them.
 #include <gtest/gtest.h>
 
 #include <array>
