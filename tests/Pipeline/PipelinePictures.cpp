@@ -20,7 +20,8 @@ bool Pictures_Seed(const fs::path& start, int& added, std::string& error)
     std::error_code failed;
     if (!fs::is_directory(from, failed))
     {
-        error = "the Qt front end's pictures " + from.string() + " are missing (the build's QtImages target draws them)";
+        error =
+            "the Qt front end's pictures " + from.string() + " are missing (the build's QtImages target draws them)";
         return false;
     }
     const fs::path to = start / "AssemblyData" / "Image";

@@ -48,8 +48,8 @@ std::set<QString> Pictures_Loaded()
     static const QRegularExpression file(QStringLiteral("\"([A-Za-z0-9_]+\\.(?:png|ico))\""));
     std::set<QString> loaded;
     int sources = 0;
-    for (QDirIterator it(QStringLiteral(PRINTER_QT_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                         QDirIterator::Subdirectories);
+    for (QDirIterator it(QStringLiteral(PRINTER_QT_SOURCES), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                         QDir::Files, QDirIterator::Subdirectories);
          it.hasNext();)
     {
         QFile source(it.next());
@@ -82,7 +82,8 @@ int Pictures_Difference(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             for (int shift : {0, 8, 16, 24})
-                most = std::max(most, std::abs(int((a.pixel(x, y) >> shift) & 0xFFu) - int((b.pixel(x, y) >> shift) & 0xFFu)));
+                most = std::max(
+                    most, std::abs(int((a.pixel(x, y) >> shift) & 0xFFu) - int((b.pixel(x, y) >> shift) & 0xFFu)));
     return most;
 }
 } // namespace test_UiSkinQtImages
@@ -95,7 +96,8 @@ TEST(UiSkinQtImages, TheListNamesExactlyThePicturesTheQtSourcesLoad)
         listed.insert(name);
     const std::set<QString> loaded = Pictures_Loaded();
     for (const QString& name : loaded)
-        EXPECT_EQ(listed.count(name), 1u) << name.toStdString() << " is loaded by the Qt sources but not drawn (qt-images.txt)";
+        EXPECT_EQ(listed.count(name), 1u)
+            << name.toStdString() << " is loaded by the Qt sources but not drawn (qt-images.txt)";
     for (const QString& name : listed)
         EXPECT_EQ(loaded.count(name), 1u) << name.toStdString() << " is drawn but no Qt source loads it";
 }
@@ -120,7 +122,8 @@ TEST(UiSkinQtImages, EveryListedPictureIsDrawnAtItsSizeAndNothingElse)
     // The window icon is an icon file, as its name says.
     QImageReader icon(QStringLiteral(PRINTER_QT_IMAGES_ROOT "/AppTitle.ico"));
     EXPECT_EQ(icon.format(), QByteArray("ico"));
-    const QStringList files = QDir(QStringLiteral(PRINTER_QT_IMAGES_ROOT)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList files =
+        QDir(QStringLiteral(PRINTER_QT_IMAGES_ROOT)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& file : files)
         EXPECT_EQ(listed.count(file), 1u) << "not in the list: " << file.toStdString();
     EXPECT_EQ(size_t(files.size()), listed.size());
@@ -160,7 +163,8 @@ TEST(UiSkinQtImages, EachPictureIsItsOwnAndTheJogArrowsPointTheirWays)
         const QImage& other = pictures[QString::fromLatin1(pair.other)];
         ASSERT_FALSE(one.isNull());
         ASSERT_EQ(one.size(), other.size());
-        EXPECT_LE(Pictures_Difference(one.mirrored(pair.horizontal, !pair.horizontal), other), 40) << "anti-aliasing aside";
+        EXPECT_LE(Pictures_Difference(one.mirrored(pair.horizontal, !pair.horizontal), other), 40)
+            << "anti-aliasing aside";
     }
     // The heads: an upward arrow has more ink in its upper half than a downward one, a left arrow
     // more in its left half than a right one.

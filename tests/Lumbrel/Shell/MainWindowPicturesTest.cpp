@@ -88,9 +88,9 @@ TEST_F(MainWindowPicturesTest, ShotTheSeededPicturesOnTheToolBarJogsRefreshAndPr
     window->resize(1280, 800);
 
     EXPECT_FALSE(window->windowIcon().isNull()) << "AppTitle.ico";
-    for (QAction* action : {window->Action_AddJob(), window->Action_RemoveCurrentJob(), window->Action_PrintJob(),
-                            window->Action_Cancel(), window->Action_Pause(), window->Action_Resume(),
-                            window->Action_GotoOrigin_X()})
+    for (QAction* action :
+         {window->Action_AddJob(), window->Action_RemoveCurrentJob(), window->Action_PrintJob(),
+          window->Action_Cancel(), window->Action_Pause(), window->Action_Resume(), window->Action_GotoOrigin_X()})
     {
         ASSERT_NE(action, nullptr);
         EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
