@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QToolButton>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,8 +41,23 @@ void LumbrelHost_GrabSignal(int)
     [[maybe_unused]] const ssize_t written = ::write(g_lumbrelHostPipe[1], &byte, 1);
 }
 
+// Test-only: where the complete window's jog buttons lie, "x y width height" in the window's
+// coordinates, one line for each one shown, so that a desktop test finds them on the screen.
+void LumbrelHost_JogAreas(const Tolvar_MainApp& window, const QString& file)
+{
+    std::ofstream out(file.toStdString());
+    for (const QToolButton* button : {window.Button_Move_X_Left(), window.Button_Move_X_Right(), window.Button_Move_Y_Up(),
+                                      window.Button_Move_Y_Down()})
+        if (button != nullptr && button->isVisible())
+        {
+            const QPoint at = button->mapTo(&window, QPoint(0, 0));
+            out << at.x() << ' ' << at.y() << ' ' << button->width() << ' ' << button->height() << '\n';
+        }
+}
+
 // Test-only (LUMBREL_HOST_GRAB names a folder): every shown top-level window as its widgets paint it,
-// <folder>/<window id in hex>.png, then <folder>/grab-<n>.done for the n-th grab; a desktop test
+// <folder>/<window id in hex>.png (and, for the complete main window, its jog buttons' areas in
+// <folder>/<window id in hex>.jogs), then <folder>/grab-<n>.done for the n-th grab; a desktop test
 // compares them with what the X server shows.
 void LumbrelHost_GrabWindows()
 {
@@ -49,7 +65,12 @@ void LumbrelHost_GrabWindows()
     const QString folder = QString::fromLocal8Bit(std::getenv("LUMBREL_HOST_GRAB"));
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible())
-            widget->grab().save(folder + QStringLiteral("/%1.png").arg(static_cast<qulonglong>(widget->winId()), 0, 16));
+        {
+            const QString stem = folder + QStringLiteral("/%1").arg(static_cast<qulonglong>(widget->winId()), 0, 16);
+            widget->grab().save(stem + QStringLiteral(".png"));
+            if (const auto* app = qobject_cast<const Tolvar_MainApp*>(widget))
+                LumbrelHost_JogAreas(*app, stem + QStringLiteral(".jogs"));
+        }
     std::ofstream(QStringLiteral("%1/grab-%2.done").arg(folder).arg(++grabs).toStdString());
 }
 

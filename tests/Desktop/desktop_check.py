@@ -8,7 +8,7 @@ window manager's stacking order, also after a click on the window it belongs to.
 the grabs on SIGUSR1 (CORVANTA_TEST_GRAB, LUMBREL_HOST_GRAB) and open the boxes or the About page on
 CORVANTA_TEST_BOXES and LUMBREL_HOST_TEST_ABOUT.
 
-    desktop_check.py CASE --program PATH --machine DIR --shots DIR
+    desktop_check.py CASE --program PATH --machine DIR --shots DIR [--pictures SEED_PROGRAM]
 
 CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog.
 Every wait polls the server for the state it needs, up to a deadline."""
@@ -481,6 +481,24 @@ def case_corvanta_two_boxes(desk, args, start):
     desk.matches_grab(first, "first-box-again")
 
 
+def jog_buttons_drawn(desk, main):
+    """Each jog button of the Qt main window shows its picture on the screen: its area (as the
+    program's last grab placed it) is painted in more than one colour, with ink that stands out of
+    the tool bar's gradient, which alone stays within a few dozen levels."""
+    path = os.path.join(desk.grabs, "%x.jogs" % main)
+    expect(os.path.exists(path), "the program told no jog button areas (%s)" % path)
+    with open(path) as f:
+        areas = [tuple(int(v) for v in line.split()) for line in f if line.strip()]
+    expect(len(areas) == 4, "%d jog buttons shown, not 4: %s" % (len(areas), areas))
+    x0, y0, _, _ = desk.x.geometry(main)
+    for x, y, w, h in areas:
+        area = desk.x.screen_shot((x0 + x, y0 + y, w, h))
+        spread = max(max((p >> s) & 0xFF for p in area.pixels) - min((p >> s) & 0xFF for p in area.pixels) for s in (0, 8, 16))
+        if area.colours() < 2 or spread <= 100:
+            area.save_png(os.path.join(desk.shots, "%s_jog-%d-%d.png" % (desk.case, x, y)))
+            raise AssertionError("the jog button at (%d, %d) shows no picture: %d colour(s), spread %d" % (x, y, area.colours(), spread))
+
+
 def case_lumbrel_main_dialog(desk, args, start):
     desk.start([args.program, "--window", "app"], start, {"PRINTER_EMULATOR": "1", "LUMBREL_HOST_TEST_ABOUT": "1"},
                "LUMBREL_HOST_GRAB")
@@ -494,6 +512,7 @@ def case_lumbrel_main_dialog(desk, args, start):
         return None
     main, dialog = desk.wait("the main window and its About page", owned_pair, START_DEADLINE_S)
     desk.matches_grab(main, "main")
+    jog_buttons_drawn(desk, main)
     desk.matches_grab(dialog, "about-dialog")
     expect(stays_on_top(desk, dialog), "the About page is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
     # A click on the main window (its status bar): the page stays above it.
@@ -517,9 +536,12 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--machine", required=True, help="the machine profile to seed the start folder from")
     parser.add_argument("--shots", required=True)
+    parser.add_argument("--pictures", help="the seeding program that gives the start folder the Qt front end's pictures")
     args = parser.parse_args()
     start = tempfile.mkdtemp(prefix="desktop-")
     shutil.copytree(args.machine, start, dirs_exist_ok=True)
+    if args.pictures:
+        subprocess.run([args.pictures, "--pictures", start], check=True, stdout=subprocess.DEVNULL)
     # The main program leaves other running copies alone with this marker in its start folder.
     open(os.path.join(start, "does_not_Kill_Corvanta.dat"), "w").close()
     desk = None

@@ -5,7 +5,7 @@
 set(PIPELINE_DIR ${PROJECT_SOURCE_DIR}/tests/Pipeline)
 add_library(PipelineSupport STATIC ${PIPELINE_DIR}/PipelineMachine.cpp ${PIPELINE_DIR}/PipelineDriver.cpp
   ${PIPELINE_DIR}/PipelineDecoder.cpp ${PIPELINE_DIR}/PipelinePrinter.cpp ${PIPELINE_DIR}/PipelineQueue.cpp
-  ${PIPELINE_DIR}/PipelineSeed.cpp)
+  ${PIPELINE_DIR}/PipelineSeed.cpp ${PIPELINE_DIR}/PipelinePictures.cpp)
 target_include_directories(PipelineSupport PUBLIC ${PIPELINE_DIR})
 target_link_libraries(PipelineSupport PUBLIC Marrowby Sorbanel Osmiral Mirrowen Ashcombe Orsolet Vandrel Wolverd Quintara Umbrisk Tarnovel Tessaline Fallowmere Dravik Ferrand
   Ulvane CyAPI Brisquet Strathen Gorlestan Emulator Belcaster Ebbardin Ostraval Ravenholt Jastrel Salvane Corisand
@@ -16,3 +16,8 @@ add_executable(seed_start_folder ${PIPELINE_DIR}/seed_start_folder.cpp)
 target_link_libraries(seed_start_folder PRIVATE PipelineSupport)
 target_compile_definitions(seed_start_folder PRIVATE
   PRINTER_SEED_PROFILE="${PROJECT_SOURCE_DIR}/tests/fixtures/machines/usb3-default")
+# The Qt front end's pictures that the seeding copies (none in a build without the Qt front end).
+target_compile_definitions(PipelineSupport PRIVATE PRINTER_QT_IMAGES="${PRINTER_QT_IMAGES_ROOT}")
+if(TARGET QtImages)
+  add_dependencies(seed_start_folder QtImages)
+endif()

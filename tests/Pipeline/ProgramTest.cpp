@@ -1,14 +1,18 @@
 // The command-line print: a small generated file printed and verified, and a file the harness machine
-// cannot fit refused with the reason.
+// cannot fit refused with the reason; the seeding program: a whole start folder, and the Qt front
+// end's pictures given to a folder seeded before them.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "PipelineMachine.h"
+#include "PipelinePictures.h"
 #include "PipelineSeed.h"
 
 namespace
@@ -19,10 +23,10 @@ struct SRun
     std::string output; // stdout and stderr
 };
 
-SRun Program_Run(const std::string& arguments)
+SRun Command_Run(const std::string& line)
 {
     SRun run;
-    const std::string command = std::string(PRINT_TO_EMULATOR) + " " + arguments + " 2>&1";
+    const std::string command = line + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -33,6 +37,20 @@ SRun Program_Run(const std::string& arguments)
     const int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+SRun Program_Run(const std::string& arguments)
+{
+    return Command_Run(std::string(PRINT_TO_EMULATOR) + " " + arguments);
+}
+
+// The names of the build's pictures for the Qt front end.
+std::vector<std::string> Pictures_Names()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(pipeline::Pictures_Folder()))
+        names.push_back(entry.path().filename().string());
+    return names;
 }
 
 std::string File_Make(const pipeline::SMachine& machine, int width, int height, const std::string& name)
@@ -138,6 +156,8 @@ TEST(SeedStartFolder, SeedsAWholeFolderOnceWithASampleThatPrints)
     EXPECT_EQ(int(raster.planes.size()), machine.colours);
     EXPECT_GT(std::filesystem::file_size(sample.string() + ".png"), 0u) << "the preview beside it";
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "Log")) << "the seeding's own log stays out";
+    for (const std::string& picture : Pictures_Names())
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(folder) / "AssemblyData" / "Image" / picture)) << picture;
     const SRun print = Program_Run("--style Lo01 --verify '" + sample.string() + "'");
     EXPECT_EQ(print.code, 0) << print.output;
     EXPECT_NE(print.output.find("identical"), std::string::npos) << print.output;
@@ -157,4 +177,49 @@ TEST(SeedStartFolder, SeedsAWholeFolderOnceWithASampleThatPrints)
     EXPECT_TRUE(std::filesystem::exists(mark));
     EXPECT_FALSE(std::filesystem::exists(folder + ".seeding"));
     pipeline::Seeded_Remove(folder);
+}
+
+// A start folder seeded before the Qt front end's pictures gets those it lacks and keeps its own
+// files; a second run adds nothing; a folder that is none, or whose picture folder cannot be made, is
+// refused with the reason.
+TEST(SeedStartFolder, GivesAnOlderFolderThePicturesItLacksAndKeepsItsOwn)
+{
+    const std::vector<std::string> pictures = Pictures_Names();
+    ASSERT_GE(pictures.size(), 26u) << pipeline::Pictures_Folder().string();
+    const std::filesystem::path older = std::filesystem::current_path() / "older run";
+    const std::filesystem::path images = older / "AssemblyData" / "Image";
+    std::filesystem::create_directories(images);
+    std::ofstream(images / "Refresh.png") << "the operator's own";
+    const std::string program = std::string("'") + SEED_START_FOLDER + "' --pictures ";
+    const SRun first = Command_Run(program + "'" + older.string() + "'");
+    EXPECT_EQ(first.code, 0) << first.output;
+    EXPECT_NE(first.output.find(std::to_string(pictures.size() - 1) + " picture(s) added"), std::string::npos) << first.output;
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(std::filesystem::is_regular_file(images / picture)) << picture;
+    std::ifstream kept(images / "Refresh.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the operator's own");
+    const SRun second = Command_Run(program + "'" + older.string() + "'");
+    EXPECT_EQ(second.code, 0) << second.output;
+    EXPECT_EQ(second.output, "");
+
+    const std::filesystem::path blocked = std::filesystem::current_path() / "blocked";
+    std::filesystem::create_directories(blocked / "AssemblyData");
+    std::ofstream(blocked / "AssemblyData" / "Image") << "a file where the folder goes";
+    const struct
+    {
+        std::string folder;
+        int code;
+        std::string reason;
+    } refused[] = {
+        {(std::filesystem::current_path() / "none").string(), 2, "is no start folder"},
+        {blocked.string(), 3, "AssemblyData/Image"},
+    };
+    for (const auto& row : refused)
+    {
+        SCOPED_TRACE(row.folder);
+        const SRun run = Command_Run(program + "'" + row.folder + "'");
+        EXPECT_EQ(run.code, row.code) << run.output;
+        EXPECT_NE(run.output.find(row.reason), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "none"));
 }

@@ -1,11 +1,15 @@
 // seed_start_folder FOLDER
+// seed_start_folder --pictures FOLDER
 //
 // Seeds a start folder for the main program and the Qt host on the emulated printer: the default USB
 // machine's settings (its boards and the head board's waveform files), the seeded machine written
-// over them, and the sample job FOLDER/sample.prn (colour bars over a scale) with its preview. scripts/run seeds run/
+// over them, the sample job FOLDER/sample.prn (colour bars over a scale) with its preview, and the
+// Qt front end's pictures in FOLDER/AssemblyData/Image. scripts/run seeds run/
 // with it; the tests that print the sample job seed their folder with it too. The folder is built
 // beside FOLDER and renamed into place once whole, so a seeding that failed leaves no half-seeded
 // folder behind. Exit 0 when seeded; a FOLDER that exists already is left as it is (exit 1).
+// --pictures gives a start folder seeded before the Qt front end's pictures that it lacks, leaving
+// every file it holds as it is (scripts/run runs it on an existing run/); exit 0 when it has them all.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +18,7 @@
 #include <iostream>
 #include <string>
 
+#include "PipelinePictures.h"
 #include "PipelineSeed.h"
 
 namespace fs = std::filesystem;
@@ -38,15 +43,40 @@ int Seed_Inner()
     }
     return 0;
 }
+
+// The pictures a start folder lacks; exit 0 when it holds them all afterwards.
+int Seed_Pictures(const fs::path& folder, bool told)
+{
+    int added = 0;
+    std::string error;
+    if (!pipeline::Pictures_Seed(folder, added, error))
+    {
+        std::cerr << "seed_start_folder: the Qt front end's pictures: " << error << "\n";
+        return 3;
+    }
+    if (told && added > 0)
+        std::cout << "seed_start_folder: " << added << " picture(s) added to " << (folder / "AssemblyData" / "Image").string() << "\n";
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (std::getenv(kInner) != nullptr)
         return Seed_Inner();
+    if (argc == 3 && std::string(argv[1]) == "--pictures")
+    {
+        std::error_code missing;
+        if (!fs::is_directory(argv[2], missing))
+        {
+            std::cerr << "seed_start_folder: " << argv[2] << " is no start folder\n";
+            return 2;
+        }
+        return Seed_Pictures(fs::absolute(argv[2], missing), true);
+    }
     if (argc != 2)
     {
-        std::cerr << "usage: seed_start_folder FOLDER\n";
+        std::cerr << "usage: seed_start_folder FOLDER | --pictures FOLDER\n";
         return 2;
     }
     std::error_code failed;
@@ -85,6 +115,12 @@ int main(int argc, char** argv)
     }
     // The seeding's own log is no part of the machine: the program's first start begins the log.
     fs::remove_all(partial / "Log", failed);
+    if (Seed_Pictures(partial, false) != 0)
+    {
+        fs::remove_all(partial, failed);
+        std::cerr << "seed_start_folder: " << folder.string() << " was not seeded\n";
+        return 3;
+    }
     fs::rename(partial, folder, failed);
     if (failed)
     {

@@ -33,15 +33,23 @@ const struct
     {"version", ESkinGlyph::Info},         {"info", ESkinGlyph::Info},
     {"about", ESkinGlyph::Info},           {"factory", ESkinGlyph::Factory},
     {"peripheral", ESkinGlyph::Plug},      {"verify", ESkinGlyph::Verify},
-    {"bidirection", ESkinGlyph::Bidirection}, {"origin", ESkinGlyph::Origin},
+    {"bidirection", ESkinGlyph::Bidirection},
+    // The Qt tool bar's origin commands, one mark per axis: the arrow runs along the axis it homes.
+    {"goto origin x", ESkinGlyph::OriginX}, {"goto origin y", ESkinGlyph::OriginY},
+    {"goto origin z", ESkinGlyph::OriginZ}, {"set as origin", ESkinGlyph::SetOrigin},
+    {"origin", ESkinGlyph::Origin},
     {"step", ESkinGlyph::Step},            {"mechanical", ESkinGlyph::Wrench},
     {"head", ESkinGlyph::Head},            {"alignment", ESkinGlyph::Calibrate},
     {"calibration", ESkinGlyph::Calibrate}, {"calibrate", ESkinGlyph::Calibrate},
     {"motor", ESkinGlyph::Motor},          {"axis", ESkinGlyph::VArrows},
     {"z up", ESkinGlyph::ZUp},             {"z down", ESkinGlyph::ZDown},
+    {"up y2", ESkinGlyph::ArrowUp2},       {"down y2", ESkinGlyph::ArrowDown2},
     {"up", ESkinGlyph::ArrowUp},           {"down", ESkinGlyph::ArrowDown},
     {"left", ESkinGlyph::ArrowLeft},       {"right", ESkinGlyph::ArrowRight},
     {"home", ESkinGlyph::Home},            {"add", ESkinGlyph::Plus},
+    {"remove", ESkinGlyph::Minus},         {"print job", ESkinGlyph::Print},
+    {"refresh", ESkinGlyph::Refresh},      {"media", ESkinGlyph::MediaEdge},
+    {"custom function", ESkinGlyph::Dots},
     {"pause", ESkinGlyph::Pause},          {"stop", ESkinGlyph::Stop},
     {"cancel", ESkinGlyph::Stop},          {"resume", ESkinGlyph::Play},
     {"play", ESkinGlyph::Play},            {"start", ESkinGlyph::Play},
@@ -113,6 +121,22 @@ void GlyphNozzles(QPainter& p)
     p.drawRoundedRect(QRectF(4, 3, 16, 7), 1.5, 1.5);
     for (double x : {7.0, 12.0, 17.0})
         GlyphDrop(p, QPointF(x, 13), 2.6, true);
+}
+
+// An arrow head with its tip at tip, pointing along direction (a unit vector).
+void GlyphHead(QPainter& p, QPointF tip, QPointF direction)
+{
+    const double angle = std::atan2(-direction.y(), -direction.x());
+    const double spread = 0.65;
+    const double head = 5.5;
+    p.drawPolyline(GlyphPolygon({tip + QPointF(std::cos(angle + spread) * head, std::sin(angle + spread) * head), tip,
+                                 tip + QPointF(std::cos(angle - spread) * head, std::sin(angle - spread) * head)}));
+}
+
+// The two axes meeting at the origin, bottom left.
+void GlyphAxes(QPainter& p)
+{
+    p.drawPolyline(GlyphPolygon({{4, 3}, {4, 20}, {21, 20}}));
 }
 
 // A four-pointed spark.
@@ -396,6 +420,50 @@ void GlyphDraw(QPainter& p, ESkinGlyph glyph, const QColor& color)
             dot.addEllipse(QPointF(x, 12), 2, 2);
             fill(dot);
         }
+        break;
+    case ESkinGlyph::Minus: p.drawLine(QPointF(4, 12), QPointF(20, 12)); break;
+    case ESkinGlyph::Refresh:
+    {
+        // Three quarters of a circle from its top round to its right, the head there pointing on up.
+        const QPointF c(12, 12.5);
+        const double r = 7.5;
+        p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90 * 16, 270 * 16);
+        GlyphHead(p, c + QPointF(r, -1), QPointF(0, -1));
+        break;
+    }
+    case ESkinGlyph::MediaEdge:
+        // The sheet on the table and the sensor's beam finding its left edge.
+        p.drawRect(QRectF(11, 4, 10, 16));
+        GlyphArrow(p, QPointF(2, 12), QPointF(8.5, 12));
+        break;
+    case ESkinGlyph::OriginX:
+        GlyphAxes(p);
+        GlyphArrow(p, QPointF(20, 14), QPointF(8, 14));
+        break;
+    case ESkinGlyph::OriginY:
+        GlyphAxes(p);
+        GlyphArrow(p, QPointF(10, 4), QPointF(10, 16));
+        break;
+    case ESkinGlyph::OriginZ:
+        GlyphAxes(p);
+        GlyphArrow(p, QPointF(20, 4), QPointF(9, 15));
+        break;
+    case ESkinGlyph::SetOrigin:
+        // The axes and the cross hair of the position taken as the origin.
+        GlyphAxes(p);
+        p.drawEllipse(QPointF(13.5, 10.5), 3.5, 3.5);
+        p.drawLine(QPointF(13.5, 4), QPointF(13.5, 6.5));
+        p.drawLine(QPointF(13.5, 14.5), QPointF(13.5, 17));
+        p.drawLine(QPointF(7, 10.5), QPointF(9.5, 10.5));
+        p.drawLine(QPointF(17.5, 10.5), QPointF(20, 10.5));
+        break;
+    case ESkinGlyph::ArrowUp2:
+        GlyphArrow(p, QPointF(8, 20), QPointF(8, 4));
+        GlyphArrow(p, QPointF(16, 20), QPointF(16, 4));
+        break;
+    case ESkinGlyph::ArrowDown2:
+        GlyphArrow(p, QPointF(8, 4), QPointF(8, 20));
+        GlyphArrow(p, QPointF(16, 4), QPointF(16, 20));
         break;
     case ESkinGlyph::Neutral:
         // A name the table does not know: a quiet rounded square with a centre dot.

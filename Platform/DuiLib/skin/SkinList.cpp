@@ -35,11 +35,13 @@ bool SkinList_Read(const QString& listPath, QVector<SSkinImage>& images)
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QStringList size = fields.size() == 2 ? fields[1].split(QLatin1Char('x')) : QStringList();
         SSkinImage image{fields.value(0), size.value(0).toInt(), size.value(1).toInt(), number};
-        const bool pathOk = image.path.endsWith(QLatin1String(".png")) && !image.path.startsWith(QLatin1Char('/')) &&
+        // PNG pictures, and the window icon as an .ico file.
+        const bool pathOk = (image.path.endsWith(QLatin1String(".png")) || image.path.endsWith(QLatin1String(".ico"))) &&
+                            !image.path.startsWith(QLatin1Char('/')) &&
                             !image.path.contains(QLatin1Char('\\')) && !image.path.split(QLatin1Char('/')).contains(QLatin1String(".."));
         if (size.size() != 2 || !pathOk || image.width < 1 || image.height < 1 || image.width > 4096 || image.height > 4096)
         {
-            SkinError(QStringLiteral("%1:%2: expected \"Folder/Name.png WIDTHxHEIGHT\", got \"%3\"").arg(listPath).arg(number).arg(line));
+            SkinError(QStringLiteral("%1:%2: expected \"Folder/Name.png WIDTHxHEIGHT\" (or .ico), got \"%3\"").arg(listPath).arg(number).arg(line));
             ok = false;
             continue;
         }
@@ -161,7 +163,9 @@ SSkinName SkinName_of(const SSkinImage& image)
     const int large = std::max(image.width, image.height);
     const bool squareish = large <= 64 && large * 2 <= small * 3;
 
-    if (n.stem.compare(QLatin1String("transbk"), Qt::CaseInsensitive) == 0)
+    if (lower.endsWith(QLatin1String(".ico")))
+        n.role = ESkinRole::AppIcon;
+    else if (n.stem.compare(QLatin1String("transbk"), Qt::CaseInsensitive) == 0)
         n.role = ESkinRole::Overlay;
     else if (lower.contains(QLatin1String("scrollbar")))
         n.role = SkinRole_Scroll(n);
@@ -179,6 +183,8 @@ SSkinName SkinName_of(const SSkinImage& image)
         n.role = SkinWords_Have(n.words, {"thumb", "knob"}) ? ESkinRole::SliderThumb : ESkinRole::SliderTrack;
     else if (SkinWords_Have(n.words, {"combo", "dropdown", "arrow"}))
         n.role = ESkinRole::ComboArrow;
+    else if (SkinWords_Have(n.words, {"preview"}) && SkinWords_Have(n.words, {"bk", "background"}))
+        n.role = ESkinRole::Canvas;
     else if (SkinWords_Have(n.words, {"bk", "background"}))
     {
         n.role = n.state != ESkinState::None ? ESkinRole::StateShape : ESkinRole::Panel;

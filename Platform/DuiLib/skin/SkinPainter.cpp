@@ -5,15 +5,21 @@
 // the build passes when PRINTER_SKIN_NAMES=1 is set as it configures): then each image shows its
 // name small in its top left corner, for telling which image a page shows.
 //
+// With --pictures it draws the Qt front end's pictures (qt-images.txt) the same way, in the light
+// style's colours, into one folder, and removes the pictures there that the list no longer names.
+//
 //     SkinPainter <images.txt> <window templates folder> <style 1|2> <output folder> [--names]
+//     SkinPainter --pictures <qt-images.txt> <output folder> [--names]
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -159,6 +165,24 @@ void SkinLogo_Draw(QPainter& painter, const SUIPalette& p, int height)
     }
 }
 
+// The table a job's preview lies on: light towards the top, with a faint grid, so that the panel
+// shows where the preview goes before a job is chosen.
+void SkinCanvas_Draw(QPainter& painter, const SUIPalette& p, int width, int height)
+{
+    QLinearGradient ground(0, 0, 0, height);
+    ground.setColorAt(0, SkinColor(p.raised));
+    ground.setColorAt(1, SkinMix(p.surface, p.border, 0.35));
+    painter.fillRect(QRectF(0, 0, width, height), ground);
+    QColor line = SkinColor(p.border);
+    line.setAlpha(90);
+    painter.setPen(QPen(line, 1));
+    const int step = 20;
+    for (int x = step; x < width; x += step)
+        painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, height));
+    for (int y = step; y < height; y += step)
+        painter.drawLine(QPointF(0, y + 0.5), QPointF(width, y + 0.5));
+}
+
 void SkinImage_Paint(QPainter& painter, const SSkinImage& image, const SSkinName& n, const SUIPalette& p)
 {
     const int w = image.width;
@@ -269,6 +293,16 @@ void SkinImage_Paint(QPainter& painter, const SSkinImage& image, const SSkinName
         painter.fillRect(all, SkinColor(p.border));
         return;
     case ESkinRole::Logo: SkinLogo_Draw(painter, p, h); return;
+    case ESkinRole::Canvas: SkinCanvas_Draw(painter, p, w, h); return;
+    case ESkinRole::AppIcon:
+    {
+        // The printer in the accent's own ink on a rounded plate of the accent.
+        const double side = std::min(w, h);
+        const QRectF plate((w - side) / 2, (h - side) / 2, side, side);
+        SkinBox_Draw(painter, plate, side / 5, {SkinColor(p.accent), SkinColor(p.accent)});
+        SkinGlyph_Draw(painter, ESkinGlyph::Print, plate.adjusted(side * 0.14, side * 0.14, -side * 0.14, -side * 0.14), SkinColor(p.accentText));
+        return;
+    }
     case ESkinRole::Surface: break;
     }
     // What the path does not tell: a plain framed surface.
@@ -340,6 +374,47 @@ bool SkinWindows_Write(const QString& templates, const SUIPalette& p, const QDir
     }
     return true;
 }
+
+// Each image into its file below the folder, PNG or, for an .ico name, a Windows icon.
+bool SkinImages_Write(const QVector<SSkinImage>& images, const SUIPalette& palette, const QDir& output, bool names)
+{
+    for (const SSkinImage& image : images)
+    {
+        const QString target = output.filePath(image.path);
+        const char* format = image.path.endsWith(QLatin1String(".ico")) ? "ICO" : "PNG";
+        if (!QDir().mkpath(QFileInfo(target).path()) || !SkinImage_Draw(image, palette, names).save(target, format))
+        {
+            SkinError(QStringLiteral("cannot write %1").arg(target));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The Qt front end's pictures: the list's, and no other picture left in the folder (the seeding
+// copies the folder whole).
+int SkinPictures_Run(const QStringList& arguments, bool names)
+{
+    if (arguments.size() != 4)
+    {
+        SkinError(QStringLiteral("usage: SkinPainter --pictures <qt-images.txt> <output folder> [--names]"));
+        return 2;
+    }
+    QVector<SSkinImage> images;
+    if (!SkinList_Read(arguments[2], images))
+        return 1;
+    const QDir output(arguments[3]);
+    QSet<QString> listed;
+    for (const SSkinImage& image : images)
+        listed.insert(image.path);
+    for (const QString& file : output.entryList({QStringLiteral("*.png"), QStringLiteral("*.ico")}, QDir::Files))
+        if (!listed.contains(file) && !QFile::remove(output.filePath(file)))
+        {
+            SkinError(QStringLiteral("cannot remove %1").arg(output.filePath(file)));
+            return 1;
+        }
+    return SkinImages_Write(images, UIPalette_of(1), output, names) ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -350,11 +425,13 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     bool names = false;
-    if (arguments.size() == 6 && arguments[5] == QLatin1String("--names"))
+    if (arguments.size() >= 5 && arguments.last() == QLatin1String("--names"))
     {
         names = true;
         arguments.removeLast();
     }
+    if (arguments.value(1) == QLatin1String("--pictures"))
+        return SkinPictures_Run(arguments, names);
     const int style = arguments.value(3).toInt();
     if (arguments.size() != 5 || (style != 1 && style != 2))
     {
@@ -366,14 +443,7 @@ int main(int argc, char** argv)
         return 1;
     const SUIPalette& palette = UIPalette_of(style);
     const QDir output(arguments[4]);
-    for (const SSkinImage& image : images)
-    {
-        const QString target = output.filePath(image.path);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !SkinImage_Draw(image, palette, names).save(target, "PNG"))
-        {
-            SkinError(QStringLiteral("cannot write %1").arg(target));
-            return 1;
-        }
-    }
+    if (!SkinImages_Write(images, palette, output, names))
+        return 1;
     return SkinWindows_Write(arguments[2], palette, output) ? 0 : 1;
 }

@@ -52,6 +52,8 @@ enum class ESkinRole
     SliderThumb,
     Separator,
     Logo,
+    Canvas,        // the ground a job's preview is drawn over
+    AppIcon,       // the programs' window icon (an .ico file)
 };
 
 enum class ESkinGlyph
@@ -60,7 +62,8 @@ enum class ESkinGlyph
     Warning, Advanced, Folder, File, Image, Plus, Home, ArrowUp, ArrowDown, ArrowLeft, ArrowRight, ZUp,
     ZDown, VArrows, Nozzle, NozzleOff, Table, Info, Wave, Factory, Verify, Plug, Step, Bidirection, Color,
     Head, Wrench, Origin, Voltage, Sensor, History, Log, Close, Maximize, Minimize, Restore, Desktop, Drive,
-    ChevronRight, ChevronDown, Eye, StatusDot, Dots,
+    ChevronRight, ChevronDown, Eye, StatusDot, Dots, Minus, Refresh, MediaEdge, OriginX, OriginY, OriginZ,
+    SetOrigin, ArrowUp2, ArrowDown2,
 };
 
 // What the path says: folder, file stem, the stem without its state word, its words in lower case
