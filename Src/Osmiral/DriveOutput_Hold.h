@@ -13,8 +13,7 @@ struct SDeviceDrive_Output;
 class DriveOutput_Hold
 {
 public:
-    // A switch of the device layer by output names (the main program's facade, or the packet layer
-    // that the Qt front end calls).
+    // A switch of the device facade by output names (both front ends), which picks the machine's link.
     using Switch = bool (*)(const std::vector<std::string>& names);
 
     DriveOutput_Hold(Switch on, Switch off);

@@ -222,3 +222,28 @@ bool Info_SettingImportExport::Payload_2_Register(const ExpandBuffer& payload, c
     }
     return true;
 }
+
+bool Info_SettingImportExport::Payload_2_Flash(const ExpandBuffer& payload, std::wstring& message, const Stop_t& stop)
+{
+    KLOG_SCOPE();
+    std::vector<SettingsImage_Writer::SFlashWrite> writes;
+    if (!SettingsImage_Writer::Flash_Encode(payload, writes))
+        return Failure("an image of " + std::to_string(payload.m_validLen) + " bytes");
+    if (!SettingImage_Progress(0.0f))
+        return false;
+    // The device layer takes the bytes as a mutable buffer.
+    for (SettingsImage_Writer::SFlashWrite& write : writes)
+    {
+        if (SettingImage_Stopped(stop))
+            return false;
+        if (!DLM_Helper::Flash_Write(write.address, write.bytes.data(), static_cast<int>(write.bytes.size())))
+        {
+            message = CC_LocalString().StringConnect(write.backup ? std::vector<int>{502, 82, 94, 145}
+                                                                  : std::vector<int>{502, 94, 145});
+            return Failure("flash page at " + std::to_string(write.address));
+        }
+        if (write.backup && !SettingImage_Progress(write.percent))
+            return false;
+    }
+    return SettingImage_Progress(100.0f);
+}

@@ -2,7 +2,8 @@
 // The settings import and export page: its texts, the import of a settings file into the running
 // configuration (the outcome posted to the operator as bus message 6), and the read of the settings
 // image the export pages keep on the main board into a settings file (registers on the network
-// generation, two flash copies on the USB generation; progress as bus message 5). Long operations:
+// generation, two flash copies on the USB generation; progress as bus message 5) and the write of that
+// image in either form. Long operations:
 // the pages call them from a worker thread. No values of its own.
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ public:
         Import_Done = 1,
     };
 
-    // Asked before each register (or flash read) of a board transfer: true stops it there, and the
+    // Asked before each register (or flash page) of a board transfer: true stops it there, and the
     // transfer ends as a failing register access does. Empty: the transfer never stops.
     using Stop_t = std::function<bool()>;
 
@@ -54,6 +55,11 @@ public:
     // its length checked before the first write), progress as message 5 after each data register.
     // False ("failure") for a refused length, a refused write or a failed post.
     static bool Payload_2_Register(const ExpandBuffer& payload, const Stop_t& stop = {});
+    // The USB generation's form: the payload as the flash image (length, data, CRC twice), each page
+    // to the primary copy and then to the backup copy; progress 0, then after each backup page, then
+    // 100. A refused page gives the message its copy's text; false ("failure") for a refused length,
+    // a refused page or a failed post (the message untouched but for the refused page).
+    static bool Payload_2_Flash(const ExpandBuffer& payload, std::wstring& message, const Stop_t& stop = {});
     // Reads the board's image for the machine's generation, checks it, inflates it and writes the
     // settings file to path (nothing is written before all of that passed). On a refused length, a
     // CRC mismatch or an unreadable flash page the message receives the operator's text; on success it

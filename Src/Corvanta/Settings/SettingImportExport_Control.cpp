@@ -13,7 +13,6 @@
 #include "CSerialize_GeneralConfig.h"
 #include "ConfigFileInOut.h"
 #include "DCC_Helper.h"
-#include "DLM_Helper.h"
 #include "DUI_Helper.h"
 #include "DatFileDialog.h"
 #include "ExpandBuffer.h"
@@ -24,22 +23,11 @@
 #include "MessageBoxUI.h"
 #include "ProgressUI_Custom.h"
 #include "SettingTransfer_Holder.h"
-#include "SettingsImage_Writer.h"
 #include "StringUtils.h"
 #include "UiThread.h"
 
 namespace
 {
-bool SettingImportExport_Progress(float percent)
-{
-    if (!CM_Helper::post_message(EBrannochId::Progress_Value, &percent, static_cast<int>(sizeof(percent))))
-    {
-        KLOG(Error) << "failure: progress " << percent;
-        return false;
-    }
-    return true;
-}
-
 bool SettingImportExport_Text(const std::vector<int>& ids)
 {
     if (!CM_Helper::post_message_Text(CC_LocalString().StringConnect(ids)))
@@ -278,27 +266,14 @@ bool SettingImportExport_Control::Setting_Current_2_EEprom_U()
     ExpandBuffer payload;
     if (!Setting_Current_2_Payload(payload))
         return false;
-    std::vector<SettingsImage_Writer::SFlashWrite> writes;
-    if (!SettingsImage_Writer::Flash_Encode(payload, writes))
+    std::wstring message;
+    if (!Info_SettingImportExport::Payload_2_Flash(payload, message))
     {
-        KLOG(Error) << "failure: image of " << payload.m_validLen << " bytes";
+        // Only a refused page has a text for the operator.
+        if (!message.empty() && !CM_Helper::post_message_Text(message))
+            KLOG(Error) << "failure: the operator text was not posted";
         return false;
     }
-    if (!SettingImportExport_Progress(0.0f))
-        return false;
-    for (SettingsImage_Writer::SFlashWrite& write : writes)
-    {
-        if (!DLM_Helper::Flash_Write(write.address, write.bytes.data(), static_cast<int>(write.bytes.size())))
-        {
-            KLOG(Error) << "failure: flash page at " << write.address;
-            SettingImportExport_Text(write.backup ? std::vector<int>{502, 82, 94, 145} : std::vector<int>{502, 94, 145});
-            return false;
-        }
-        if (write.backup && !SettingImportExport_Progress(write.percent))
-            return false;
-    }
-    if (!SettingImportExport_Progress(100.0f))
-        return false;
     return SettingImportExport_Text({432});
 }
 

@@ -17,7 +17,7 @@
 
 #include "CCustomBoostLog.h"
 #include "CSerialize_UnitConvert.h"
-#include "DLL_Helper.h"
+#include "DCC_Helper.h"
 #include "EGeneralUnit.h"
 #include "EMotorId.h"
 #include "EnumHelper.h"
@@ -106,7 +106,7 @@ bool Cali_Motor_Z_Control::Update_ZMotorPos_2_UI()
 {
     KLOG_SCOPE();
     int count = 0;
-    if (!DLL_Helper::MotorPos_Get(Cali_Motor_Z_Control_Motor, count))
+    if (!DCC_Helper::MotorPos_Get(Cali_Motor_Z_Control_Motor, count))
     {
         KLOG(Error) << "failure";
         return false;
@@ -143,7 +143,7 @@ bool Cali_Motor_Z_Control::Update_Z_Resolution(std::wstring& reason)
     int count = 0;
     if (measured_mm <= 1.0f)
         text << L"(actualPos_mm <= 1.0F)" << L"actualPos_mm = " << measured_mm;
-    else if (!DLL_Helper::MotorPos_Get(Cali_Motor_Z_Control_Motor, count))
+    else if (!DCC_Helper::MotorPos_Get(Cali_Motor_Z_Control_Motor, count))
         text << L"motorId = " << EnumHelper::Enum2WString_Eng(Cali_Motor_Z_Control_Motor);
     else
     {

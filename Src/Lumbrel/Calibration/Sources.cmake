@@ -38,7 +38,7 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignH_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignV_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Motor_Z_Control.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brisquet)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brisquet Dravik)
 # Head overlap, colour position and the step calibrations.
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_NozzleCheck.cpp

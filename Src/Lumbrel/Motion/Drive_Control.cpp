@@ -6,11 +6,11 @@
 #include <bit>
 
 #include "CCustomBoostLog.h"
-#include "DLL_Helper.h"
+#include "DCC_Helper.h"
 #include "Serialize_DeviceDrive.h"
 
 Drive_Control::Drive_Control(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_hold(&DLL_Helper::DriveOutput_openCertain, &DLL_Helper::DriveOutput_closeCertain)
+    : QWidget(parent, flags), m_hold(&DCC_Helper::DriveOutput_openCertain, &DCC_Helper::DriveOutput_closeCertain)
 {
 }
 

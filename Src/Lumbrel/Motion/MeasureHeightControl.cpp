@@ -20,7 +20,7 @@
 #include "CSerialize_CaliInfo_Step.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_Resolution.h"
-#include "DLL_Helper.h"
+#include "DCC_Helper.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
@@ -84,9 +84,9 @@ MeasureHeightControl::MeasureHeightControl(QWidget* parent, Qt::WindowFlags flag
     m_mediaHeight = MeasureHeightControl_SpinBox(this);
     m_printHeight = MeasureHeightControl_SpinBox(this);
     float mm = 0.0f;
-    if (DLL_Helper::MotorPos_X_Get_mm(mm))
+    if (DCC_Helper::MotorPos_X_Get_mm(mm))
         m_xDestination->setValue(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(mm));
-    if (DLL_Helper::MotorPos_Y_Get_mm(mm))
+    if (DCC_Helper::MotorPos_Y_Get_mm(mm))
         m_yDestination->setValue(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(mm));
     m_move = StaticHelper_QT::button_create(LumbrelText::Join({269, 424, 102}).toStdWString(), this);
     m_measure = StaticHelper_QT::button_create(LumbrelText::Join({249, 182}).toStdWString(), this);
@@ -170,7 +170,7 @@ bool MeasureHeightControl::Move2Destination(const SDestination& destination)
     const std::optional<int32_t> xTarget = Round_Away(xProduct);
     // A distance from a position that was never read would move the axis by the whole target.
     int xCurrent = 0;
-    if (!xTarget || !DLL_Helper::MotorPos_X_Get(xCurrent) ||
+    if (!xTarget || !DCC_Helper::MotorPos_X_Get(xCurrent) ||
         !MeasureHeightControl_MoveAxis(*xTarget, xCurrent, EMotorParamType::X_Origin, EMotorId::X, true))
     {
         KLOG(Error) << "failure";
@@ -181,7 +181,7 @@ bool MeasureHeightControl::Move2Destination(const SDestination& destination)
     const double yProduct = GC_Helper::CaliInfo_Step().PulsePerInch(EMotorId::Y) * static_cast<double>((y_mm + yOrigin_mm) / 25.4f);
     const std::optional<int32_t> yTarget = Round_Away(yProduct);
     int yCurrent = 0;
-    if (!yTarget || !DLL_Helper::MotorPos_Y_Get(yCurrent) ||
+    if (!yTarget || !DCC_Helper::MotorPos_Y_Get(yCurrent) ||
         !MeasureHeightControl_MoveAxis(*yTarget, yCurrent, EMotorParamType::Y_Move, EMotorId::Y, false))
     {
         KLOG(Error) << "failure";
@@ -254,7 +254,7 @@ bool MeasureHeightControl::button_Apply_clicked()
     const float zPrintOrigin_mm = GC_Helper::AxisParam().AxisCommon_z().printOrigin_mm_include_offset();
     const int32_t zOrigin_pulse = GC_Helper::mm_2_pulse_Z(zPrintOrigin_mm - height_mm - print_mm);
     int current = 0;
-    if (!DLL_Helper::MotorPos_Z_Get(current))
+    if (!DCC_Helper::MotorPos_Z_Get(current))
     {
         // Without the current position neither the distance nor the need of a move is known.
         KLOG(Error) << "failure: Z position";

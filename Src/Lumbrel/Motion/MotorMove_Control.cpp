@@ -17,7 +17,7 @@
 #include "CCustomBoostLog.h"
 #include "CMoveByDir_Base.h"
 #include "CSerialize_MotorParam.h"
-#include "DLL_Helper.h"
+#include "DCC_Helper.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
@@ -35,7 +35,7 @@ struct MotorMove_Control::SData
     Info_MotorMove::SDisplayData texts;
     // The motors of the consecutive moves started here and not yet stopped here; stopped when the
     // page goes, since nobody else would stop them.
-    CConsecutiveMoveSet<EMotorId> consecutiveMoves{&DLL_Helper::Cmd_Move_Stop};
+    CConsecutiveMoveSet<EMotorId> consecutiveMoves{&DCC_Helper::Cmd_Move_Stop};
 };
 
 namespace
@@ -256,7 +256,7 @@ bool MotorMove_Control::m_button_Move_clicked()
     }
     profile.pulseCount = m_pulseCount->value();
     int position = 0;
-    if (!DLL_Helper::MotorPos_Get(profile.motor, position))
+    if (!DCC_Helper::MotorPos_Get(profile.motor, position))
     {
         KLOG(Error) << "failure";
         return false;
@@ -304,7 +304,7 @@ void MotorMove_Control::ReadMotor_CurrentPos()
         return;
     }
     int position = 0;
-    if (!DLL_Helper::MotorPos_Get(profile.motor, position))
+    if (!DCC_Helper::MotorPos_Get(profile.motor, position))
     {
         KLOG(Error) << "failure";
         return;
@@ -336,13 +336,14 @@ bool MotorMove_Control::SimpleMove(int pulseCount, bool& profileWritten, EMotorI
     }
     motor = profile.motor;
     profile.pulseCount = pulseCount;
-    if (!DLL_Helper::MotorParam_Set(profile))
+    if (!DCC_Helper::MotorParam_Set(profile))
     {
         KLOG(Error) << "failure";
         return false;
     }
     profileWritten = true;
-    if (!DLL_Helper::Cmd_Move_Start(profile.motor, static_cast<EDirectionGeneral>(SelectedDirection())))
+    // The profile just written goes with the start: a USB board takes both in one command.
+    if (!DCC_Helper::Cmd_Move_Start(profile.motor, static_cast<EDirectionGeneral>(SelectedDirection()), profile, false))
     {
         KLOG(Error) << "failure";
         return false;
@@ -418,7 +419,7 @@ bool MotorMove_Control::m_button_Simple_GotoOrigin_clicked()
 {
     KLOG_SCOPE();
     SMotorParam profile;
-    if (!Profile_Get(SelectedType(), profile) || !DLL_Helper::Cmd_Motor2Origin(profile.motor))
+    if (!Profile_Get(SelectedType(), profile) || !DCC_Helper::Cmd_Motor2Origin(profile.motor))
     {
         KLOG(Error) << "failure";
         return false;

@@ -19,4 +19,4 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DriveCollection_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PeripheralVerify_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotorVerify_Control.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Tarnovel Brisquet Brannoch Umbrisk)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Tarnovel Brisquet Brannoch Umbrisk Dravik)

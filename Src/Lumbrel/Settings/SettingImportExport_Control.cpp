@@ -16,9 +16,11 @@
 #include "CCustomBoostLog.h"
 #include "CConfigContentConvert.h"
 #include "CM_Helper.h"
+#include "CSerialize_CommonBasic.h"
 #include "CSerialize_GeneralConfig.h"
 #include "ConfigFileInOut.h"
 #include "ExpandBuffer.h"
+#include "Fendrake.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "LocalStringEarlierMap.h"
@@ -131,7 +133,7 @@ void SettingImportExport_Control::UnInitialize()
         if (!CM_Helper::Callback_Remove(this, &SettingImportExport_Control::OnBusMessage))
             KLOG(Error) << "failure: the bus callback was not removed";
     }
-    // The worker stops before its next register access; no register is written once the page is gone.
+    // The worker stops before its next register or flash page; nothing is written once the page is gone.
     if (m_worker.joinable())
         m_worker.join();
 }
@@ -184,10 +186,16 @@ std::wstring SettingImportExport_Control::TempFile_Path()
 bool SettingImportExport_Control::Setting_Current_2_EEprom(const Info_SettingImportExport::Stop_t& stop)
 {
     KLOG_SCOPE();
+    // A USB-linked board keeps the image in flash, where this page's import and the main program read it.
+    const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
     ExpandBuffer payload;
+    std::wstring message;
     if (!Info_SettingImportExport::Setting_Current_2_Payload(TempFile_Path(), payload) ||
-        !Info_SettingImportExport::Payload_2_Register(payload, stop))
+        !(usb ? Info_SettingImportExport::Payload_2_Flash(payload, message, stop)
+              : Info_SettingImportExport::Payload_2_Register(payload, stop)))
     {
+        if (!message.empty() && !CM_Helper::post_message_Text(message))
+            KLOG(Error) << "failure: the operator text was not posted";
         KLOG(Error) << "failure";
         return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The settings import and export page: the whole configuration to a file chosen by the operator and
-// back (GUI thread), and into the settings image in the main board's registers and back (a worker per
-// transfer, one at a time, stopped and joined when the page goes). The bar follows every progress
-// message on the bus.
+// back (GUI thread), and into the settings image on the main board and back (registers on the packet
+// link, the two flash copies on a USB link; a worker per transfer, one at a time, stopped and joined
+// when the page goes). The bar follows every progress message on the bus.
 #include <QByteArray>
 #include <QWidget>
 
@@ -30,8 +30,9 @@ public:
     // The file operations behind their dialogs (parent: the dialogs' owner); false when cancelled.
     static bool Setting_Current_2_File(QWidget* parent);
     static bool Setting_File_2_Current(QWidget* parent);
-    // The board transfers (worker thread): the current settings into the register image, and the
-    // image into the current settings. A stop function asked true ends them before the next register.
+    // The board transfers (worker thread): the current settings into the board's image (the form of
+    // the machine's link), and the image into the current settings. A stop function asked true ends
+    // them before the next register or flash page.
     static bool Setting_Current_2_EEprom(const Info_SettingImportExport::Stop_t& stop = {});
     static bool Setting_EEprom_2_Current(const Info_SettingImportExport::Stop_t& stop = {});
     // "Temp/temp.dat" below the initial working folder: both transfers pass the settings through it.
@@ -40,7 +41,7 @@ public:
     static bool OnBusMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
 
     bool busy() const { return m_busy->load(); }
-    // The page goes: a running transfer is asked to stop before its next register.
+    // The page goes: a running transfer is asked to stop before its next register or flash page.
     bool stopping() const { return m_stop.load(); }
     QPushButton* currentToFile_Button() const { return m_button_Config_Current_2_File; }
     QPushButton* fileToCurrent_Button() const { return m_button_Config_File_2_Current; }

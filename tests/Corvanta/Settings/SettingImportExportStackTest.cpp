@@ -141,11 +141,6 @@ protected:
         SettingTransfer_Holder::Join();
         m_machine.reset();
     }
-    static std::vector<uint8_t> Copy(uint32_t base, uint32_t length)
-    {
-        return CEmuPrinter::Instance().Flash_Get(base, length);
-    }
-
     std::unique_ptr<UiTestKit::UiMachine> m_machine;
 };
 } // namespace
@@ -240,18 +235,11 @@ TEST_F(SettingImageUsb, TheSettingsGoToBothFlashCopiesAndComeBack)
         EXPECT_EQ(settingsdialogtest::Notices_Of(bus), std::vector<std::u16string>{SettingStack_Text({432})});
         progress = SettingStack_Progress(bus);
     }
-    const std::vector<uint8_t> head = Copy(SettingsImage_Reader::Flash_Copy1, 4);
-    const uint32_t length = head[0] | (head[1] << 8) | (head[2] << 16) | (static_cast<uint32_t>(head[3]) << 24);
-    ASSERT_GT(length, 0u);
-    ASSERT_LE(length, SettingsImage_Reader::Flash_MaxLength);
-    const uint32_t image = length + 12;
-    const uint32_t pages = image <= SettingsImage_Reader::Flash_Page
-                               ? 1
-                               : 1 + (image - SettingsImage_Reader::Flash_Page + SettingsImage_Reader::Flash_Stride - 1) /
-                                         SettingsImage_Reader::Flash_Stride;
-    const uint32_t flashBytes = SettingsImage_Reader::Flash_Page * (pages - 1) +
-                                (image - SettingsImage_Reader::Flash_Stride * (pages - 1));
-    EXPECT_EQ(Copy(SettingsImage_Reader::Flash_Copy1, flashBytes), Copy(SettingsImage_Reader::Flash_Copy2, flashBytes));
+    const SSettingsImage_Flash flash = SettingsImage_Flash();
+    ASSERT_GT(flash.length, 0u);
+    ASSERT_LE(flash.length, SettingsImage_Reader::Flash_MaxLength);
+    const uint32_t pages = flash.pages;
+    EXPECT_EQ(flash.primary, flash.backup);
     ASSERT_EQ(progress.size(), pages + 2) << "0, one per page, 100";
     EXPECT_EQ(progress.front(), 0.0f);
     EXPECT_TRUE(SettingStack_Rising(progress));

@@ -1,6 +1,7 @@
 // The Z-axis resolution page: its rows, the refusals told to the operator (too short a measured
 // position, no position from the board, a count that gives no resolution), the question answered No,
-// and on the emulated printer the refreshed position and the stored resolution.
+// and on the emulated printer (packet link and USB face) the refreshed position and the stored
+// resolution.
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,15 +10,19 @@
 #include <QTimer>
 
 #include "CEmuPrinter.h"
+#include "CSerialize_AxisParam.h"
 #include "CSerialize_OptionBasic.h"
 #include "CSerialize_UnitConvert.h"
 #include "Cali_Motor_Z_Control.h"
+#include "DCC_Helper.h"
 #include "DLL_Helper.h"
+#include "EDirectionGeneral.h"
 #include "EGeneralUnit.h"
 #include "EMotorId.h"
 #include "EmuMotion.h"
 #include "GC_Helper.h"
 #include "Kelmarsh.h"
+#include "SMotorParam.h"
 #include "LumbrelTestSupport.h"
 #include "UiMachine.h"
 #include "UiMachineStack.h"
@@ -167,6 +172,30 @@ TEST_F(MotorZPage, StoresPulsesPerInchFromTheBoardsCount)
     std::wstring reason;
     EXPECT_FALSE(page.Update_Z_Resolution(reason));
     EXPECT_EQ(reason, L"write config file failure.");
+}
+
+// On the emulated printer's USB face (the link of the seeded machine): the count shown follows a Z move
+// of the board, and a calibration with a measured length stores its pulses per unit.
+TEST_F(MotorZPage, OnUsbTheCountFollowsAZMoveAndACalibrationStoresIt)
+{
+    const UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+    ASSERT_TRUE(machine.stackUp());
+    // Room above for the move (the USB start clamps Z at its limit).
+    SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+    z.zLimitPos_mm = 100000.0f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+    Cali_Motor_Z_Control page;
+    int before = 0;
+    ASSERT_TRUE(DCC_Helper::MotorPos_Z_Get(before));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return page.Pulse_Box()->value() == before; }, MotorZPage_Wait_ms));
+    const SMotorParam profile{.motor = EMotorId::Z, .maxFreq = 2000, .minFreq = 200, .pulseCount = 10000, .accTime_ms = 10};
+    ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::Z, EDirectionGeneral::Positive, profile, false));
+    const int count = before + 10000;
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return page.Pulse_Box()->value() == count; }, MotorZPage_Wait_ms));
+    EXPECT_NEAR(page.Length_Box()->value(), GC_Helper::pulse_2_mm_Z(count), 0.01);
+    page.Measured_Box()->setValue(25.4);
+    EXPECT_EQ(MotorZPage_Calibrate(page, true), L"S432");
+    EXPECT_FLOAT_EQ(MotorZPage_FreshFactor(), static_cast<float>(count) / 25.4f);
 }
 
 TEST_F(MotorZPage, Shot)

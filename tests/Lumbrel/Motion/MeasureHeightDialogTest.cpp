@@ -1,7 +1,8 @@
 // The media height measuring dialog: the rounding of move targets, the question before the measuring
 // procedure and the hidden accept button on a seeded machine without a board; on the emulated packet
 // board the moves to the destination (a position that cannot be read stops them, one worker at a time,
-// waited for by the dialog) and the Z print origin Apply moves to and announces.
+// waited for by the dialog) and the Z print origin Apply moves to and announces; on the emulated
+// printer's USB face the positions shown, the moves and Apply.
 #include <gtest/gtest.h>
 
 #include <QDoubleSpinBox>
@@ -18,7 +19,11 @@
 #include "CEmuPrinter.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_CaliInfo_Step.h"
 #include "CSerialize_Resolution.h"
+#include "DCC_Helper.h"
+#include "EDirectionGeneral.h"
+#include "EMotorId.h"
 #include "EFallowmere.h"
 #include "EmuMotion.h"
 #include "EmuPacketWire.h"
@@ -32,6 +37,7 @@
 #include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "UiMachine.h"
+#include "UiMachineStack.h"
 #include "UiTestKit.h"
 
 namespace
@@ -62,6 +68,29 @@ void MeasureHeightDialogTest_PrintOrigin(float mm)
 void MeasureHeightDialogTest_Value(QDoubleSpinBox* box, float mm)
 {
     box->setValue(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(mm));
+}
+
+// Ten X pixels a millimetre, both origins at 0, the three move profiles, nothing to prepare before X
+// moves (not saved).
+void MeasureHeightDialogTest_Settings()
+{
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false));
+    CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+    SAxisCommon_X x = axes.AxisCommon_x();
+    x.Origin_mm = 0.0f;
+    SAxisCommon_Y y = axes.AxisCommon_y();
+    y.Origin_mm = 0.0f;
+    SAxisCommon_Tray tray = axes.AxisCommon_tray();
+    tray.motor_exist = false;
+    SAxisCommon_Wiper wiper = axes.AxisCommon_wiper();
+    wiper.motor_exist = false;
+    SAxisCommon_Z z = axes.AxisCommon_z();
+    z.zMoveBeforeXY = false;
+    ASSERT_TRUE(axes.AxisCommon_x_Set(x, false) && axes.AxisCommon_y_Set(y, false) && axes.AxisCommon_tray_Set(tray, false) &&
+                axes.AxisCommon_wiper_Set(wiper, false) && axes.AxisCommon_z_Set(z, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Move, {EMotorId::Y, 300, 30, 0, 10}, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Z_Move, {EMotorId::Z, 2000, 200, 0, 10}, false));
 }
 } // namespace
 
@@ -104,23 +133,7 @@ protected:
         m_board = std::make_unique<MotionTest::PacketBoard>();
         ASSERT_TRUE(m_board->up());
         CEmuMotion::Instance().Enable(true);
-        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false));
-        CSerialize_AxisParam& axes = GC_Helper::AxisParam();
-        SAxisCommon_X x = axes.AxisCommon_x();
-        x.Origin_mm = 0.0f;
-        SAxisCommon_Y y = axes.AxisCommon_y();
-        y.Origin_mm = 0.0f;
-        SAxisCommon_Tray tray = axes.AxisCommon_tray();
-        tray.motor_exist = false;
-        SAxisCommon_Wiper wiper = axes.AxisCommon_wiper();
-        wiper.motor_exist = false;
-        SAxisCommon_Z z = axes.AxisCommon_z();
-        z.zMoveBeforeXY = false;
-        ASSERT_TRUE(axes.AxisCommon_x_Set(x, false) && axes.AxisCommon_y_Set(y, false) && axes.AxisCommon_tray_Set(tray, false) &&
-                    axes.AxisCommon_wiper_Set(wiper, false) && axes.AxisCommon_z_Set(z, false));
-        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
-        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Move, {EMotorId::Y, 300, 30, 0, 10}, false));
-        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Z_Move, {EMotorId::Z, 2000, 200, 0, 10}, false));
+        MeasureHeightDialogTest_Settings();
         m_machine.status(EFallowmere::Ready);
     }
     void TearDown() override
@@ -341,4 +354,140 @@ TEST(MeasureHeightDialog, Shot)
         EXPECT_UI_QT_TREE_GOLDEN(menu ? "Lumbrel_MeasureHeight_toolMenu" : "Lumbrel_MeasureHeight", LumbrelTest::Maker(golden), [menu](QWidget* page) {
             static_cast<MeasureHeightControl*>(page)->AcceptButton_Visible_Set(!menu);
         });
+}
+
+namespace
+{
+// The dialog on the emulated printer's USB face (the link of the seeded machine), the settings of the
+// packet rows, Z free to 50 mm; the positions the USB main board's registers show after each move.
+class MeasureHeightDialogUsb : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UiTestKit::UiMachineStack_Install();
+        Stack_Up();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, 60000));
+        m_machine.reset();
+    }
+    // A fresh stack: an unanswered register takes the USB link down.
+    void Stack_Up()
+    {
+        m_machine.reset();
+        m_machine = std::make_unique<UiTestKit::UiMachine>("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+        ASSERT_TRUE(m_machine->stackUp());
+        MeasureHeightDialogTest_Settings();
+    }
+    static size_t Starts(EEmuMotor motor) { return CEmuPrinter::Instance().Motor_StartCount(motor); }
+    static bool Idle()
+    {
+        return !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::X) && !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::Y0) &&
+               !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::Z);
+    }
+    // One relative move of the motor by the profile, waited for.
+    static void Move(EMotorId motor, EMotorParamType type, int pulses)
+    {
+        SMotorParam profile;
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Get(type, profile));
+        profile.pulseCount = pulses;
+        ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(motor, EDirectionGeneral::Positive, profile, false));
+        ASSERT_TRUE(UiTestKit::waitUntil(&Idle, 60000));
+    }
+
+    std::unique_ptr<UiTestKit::UiMachine> m_machine;
+};
+} // namespace
+
+TEST_F(MeasureHeightDialogUsb, TheDestinationsShowThePositionsAndTheMoveReachesXAndY)
+{
+    Move(EMotorId::X, EMotorParamType::X_Origin, 320);
+    Move(EMotorId::Y, EMotorParamType::Y_Move, 700);
+    float x_mm = 0.0f;
+    float y_mm = 0.0f;
+    ASSERT_TRUE(DCC_Helper::MotorPos_X_Get_mm(x_mm));
+    ASSERT_TRUE(DCC_Helper::MotorPos_Y_Get_mm(y_mm));
+    ASSERT_GT(x_mm, 0.0f);
+    ASSERT_GT(y_mm, 0.0f);
+    MeasureHeightControl dialog;
+    dialog.show();
+    EXPECT_NEAR(dialog.XDestination()->value(), GeneralUnitHelper::Millimeter_2_CurrentUnitValue(x_mm), 0.01);
+    EXPECT_NEAR(dialog.YDestination()->value(), GeneralUnitHelper::Millimeter_2_CurrentUnitValue(y_mm), 0.01);
+
+    // 10 mm on X (100 pixels); 5 mm on Y by its pulses per inch, from the count the board gives (on USB
+    // the pulses Y has run).
+    MeasureHeightDialogTest_Value(dialog.XDestination(), 10.0f);
+    MeasureHeightDialogTest_Value(dialog.YDestination(), 5.0f);
+    int yCount = 0;
+    ASSERT_TRUE(DCC_Helper::MotorPos_Y_Get(yCount));
+    const int yTarget = *MeasureHeightControl::Round_Away(GC_Helper::CaliInfo_Step().PulsePerInch(EMotorId::Y) * (5.0 / 25.4));
+    const size_t x = Starts(EEmuMotor::X);
+    const size_t y = Starts(EEmuMotor::Y0);
+    MotionPagesTest::Click(dialog.MoveButton());
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return !dialog.Move_IsRunning(); }, 60000));
+    EXPECT_EQ(Starts(EEmuMotor::X), x + 1);
+    EXPECT_EQ(Starts(EEmuMotor::Y0), y + 1);
+    int xAt = 0;
+    ASSERT_TRUE(DCC_Helper::MotorPos_X_Get(xAt));
+    EXPECT_EQ(xAt, 100);
+    const std::vector<SEmuMotorMove> moves = CEmuPrinter::Instance().MotorMoves_Get();
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back().Motor, EEmuMotor::Y0);
+    EXPECT_TRUE(moves.back().Ended);
+    EXPECT_EQ(moves.back().Direction, yTarget >= yCount ? 1 : -1);
+    EXPECT_EQ(moves.back().Length, static_cast<uint32_t>(std::abs(yTarget - yCount)));
+}
+
+TEST_F(MeasureHeightDialogUsb, ApplyMovesZToTheNewOriginAndAnnouncesIt)
+{
+    MeasureHeightControl dialog;
+    QSignalSpy announced(&dialog, &MeasureHeightControl::ZOrigin_pulse_Changed);
+    MeasureHeightDialogTest_Value(dialog.MediaHeight(), 6.0f);
+    MeasureHeightDialogTest_Value(dialog.PrintHeight(), 4.0f);
+    // Print origin less media height less print height: 15 mm.
+    MeasureHeightDialogTest_PrintOrigin(25.0f);
+    int before = 0;
+    ASSERT_TRUE(DCC_Helper::MotorPos_Z_Get(before));
+    const int32_t target = GC_Helper::mm_2_pulse_Z(15.0f);
+    ASSERT_NE(target, before);
+    EXPECT_TRUE(dialog.button_Apply_clicked());
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toInt(), target);
+    EXPECT_TRUE(UiTestKit::waitUntil(
+        [&] {
+            int at = 0;
+            return Idle() && DCC_Helper::MotorPos_Z_Get(at) && at == target;
+        },
+        60000));
+}
+
+TEST_F(MeasureHeightDialogUsb, APositionTheBoardDoesNotAnswerFailsItsStepBeforeThatAxisMoves)
+{
+    const struct
+    {
+        const char* axis;
+        uint16_t address;  // the register the position is read from (Y: its pulse count)
+        size_t xStarts;
+    } rows[] = {
+        {"X", 0x417C, 0},
+        {"Y", 0x4A04, 1},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.axis);
+        Stack_Up();
+        const size_t x = Starts(EEmuMotor::X);
+        const size_t y = Starts(EEmuMotor::Y0);
+        CEmuPrinter::Instance().RegisterFault_Inject({.Address = row.address, .Count = SEmuRegisterFault::Forever});
+        const std::string mark = MeasureHeightDialogTest_Mark();
+        EXPECT_FALSE(MeasureHeightControl::Move2Destination({10.0, 5.0, 0.0, 0.0}));
+        CEmuPrinter::Instance().RegisterFaults_Clear();
+        const std::string log = testlog::Log_After(mark);
+        EXPECT_NE(log.find("Move2Destination"), std::string::npos) << log;
+        EXPECT_NE(log.find("failure"), std::string::npos);
+        EXPECT_EQ(Starts(EEmuMotor::X) - x, row.xStarts);
+        EXPECT_EQ(Starts(EEmuMotor::Y0), y);
+    }
 }

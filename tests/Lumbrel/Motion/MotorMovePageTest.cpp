@@ -1,5 +1,5 @@
 // The motor move page: its profile values and the acceleration-time check without a board, and its
-// moves on the emulated packet board.
+// moves on the emulated packet board and on the emulated printer's USB face.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -12,10 +12,15 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "CEmuPrinter.h"
+#include "CM_Helper.h"
 #include "CSerialize_MotorParam.h"
+#include "DCC_Helper.h"
 #include "EFallowmere.h"
+#include "EMotorId.h"
 #include "EmuMotion.h"
 #include "GC_Helper.h"
 #include "LogAfter.h"
@@ -26,6 +31,7 @@
 #include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "UiMachine.h"
+#include "UiMachineStack.h"
 #include "UiTestKit.h"
 
 namespace
@@ -500,4 +506,165 @@ TEST_F(MotorMoveBoard, ARefusedStopIsShownAndSentAgainByTheNextStop)
     Mark();
     WindowClose(window);
     EXPECT_TRUE(Commands(5).empty());
+}
+
+namespace
+{
+// The motion test window on the emulated printer's USB face (the link of the seeded machine), the
+// printer Ready: its moves through the device facade, seen in the USB main board's motor records.
+class MotorMoveUsb : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UiTestKit::UiMachineStack_Install();
+        m_machine = std::make_unique<UiTestKit::UiMachine>("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+        ASSERT_TRUE(m_machine->stackUp());
+    }
+    void TearDown() override
+    {
+        for (const EEmuMotor motor : {EEmuMotor::X, EEmuMotor::Y0})
+            CEmuPrinter::Instance().Motor_MoveTime_Set(motor, 30);
+        m_machine.reset();
+    }
+    static std::vector<SEmuMotorMove> Moves(EEmuMotor motor)
+    {
+        std::vector<SEmuMotorMove> moves;
+        for (const SEmuMotorMove& move : CEmuPrinter::Instance().MotorMoves_Get())
+            if (move.Motor == motor)
+                moves.push_back(move);
+        return moves;
+    }
+    static int XPosition()
+    {
+        int position = 0;
+        EXPECT_TRUE(DCC_Helper::MotorPos_Get(EMotorId::X, position));
+        return position;
+    }
+
+    std::unique_ptr<UiTestKit::UiMachine> m_machine;
+};
+} // namespace
+
+TEST_F(MotorMoveUsb, EveryButtonReachesTheUsbBoardWithoutAFailureBox)
+{
+    constexpr int XOrigin = 1;
+    constexpr int YMove = 7;
+    using Act = std::function<void(MotorMove_Control*, QPointer<MotorVerify_Control>&)>;
+    const auto pick = [](MotorMove_Control* page, int type) {
+        page->ParamType()->setCurrentIndex(page->ParamType()->findData(type));
+        ASSERT_EQ(page->ParamType()->currentData().toInt(), type);
+    };
+    // A consecutive move on X, running until something stops it.
+    const auto runX = [](MotorMove_Control* page) {
+        CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
+        const size_t before = Moves(EEmuMotor::X).size();
+        MotionPagesTest::Click(page->ConsecutiveMoveButton());
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Moves(EEmuMotor::X).size() > before; }, 60000));
+        EXPECT_GT(Moves(EEmuMotor::X).back().Length, 100000u) << "the largest count, not the distance";
+        EXPECT_FALSE(Moves(EEmuMotor::X).back().Ended);
+    };
+    const struct
+    {
+        const char* name;
+        bool moves;    // false: the row only reads
+        bool stopped;  // the move ends by a stop
+        Act act;
+    } rows[] = {
+        {"simple move", true, false,
+         [](MotorMove_Control* page, QPointer<MotorVerify_Control>&) {
+             page->Direction()->setCurrentIndex(0);
+             page->PulseCount()->setValue(500);
+             const size_t before = Moves(EEmuMotor::X).size();
+             MotionPagesTest::Click(page->SimpleMoveButton());
+             ASSERT_TRUE(UiTestKit::waitUntil([&] { return Moves(EEmuMotor::X).size() > before; }, 60000));
+             EXPECT_EQ(Moves(EEmuMotor::X).back().Length, 500u);
+             EXPECT_EQ(Moves(EEmuMotor::X).back().Direction, 1);
+         }},
+        {"consecutive move, then Stop with the Y profile shown", true, true,
+         [&](MotorMove_Control* page, QPointer<MotorVerify_Control>&) {
+             runX(page);
+             pick(page, YMove);
+             MotionPagesTest::Click(page->MoveStopButton());
+         }},
+        {"consecutive move, then the window closed", true, true,
+         [&](MotorMove_Control* page, QPointer<MotorVerify_Control>& window) {
+             runX(page);
+             ASSERT_TRUE(window->close());
+             ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+         }},
+        {"measured move, read back at the next Ready", true, false,
+         [&](MotorMove_Control* page, QPointer<MotorVerify_Control>&) {
+             const int before = XPosition();
+             page->PulseCount()->setValue(500);
+             PS_Helper::Transitions_Clear();
+             MotionPagesTest::Click(page->MoveButton());
+             EXPECT_EQ(page->StartPos()->value(), before);
+             ASSERT_TRUE(page->PositionPending());
+             // The procedure gives the status back at its end; the window hears it as the bus tells it.
+             ASSERT_TRUE(UiTestKit::waitUntil([] {
+                 for (const auto& [from, to] : PS_Helper::Transitions_Get())
+                     if (from != EFallowmere::Ready && to == EFallowmere::Ready)
+                         return true;
+                 return false;
+             }, 60000));
+             const int32_t ready = static_cast<int32_t>(EFallowmere::Ready);
+             ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &ready, sizeof(ready)));
+             ASSERT_TRUE(UiTestKit::waitUntil([&] { return !page->PositionPending(); }, 60000));
+             const int after = XPosition();
+             EXPECT_NE(after, before);
+             EXPECT_EQ(page->CurrentPos()->value(), after);
+             EXPECT_EQ(page->MovedDistance()->value(), after - before);
+         }},
+        {"read twice: the position, no travel", false, false,
+         [](MotorMove_Control* page, QPointer<MotorVerify_Control>&) {
+             MotionPagesTest::Click(page->ReadButton());
+             MotionPagesTest::Click(page->ReadButton());
+             const int position = XPosition();
+             EXPECT_GT(position, 0) << "where the measured move left X";
+             EXPECT_EQ(page->StartPos()->value(), position);
+             EXPECT_EQ(page->CurrentPos()->value(), position);
+             EXPECT_EQ(page->MovedDistance()->value(), 0);
+         }},
+        {"simple go to origin", true, false,
+         [](MotorMove_Control* page, QPointer<MotorVerify_Control>&) {
+             const uint32_t starts = CEmuPrinter::Instance().Motor_StartCount(EEmuMotor::X);
+             MotionPagesTest::Click(page->SimpleGotoOriginButton());
+             EXPECT_TRUE(UiTestKit::waitUntil(
+                 [&] { return CEmuPrinter::Instance().Motor_StartCount(EEmuMotor::X) > starts; }, 60000));
+         }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(UiTestKit::waitUntil(
+            [] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready && !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::X); },
+            60000));
+        QPointer<MotorVerify_Control> window = new MotorVerify_Control;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        MotorMove_Control* page = window->MotorMove();
+        ASSERT_TRUE(page->isEnabled());
+        pick(page, XOrigin);
+        const size_t moves = Moves(EEmuMotor::X).size();
+        const size_t modals = UiTestKit::modalsSeen().size();
+        row.act(page, window);
+        if (row.moves)
+        {
+            ASSERT_TRUE(UiTestKit::waitUntil(
+                [&] { return Moves(EEmuMotor::X).size() > moves && Moves(EEmuMotor::X).back().Ended; }, 60000));
+            EXPECT_EQ(Moves(EEmuMotor::X).back().Stopped, row.stopped);
+        }
+        else
+        {
+            EXPECT_EQ(Moves(EEmuMotor::X).size(), moves);
+        }
+        EXPECT_EQ(UiTestKit::modalsSeen().size(), modals) << "no failure box";
+        CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 30);
+        if (window)
+        {
+            ASSERT_TRUE(window->close());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+        }
+    }
 }

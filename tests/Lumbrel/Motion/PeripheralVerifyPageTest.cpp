@@ -1,5 +1,6 @@
 // The peripheral check window and its drive-output buttons: the grid of buttons without a board, and on
-// the emulated packet board a held button that switches its own output alone.
+// the emulated packet board and the emulated printer's USB face a held button that switches its own
+// output alone.
 #include <gtest/gtest.h>
 
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 
 #include "AutoMediaPositionControl.h"
 #include "CEmuPrinter.h"
+#include "DCC_Helper.h"
 #include "DLL_Helper.h"
 #include "DriveCollection_Control.h"
 #include "Drive_Control.h"
@@ -28,6 +30,7 @@
 #include "SensorStatusCollection_Control.h"
 #include "Serialize_DeviceDrive.h"
 #include "UiMachine.h"
+#include "UiMachineStack.h"
 
 namespace
 {
@@ -253,4 +256,52 @@ TEST(PeripheralVerifyPage, Shot)
     EXPECT_FALSE(LumbrelTest::Shot(&empty, "DriveCollection", "empty").empty());
     std::unique_ptr<DriveCollection_Control> emptyGolden;
     EXPECT_UI_QT_TREE_GOLDEN("Lumbrel_DriveCollection_empty", LumbrelTest::Maker(emptyGolden));
+}
+
+// On the emulated printer's USB face (the link of the seeded machine): the held button switches the
+// output of its name in the board's table (M1_K, output 1) on, and its release or the page's end
+// switches it off, once; the other output (M1_C, output 2) keeps its state.
+TEST(PeripheralVerifyPage, OnUsbAHeldButtonSwitchesItsOwnOutputAndEndsWithOneSwitchOff)
+{
+    UiTestKit::UiMachineStack_Install();
+    const UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+    ASSERT_TRUE(machine.stackUp());
+    PeripheralVerifyPageTest_Outputs({{"M1_K", {0, 1u << 20}}, {"M1_C", {0, 1u << 21}}}, 2);
+    CEmuPrinter& board = CEmuPrinter::Instance();
+    const auto changes = [&board] {
+        size_t n = 0;
+        for (const SEmuUsbOutputChange& change : board.UsbOutputChanges_Get())
+            n += change.Output == 1 ? 1 : 0;
+        return n;
+    };
+    QWidget elsewhere;
+    elsewhere.show();
+    for (const bool destroyed : {false, true})
+    {
+        SCOPED_TRACE(destroyed ? "destroyed while held" : "released");
+        ASSERT_TRUE(DCC_Helper::DriveOutput_closeCertain({"M1_K"}));
+        ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"M1_C"}));
+        auto collection = std::make_unique<DriveCollection_Control>();
+        collection->show();
+        ASSERT_EQ(collection->Drives().size(), 2u);
+        Drive_Control* drive = collection->Drives()[0];
+        ASSERT_EQ(drive->Name(), "M1_K");
+        QPushButton* button = drive->Button();
+        const size_t before = changes();
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        EXPECT_TRUE(board.UsbOutput_Get(1));
+        if (destroyed)
+        {
+            collection.reset();
+            QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+        }
+        else
+        {
+            QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        }
+        EXPECT_FALSE(board.UsbOutput_Get(1));
+        collection.reset();
+        EXPECT_EQ(changes() - before, 2u) << "on once, off once";
+        EXPECT_TRUE(board.UsbOutput_Get(2));
+    }
 }

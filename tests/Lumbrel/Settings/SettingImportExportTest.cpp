@@ -1,7 +1,8 @@
 // The settings import and export page: the bar and the label follow every progress message on the
 // bus, also from other threads; the file operations store the chosen folder and export or import the
-// whole configuration, a cancelled dialog doing nothing; the register image goes to the emulated main
-// board and comes back, one transfer at a time, the window staying while one runs.
+// whole configuration, a cancelled dialog doing nothing; the image goes to the emulated main board and
+// comes back (registers on the packet link, both flash copies on USB), one transfer at a time, the
+// window staying while one runs.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,6 +38,7 @@
 #include "SettingsTestSupport.h"
 #include "StringUtils.h"
 #include "UiMachine.h"
+#include "UiMachineStack.h"
 #include "UiTestKit.h"
 
 namespace
@@ -95,11 +98,11 @@ protected:
     std::unique_ptr<SettingImportExport_Control> m_page;
 };
 
-// The page on the packet link's emulated main board.
-class QtSettingImportExportBoard : public draviktest::DravikStackTest
+// One page on a board; its board buttons pressed and each transfer waited for.
+template <class TBase>
+class SettingImportExportTest_OnBoard : public TBase
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork)); }
     void TearDown() override
     {
         if (m_page)
@@ -107,7 +110,7 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([&] { return !m_page->busy(); }, 60000));
         }
         m_page.reset();
-        draviktest::DravikStackTest::TearDown();
+        TBase::TearDown();
     }
     SettingImportExport_Control* open()
     {
@@ -122,10 +125,90 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !m_page->busy(); }, 60000));
         QCoreApplication::processEvents();
     }
+    // The export to the board with the X init position at 77.5: told with 412 alone.
+    void exportTold()
+    {
+        SettingImportExportTest_XInit(77.5f);
+        const UiTestKit::BusRecorder bus;
+        press(m_page->currentToBoard_Button());
+        EXPECT_EQ(settingsdialogtest::Notices_Of(bus),
+                  std::vector<std::u16string>{StringUtils::wstring_2_u16string(LocalStringEarlierMap::StringResource(412))});
+    }
+    // After that export: the bar at 100; the import restores the position changed since, and saves it.
+    void importRestores()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_page->progressBar()->value() == 100; }, 10000));
+        SettingImportExportTest_XInit(1.0f);
+        press(m_page->boardToCurrent_Button());
+        EXPECT_EQ(SettingImportExportTest_XInit(), 77.5f);
+        UiTestKit::UiMachine::reloadSettings();
+        EXPECT_EQ(SettingImportExportTest_XInit(), 77.5f) << "saved, not only in memory";
+    }
 
-    UiTestKit::UiMachine m_machine{"packet-link"};
     std::unique_ptr<SettingImportExport_Control> m_page;
 };
+
+// The page on the packet link's emulated main board.
+class QtSettingImportExportBoard : public SettingImportExportTest_OnBoard<draviktest::DravikStackTest>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork)); }
+
+    UiTestKit::UiMachine m_machine{"packet-link"};
+};
+
+// The page on the emulated printer's USB face (the seeded machine's link).
+class QtSettingImportExportUsb : public SettingImportExportTest_OnBoard<::testing::Test>
+{
+protected:
+    void SetUp() override
+    {
+        UiTestKit::UiMachineStack_Install();
+        Stack_Up();
+    }
+    void TearDown() override
+    {
+        SettingImportExportTest_OnBoard<::testing::Test>::TearDown();
+        m_machine.reset();
+    }
+    // A fresh machine and stack (a refused flash page takes the link down).
+    void Stack_Up()
+    {
+        m_machine.reset();
+        m_machine = std::make_unique<UiTestKit::UiMachine>("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+        ASSERT_TRUE(m_machine->stackUp());
+    }
+
+    std::unique_ptr<UiTestKit::UiMachine> m_machine;
+};
+
+// A page destroyed with its parent (no close event) while the button's transfer runs, held at its
+// first progress message until the page asks it to stop: the worker stopped and ended before the
+// destructor returned, no message 6, and the board counter (writes) unchanged since. The count of
+// writes made while the page lived.
+size_t SettingImportExportTest_DestroyedDuring(QPushButton* (SettingImportExport_Control::*button)() const,
+                                               const char* ended, const std::function<size_t()>& writes)
+{
+    auto parent = std::make_unique<QWidget>();
+    SettingImportExportTest_StopAtFirstProgress hold;
+    hold.page = new SettingImportExport_Control(parent.get());
+    parent->show();
+    EXPECT_TRUE(CM_Helper::Callback_Add(&hold, &SettingImportExportTest_StopAtFirstProgress::OnBus));
+    const size_t before = writes();
+    const UiTestKit::BusRecorder bus;
+    const settingstest::CErrorLogMark errors;
+    QTest::mouseClick((hold.page->*button)(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hold.reached.load(); }, 60000));
+    parent.reset();
+    const size_t written = writes() - before;
+    EXPECT_TRUE(errors.Has("failure: the transfer was stopped")) << errors.Text();
+    EXPECT_TRUE(errors.Has(ended)) << "the worker ended before the page went";
+    EXPECT_TRUE(settingsdialogtest::Notices_Of(bus).empty()) << "no message 6";
+    EXPECT_TRUE(CM_Helper::Callback_Remove(&hold, &SettingImportExportTest_StopAtFirstProgress::OnBus));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes() - before, written);
+    return written;
+}
 } // namespace
 
 TEST_F(QtSettingImportExport, TheBarAndTheLabelFollowEveryProgressMessage)
@@ -188,14 +271,8 @@ TEST_F(QtSettingImportExport, ACancelledDialogStoresNoFolderAndShowsNoBox)
 
 TEST_F(QtSettingImportExportBoard, TheSettingsGoToTheRegistersAndComeBack)
 {
-    SettingImportExportTest_XInit(77.5f);
-    SettingImportExport_Control* page = open();
-    {
-        const UiTestKit::BusRecorder bus;
-        press(page->currentToBoard_Button());
-        EXPECT_EQ(settingsdialogtest::Notices_Of(bus),
-                  std::vector<std::u16string>{StringUtils::wstring_2_u16string(LocalStringEarlierMap::StringResource(412))});
-    }
+    open();
+    exportTold();
     EXPECT_TRUE(fs::is_regular_file(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Temp" / "temp.dat"));
     const std::vector<SEmuPacketRegAccess> writes = SettingsImage_Writes();
     ASSERT_GE(writes.size(), 3u);
@@ -203,13 +280,7 @@ TEST_F(QtSettingImportExportBoard, TheSettingsGoToTheRegistersAndComeBack)
     EXPECT_EQ(writes.front().Register, SettingsImage_Reader::Register_Length);
     EXPECT_EQ(writes.size(), 2 + (length + 3) / 4) << "the length, the data words, the CRC";
     EXPECT_EQ(writes.back().Register, SettingsImage_Reader::Register_Length + 1 + (length + 3) / 4);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->progressBar()->value() == 100; }, 10000));
-
-    SettingImportExportTest_XInit(1.0f);
-    press(page->boardToCurrent_Button());
-    EXPECT_EQ(SettingImportExportTest_XInit(), 77.5f);
-    UiTestKit::UiMachine::reloadSettings();
-    EXPECT_EQ(SettingImportExportTest_XInit(), 77.5f) << "saved, not only in memory";
+    importRestores();
 }
 
 TEST_F(QtSettingImportExportBoard, WhileATransferRunsTheBoardButtonsAreRefusedAndTheWindowStays)
@@ -262,24 +333,8 @@ TEST_F(QtSettingImportExportBoard, DestroyedWithItsParentDuringATransferTheWorke
     for (const auto& transfer : transfers)
     {
         SCOPED_TRACE(transfer.what);
-        auto parent = std::make_unique<QWidget>();
-        SettingImportExportTest_StopAtFirstProgress hold;
-        hold.page = new SettingImportExport_Control(parent.get());
-        parent->show();
-        ASSERT_TRUE(CM_Helper::Callback_Add(&hold, &SettingImportExportTest_StopAtFirstProgress::OnBus));
-        const size_t before = SettingsImage_Writes().size();
-        const UiTestKit::BusRecorder bus;
-        const settingstest::CErrorLogMark errors;
-        QTest::mouseClick((hold.page->*transfer.button)(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return hold.reached.load(); }, 60000));
-        parent.reset();
-        const size_t written = SettingsImage_Writes().size() - before;
-        EXPECT_TRUE(errors.Has("failure: the transfer was stopped")) << errors.Text();
-        EXPECT_TRUE(errors.Has(transfer.ended)) << "the worker ended before the page went";
-        EXPECT_TRUE(settingsdialogtest::Notices_Of(bus).empty()) << "no message 6";
-        EXPECT_TRUE(CM_Helper::Callback_Remove(&hold, &SettingImportExportTest_StopAtFirstProgress::OnBus));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(SettingsImage_Writes().size() - before, written);
+        const size_t written = SettingImportExportTest_DestroyedDuring(transfer.button, transfer.ended,
+                                                                       [] { return SettingsImage_Writes().size(); });
         if (transfer.import)
         {
             EXPECT_EQ(written, 0u);
@@ -293,6 +348,62 @@ TEST_F(QtSettingImportExportBoard, DestroyedWithItsParentDuringATransferTheWorke
             EXPECT_EQ(written, 2u) << "the length and the first data register, no more";
         }
     }
+}
+
+// On USB the export writes the flash form into both copies, then 412; the import reads it back.
+TEST_F(QtSettingImportExportUsb, TheSettingsGoToBothFlashCopiesAndComeBack)
+{
+    open();
+    exportTold();
+    const SSettingsImage_Flash flash = SettingsImage_Flash();
+    ASSERT_GT(flash.length, 0u);
+    ASSERT_LE(flash.length, SettingsImage_Reader::Flash_MaxLength);
+    EXPECT_EQ(flash.primary, flash.backup);
+    EXPECT_TRUE(SettingsImage_Writes().empty()) << "no register of the packet form";
+    importRestores();
+}
+
+// A flash page the board refuses: its copy's text, no 412, the failure logged. The refusal takes the
+// link down, so each row has a stack of its own.
+TEST_F(QtSettingImportExportUsb, ARefusedFlashPageIsToldWithItsCopysTextAndNoSuccess)
+{
+    const struct
+    {
+        const char* copy;
+        uint32_t skip; // flash commands answered before the refusal
+        std::vector<int> text;
+    } rows[] = {
+        {"primary", 0, {502, 94, 145}},
+        {"backup", 1, {502, 82, 94, 145}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.copy);
+        m_page.reset();
+        Stack_Up();
+        SettingImportExport_Control* page = open();
+        CEmuPrinter::Instance().RegisterFault_Inject(
+            {.Address = 0x40D0, .Write = true, .Count = SEmuRegisterFault::Forever, .Skip = row.skip});
+        const UiTestKit::BusRecorder bus;
+        const settingstest::CErrorLogMark errors;
+        press(page->currentToBoard_Button());
+        EXPECT_TRUE(errors.Has("failure: the settings to the board")) << errors.Text();
+        EXPECT_EQ(settingsdialogtest::Notices_Of(bus),
+                  std::vector<std::u16string>{StringUtils::wstring_2_u16string(CC_LocalString().StringConnect(row.text))});
+        CEmuPrinter::Instance().RegisterFaults_Clear();
+    }
+}
+
+// Destroyed with its parent during a USB export: stopped before its first flash page, none written
+// after the page went.
+TEST_F(QtSettingImportExportUsb, DestroyedWithItsParentDuringATransferTheWorkerStopsAndIsJoined)
+{
+    const std::vector<uint8_t> primary = CEmuPrinter::Instance().Flash_Get(SettingsImage_Reader::Flash_Copy1, 64);
+    const size_t written = SettingImportExportTest_DestroyedDuring(
+        &SettingImportExport_Control::currentToBoard_Button, "failure: the settings to the board",
+        [] { return static_cast<size_t>(CEmuPrinter::Instance().Flash_CommandCount()); });
+    EXPECT_EQ(written, 0u) << "the stop comes before the first page";
+    EXPECT_EQ(CEmuPrinter::Instance().Flash_Get(SettingsImage_Reader::Flash_Copy1, 64), primary);
 }
 
 TEST_F(QtSettingImportExport, Shot)
