@@ -182,6 +182,30 @@ protected:
         m_roomEvent.Set();
     }
 
+    // Lets an owner change the list under the lock (f takes the std::list<T>&); the count and the
+    // events then follow the list's new length.
+    template <class F>
+    void list_edit(F&& f)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        f(m_list);
+        m_count = static_cast<int>(m_list.size());
+        if (m_count == 0)
+        {
+            m_itemEvent.Reset();
+            m_emptyEvent.Set();
+        }
+        else
+        {
+            m_emptyEvent.Reset();
+            m_itemEvent.Set();
+        }
+        if (m_count < m_capacity)
+            m_roomEvent.Set();
+        else
+            m_roomEvent.Reset();
+    }
+
 private:
     std::list<T> m_list;
     const int m_capacity;

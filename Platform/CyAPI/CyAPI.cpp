@@ -260,10 +260,12 @@ void Selection_Default(SSelection& s)
         // A program run on the emulated printer prints on it: its heads take the print data as it
         // comes and keep none of it, a head controller answers behind the head board's serial line,
         // and its axes move as a machine's do, or a pass never reaches its end. The printer first,
-        // whose making leaves the motion off. A test that selects the emulator sets it up itself.
+        // whose making leaves the motion off. It keeps no record of the wire or the machine, which
+        // would grow by every transfer of a day's run. A test that selects the emulator sets it up itself.
         CEmuPrinter& printer = CEmuPrinter::Instance();
         printer.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
         printer.BulkSink_CountOnly_Set(true);
+        printer.Records_Keep_Set(false);
         printer.SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
         CEmuMotion::Instance().Enable(true);
     }

@@ -18,6 +18,7 @@
 #include "EmuMotion.h"
 #include "EmuPacketFace.h"
 #include "EmuPacketWire.h"
+#include "EmuRecords.h"
 
 namespace W = EmuPacketWire;
 
@@ -387,7 +388,8 @@ struct SFace
             if (!refused && Fault_Take({EEmuPacketFaultKind::BandCommandRefused}, channel, -1))
                 refused = true;
             record.Accepted = !refused;
-            BandCommands.push_back(record);
+            if (EmuRecords::Kept())
+                BandCommands.push_back(record);
             if (refused)
                 return false;
             if (!motion.IsEnabled())
@@ -689,6 +691,9 @@ struct SFace
             SBandState state;
             state.Record.Band = band;
             state.Record.FrameCount = count;
+            // The last band is the one whose data comes; without records it is the only one.
+            if (!EmuRecords::Kept())
+                ch.Bands.clear();
             ch.Bands.push_back(std::move(state));
             break;
         }
@@ -737,7 +742,7 @@ struct SFace
         // holding them all would grow with every band of a long job, count-only too.
         if (frame >= state.Contiguous)
             state.Held.insert(frame);
-        if (!CountOnly)
+        if (!CountOnly && EmuRecords::Kept())
             state.Record.Frames[frame].assign(data + W::Print_HeadSize, data + length);
         while (!state.Held.empty() && *state.Held.begin() == state.Contiguous)
         {
@@ -861,14 +866,15 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
         if (write)
         {
             value = W::U32_Get(data + W::Reg_Value);
-            f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, true});
+            if (EmuRecords::Kept())
+                f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, true});
             if (key.Type == W::Board_Main && reg == W::Reg_Y_Origin_Sensor_Flag &&
                 f.Fault_Take({EEmuPacketFaultKind::YOriginFlagWriteRefused}, channel, -1))
                 return;  // refused: the flag keeps its value, no reply
             if (f.RegFault_Take(channel, reg, true))
                 return;  // refused: the register keeps its value, no reply
             f.Register_Write(key, reg, value);
-            if (key.Type == W::Board_Main && (reg == W::Reg_DriveOutput || reg == W::Reg_InkPump))
+            if (key.Type == W::Board_Main && (reg == W::Reg_DriveOutput || reg == W::Reg_InkPump) && EmuRecords::Kept())
                 f.DriveOutputs.push_back({channel, reg, value, CTiberonClock::Now_ms()});
             auto hook = f.WriteHooks.find({key.Type, reg});
             if (hook != f.WriteHooks.end())
@@ -891,7 +897,8 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
             value = call(channel, key.Index, value);
             lock.lock();
         }
-        f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, false});
+        if (EmuRecords::Kept())
+            f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, false});
         if (f.RegFault_Take(channel, reg, false))
             return;  // read, but never answered
         f.Reply_Queue(channel, f.RegReply_Make(W::Flag_RegReadReply, key, reg, value), -1, std::nullopt);
@@ -911,7 +918,10 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
         record.Code = code;
         record.Payload.assign(data + W::Cmd_Payload, data + length);
         record.ReceivedAt = f.Events;
-        f.Commands.push_back(std::move(record));
+        // Without records the reply has no entry to stamp.
+        const bool recorded = EmuRecords::Kept();
+        if (recorded)
+            f.Commands.push_back(std::move(record));
         if (!f.Command_Apply(channel, code, data + W::Cmd_Payload, length - W::Cmd_Payload))
             return;  // refused: no reply
         std::vector<SEmuSidePacket> side;
@@ -930,7 +940,8 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
         W::Head_Put(reply.data(), W::CmdReply_Size, W::Flag_CommandReply);
         W::U32_Put(reply.data() + W::Cmd_Sequence, static_cast<uint32_t>(sequence));
         W::U32_Put(reply.data() + W::Cmd_Code, code);
-        f.Reply_Queue(channel, std::move(reply), static_cast<int>(code & 0x7FFFFFFF), f.Commands.size() - 1);
+        f.Reply_Queue(channel, std::move(reply), static_cast<int>(code & 0x7FFFFFFF),
+                      recorded ? std::optional<size_t>(f.Commands.size() - 1) : std::nullopt);
         f.Channels[channel].LastSequence = sequence;
         for (SEmuSidePacket& packet : side)
             if (!packet.BeforeReply)

@@ -2,11 +2,13 @@
 #include "EmuMotion.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
 #include "EmuPacketFace.h"
 #include "EmuPrinterState.h"
+#include "EmuRecords.h"
 #include "EmuWire.h"
 
 namespace
@@ -130,6 +132,21 @@ SEmuUsbIdentity EmuIdentity_Make(const SEmuPersonality& personality)
     return identity;
 }
 
+namespace
+{
+std::atomic<bool> g_recordsKept{true};
+} // namespace
+
+bool EmuRecords::Kept()
+{
+    return g_recordsKept.load(std::memory_order_relaxed);
+}
+
+void EmuRecords::Kept_Set(bool keep)
+{
+    g_recordsKept.store(keep, std::memory_order_relaxed);
+}
+
 CEmuPrinter& CEmuPrinter::Instance()
 {
     static CEmuPrinter printer;
@@ -180,6 +197,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     s.Source.clear();
     s.Wire.clear();
     s.RegisterAccess.clear();
+    EmuRecords::Kept_Set(true);
     s.Faults.clear();
     s.LateReplies.clear();
     s.Presence_Tell();
@@ -371,6 +389,16 @@ void CEmuPrinter::BulkSource_Append(const std::vector<uint8_t>& bytes)
     m_state->Cv.notify_all();
 }
 
+void CEmuPrinter::Records_Keep_Set(bool keep)
+{
+    EmuRecords::Kept_Set(keep);
+}
+
+bool CEmuPrinter::Records_Kept() const
+{
+    return EmuRecords::Kept();
+}
+
 std::vector<SEmuWireRecord> CEmuPrinter::Wire_Get() const
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
@@ -496,6 +524,8 @@ EEmuUsbStatus Hang_Wait(CEmuPrinter::SState& s, std::unique_lock<std::mutex>& lo
 void Wire_Record(CEmuPrinter::SState& s, EEmuWireKind kind, uint8_t endpoint, const SEmuSetup& setup,
                  const uint8_t* data, uint32_t count, EEmuUsbStatus status)
 {
+    if (!EmuRecords::Kept())
+        return;
     SEmuWireRecord record;
     record.Kind = kind;
     record.Endpoint = endpoint;

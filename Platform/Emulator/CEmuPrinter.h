@@ -578,6 +578,14 @@ public:
     uint32_t PrintRing_ClearCount() const;  // print-data clears (rising 0x4008 bit 6)
 
     // ---- records ----
+    // Records of the wire and of the machine (transfers, register accesses, the data sink's transfers,
+    // motor and axis moves, head passes, UV, Y-control and output changes, packet register accesses,
+    // commands, band commands, drive-output writes, band frames, frames a serial peer received) are kept
+    // while this is on; counters and the state a check needs go on either way. Reset turns it on, for
+    // the test that reset the printer; a program run on the emulated printer turns it off, since a day's
+    // run would otherwise grow by every transfer. Off, a move or pass under way keeps its own record only.
+    void Records_Keep_Set(bool keep);
+    bool Records_Kept() const;
     std::vector<SEmuWireRecord> Wire_Get() const;
     std::vector<SEmuRegisterAccess> RegisterAccess_Get() const;
     void Records_Clear();

@@ -1,4 +1,5 @@
 #include "CEmuSerialDevices.h"
+#include "EmuRecords.h"
 
 #include <algorithm>
 
@@ -74,7 +75,8 @@ size_t CEmuAnsweringPeer::Frame_MatchLength(const std::vector<uint8_t>& frame) c
 void CEmuAnsweringPeer::Frame_Receive(const std::vector<uint8_t>& frame)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_received.push_back(frame);
+    if (EmuRecords::Kept())
+        m_received.push_back(frame);
     m_pending = Answer_Make(frame);
     if (m_pending)
         CEmuScriptedSerialPeer::Checksum_Apply(*m_pending, Check_Get());

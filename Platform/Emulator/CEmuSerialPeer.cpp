@@ -1,4 +1,5 @@
 #include "CEmuSerialPeer.h"
+#include "EmuRecords.h"
 
 #include <algorithm>
 #include <boost/crc.hpp>
@@ -63,7 +64,8 @@ size_t CEmuScriptedSerialPeer::Frame_MatchLength(const std::vector<uint8_t>& fra
 void CEmuScriptedSerialPeer::Frame_Receive(const std::vector<uint8_t>& frame)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_received.push_back(frame);
+    if (EmuRecords::Kept())
+        m_received.push_back(frame);
 }
 
 std::optional<SEmuSerialReply> CEmuScriptedSerialPeer::Reply_Take(uint32_t)

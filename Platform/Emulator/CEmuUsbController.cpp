@@ -5,6 +5,7 @@
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
 #include "EmuPrinterState.h"
+#include "EmuRecords.h"
 #include "EmuWire.h"
 
 namespace
@@ -39,7 +40,8 @@ uint8_t Register_WireRead(SState& s, uint16_t address)
     if (hook)
         value = hook(address, value);
     std::lock_guard<std::mutex> lock(s.Mutex);
-    s.RegisterAccess.push_back({false, address, value});
+    if (EmuRecords::Kept())
+        s.RegisterAccess.push_back({false, address, value});
     return value;
 }
 
@@ -61,7 +63,8 @@ void Register_WireWrite(SState& s, uint16_t address, uint8_t value)
             EmuFlatbed::Written(s.Flatbed, s.Machine, s.Registers, address, old, value);
             EmuPrintRing::Written(s.PrintRing, s.Registers, address, old, value);
         }
-        s.RegisterAccess.push_back({true, address, value});
+        if (EmuRecords::Kept())
+            s.RegisterAccess.push_back({true, address, value});
         auto it = s.WriteHooks.find(address);
         if (it != s.WriteHooks.end())
             hook = it->second;
@@ -363,7 +366,7 @@ void Sink_Take(SState& s, const uint8_t* data, uint32_t length)
     ++s.SinkTransferCount;
     if (length == 0)
         ++s.SinkZeroLength;
-    if (!s.SinkCountOnly)
+    if (!s.SinkCountOnly && EmuRecords::Kept())
         s.SinkTransfers.emplace_back(data, data + length);
 }
 } // namespace

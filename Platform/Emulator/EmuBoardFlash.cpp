@@ -1,4 +1,5 @@
 #include "EmuBoardFlash.h"
+#include "EmuRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -94,7 +95,8 @@ std::vector<SEmuSidePacket> Command(int channel, uint32_t code, const std::vecto
     SFlash& f = Flash();
     std::lock_guard<std::mutex> hold(f.lock);
     const uint32_t address = code & AddressMask;
-    f.commands.push_back({channel, board, op, address, Busy(f, channel)});
+    if (EmuRecords::Kept())
+        f.commands.push_back({channel, board, op, address, Busy(f, channel)});
     auto& pages = f.boards[{channel, board}];
     switch (op)
     {

@@ -27,6 +27,7 @@
 #include "EmuHeadBoard.h"
 #include "EmuMachine.h"
 #include "EmuPrinterState.h"
+#include "EmuRecords.h"
 #include "EmuWire.h"
 
 namespace
@@ -126,6 +127,9 @@ void Pass_Arm(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint8_t ctr
     const int64_t span = int64_t(pass.FireCount) * pass.Step;
     pass.FireEnd = pass.Positive ? int64_t(pass.FireStart) + span : int64_t(pass.FireStart) - span;
     pass.ArmedX = EmuMachine::Count_Now(m, regs, EEmuMotor::X);
+    // The last record is the pass under way; without records it is the only one.
+    if (!EmuRecords::Kept())
+        f.Passes.clear();
     f.Passes.push_back(pass);
     f.Armed = true;
     f.ArmedShort = ShortOfEnd(pass, pass.ArmedX);
@@ -188,7 +192,8 @@ const SEmuChannelRun* Y0_Move(const SEmuMachine& m)
 
 void YControl_Record(SEmuFlatbed& f, EEmuYControlKind kind, bool on)
 {
-    f.YControl.push_back({kind, on, CTiberonClock::Now_ms()});
+    if (EmuRecords::Kept())
+        f.YControl.push_back({kind, on, CTiberonClock::Now_ms()});
 }
 
 // The flag follows the switch and the Y0 move: up once a move runs under the switch, down at its end.
@@ -226,13 +231,15 @@ void Outputs_Record(SEmuFlatbed& f, uint16_t address, uint8_t old, uint8_t value
     {
         const SOutputBit& o = OutputBits[i];
         const uint8_t mask = static_cast<uint8_t>(1u << o.Bit);
-        if (address == MainOutputs + o.Offset && ((old ^ value) & mask) != 0)
+        if (address == MainOutputs + o.Offset && ((old ^ value) & mask) != 0 && EmuRecords::Kept())
             f.Outputs.push_back({i + 1, (value & mask) != 0, CTiberonClock::Now_ms()});
     }
 }
 
 void Uv_Record(SEmuFlatbed& f, const SEmuMachine& m, const EmuRegisterFile& regs, EEmuUvKind kind, uint8_t value)
 {
+    if (!EmuRecords::Kept())
+        return;
     SEmuUvRecord record;
     record.Kind = kind;
     record.ClockMs = CTiberonClock::Now_ms();

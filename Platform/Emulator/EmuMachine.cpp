@@ -23,6 +23,7 @@
 // line's level through its polarity bit (0x4A0E/0x4A0F, line n in bit n mod 8), set where they differ;
 // ink-bag status 0x4072/0x4073, alarm clear on a rising 0x4008 bit 3.
 #include "EmuMachine.h"
+#include "EmuRecords.h"
 
 #include <algorithm>
 #include <limits>
@@ -278,8 +279,10 @@ void Move_Start(SEmuMachine& m, EmuRegisterFile& regs, int index)
     if (motor == EEmuMotor::X)
         std::swap(run.ShortBy, m.XShortNext);
     const int direction = Motor_Direction(m.Map, regs, motor);
-    run.Record = m.MoveRecords.size();
-    m.MoveRecords.push_back({motor, run.Start_ms, direction, run.Length, 0, false, false});
+    // Without records the move's end has no entry to write (Record past the end).
+    run.Record = EmuRecords::Kept() ? m.MoveRecords.size() : std::numeric_limits<size_t>::max();
+    if (EmuRecords::Kept())
+        m.MoveRecords.push_back({motor, run.Start_ms, direction, run.Length, 0, false, false});
     // The motion model runs the pulses the board will run.
     CEmuMotion::Instance().Usb_Started(Motor_Axis(motor), direction, run.Length - std::min(run.ShortBy, run.Length));
     run.Hit = false;

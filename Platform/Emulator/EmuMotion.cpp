@@ -1,4 +1,5 @@
 #include "EmuMotion.h"
+#include "EmuRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +95,19 @@ struct CEmuMotion::SState
         return a.Moving || a.Fault == EEmuAxisFault::NeverIdle;
     }
 
+    // Drops the records of moves that ended; those under way stay, so their ends can be written.
+    void Moves_KeepRunning()
+    {
+        std::vector<SEmuMoveRecord> running;
+        for (auto& a : Axes)
+            if (a.Moving)
+            {
+                running.push_back(Moves[a.Record]);
+                a.Record = running.size() - 1;
+            }
+        Moves = std::move(running);
+    }
+
     void End(EEmuAxis axis, bool stopped)
     {
         SAxis& a = A(axis);
@@ -151,6 +165,9 @@ struct CEmuMotion::SState
 
     void Start(EEmuAxis axis, EEmuMoveKind kind, int direction, int64_t pulses, double target, bool usb)
     {
+        // Without records only the moves under way keep theirs, for their ends.
+        if (!EmuRecords::Kept())
+            Moves_KeepRunning();
         SAxis& a = A(axis);
         const int64_t now = CTiberonClock::Now_ms();
         a.Moving = true;
@@ -315,15 +332,7 @@ void CEmuMotion::Moves_Clear()
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Advance_All();
-    // Records of moves still running stay, so their ends can be written.
-    std::vector<SEmuMoveRecord> running;
-    for (auto& a : m_state->Axes)
-        if (a.Moving)
-        {
-            running.push_back(m_state->Moves[a.Record]);
-            a.Record = running.size() - 1;
-        }
-    m_state->Moves = std::move(running);
+    m_state->Moves_KeepRunning();
 }
 
 bool CEmuMotion::Move_Start(EEmuAxis axis, EEmuMoveKind kind, int direction, int64_t pulses)

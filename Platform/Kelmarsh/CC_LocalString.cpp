@@ -12,12 +12,14 @@ struct SStringResource
     const wchar_t* text;
 };
 
-// One line per id, sorted by id.
+// One line per id, sorted by id. The pages join texts by id with single spaces (StringConnect), so a
+// text reads as English in every join the pages make of it; where one id serves two meanings that no
+// single text fits, its comment says which joins the text serves and how the others read.
 constexpr SStringResource g_strings[] = {
     {0, L"Error"},
     {1, L"Warning"},
     {2, L"Stop"},
-    {3, L"Settings"},
+    {3, L"About"},
     {4, L"Failed"},
     {5, L"Enable"},
     {6, L"Acceleration"},
@@ -77,7 +79,7 @@ constexpr SStringResource g_strings[] = {
     {60, L"Clean"},
     {61, L"Emergency stop triggered:"},
     {62, L"Clean before printing"},
-    {63, L"Close"},
+    {63, L"Close"}, // the close buttons and verb; the title of the cleaning tool's step list reads "Close" too
     {64, L"Clean while printing"},
     {65, L"Clean when ready"},
     {66, L"Close"},
@@ -161,7 +163,7 @@ constexpr SStringResource g_strings[] = {
     {144, L"Estimate"},
     {145, L"check the heads and their cables"},
     {146, L"The carriage"},
-    {147, L"Switch"},
+    {147, L"Execute"}, // the step list's run button; the spit question "Execute Close Spit ?"
     {148, L"Board error codes:"},
     {149, L"Exit"},
     {150, L"please wait"},
@@ -291,7 +293,7 @@ constexpr SStringResource g_strings[] = {
     {274, L"mode"},
     {275, L"Feed"},
     {276, L"Motor"},
-    {277, L"to the"},
+    {277, L"to the"}, // the UV lamp distances ("Left to the Offset offset"); the motor check item reads "to the Check"
     {278, L"Move"},
     {279, L"Down"},
     {280, L"Left"},
@@ -310,13 +312,14 @@ constexpr SStringResource g_strings[] = {
     {293, L"Nozzle"},
     {294, L"Repeat, next copy further on"},
     {295, L"Offset"},
-    {296, L"Print origin"},
+    {296, L"Offset"}, // origin, temperature and voltage offsets; where it means the print origin (the UV lamp and
+                      // height-measuring distances, the X range check) it reads "Offset" too
     {297, L"OK"},
     {298, L"Online"},
     {299, L"Suction"},
     {300, L"Open"},
     {301, L"is not selected"},
-    {302, L"origin position"},
+    {302, L"Origin"},
     {303, L"Other"},
     {304, L"Open"},
     {305, L"Output name"},
@@ -362,7 +365,7 @@ constexpr SStringResource g_strings[] = {
     {345, L"Print time"},
     {346, L"Print return"},
     {347, L"to the queue"},
-    {348, L"the printer"},
+    {348, L"Printer"},
     {349, L"The machine is not ready"},
     {350, L"printing"},
     {351, L"Resolution"},
@@ -409,7 +412,7 @@ constexpr SStringResource g_strings[] = {
     {392, L"Sensor"},
     {393, L"Serial port"},
     {394, L"Service"},
-    {395, L"Commanded"},
+    {395, L"Set"},
     {396, L"as"},
     {397, L"Save"},
     {398, L"Spit position"},
@@ -418,7 +421,7 @@ constexpr SStringResource g_strings[] = {
     {401, L"Simple"},
     {402, L"Simulated"},
     {403, L"Size"},
-    {404, L"Spit slot"},
+    {404, L"slot"},
     {405, L"Split"},
     {406, L"Small"},
     {407, L"Standard"},
@@ -516,7 +519,7 @@ constexpr SStringResource g_strings[] = {
     {499, L"width"},
     {500, L"Head wipe"},
     {501, L"Wiper"},
-    {502, L"Waveform write"},
+    {502, L"Write"},
     {503, L"Run time"},
     {504, L"Flag"},
     {505, L"X copies"},

@@ -64,7 +64,17 @@ std::wstring EnumNames_Of(int32_t value, const char* const (&names)[N])
 
 std::wstring Enum_2_String::from_EFallowmere(EFallowmere value)
 {
-    return EnumHelper::Enum2WString_Eng(value);
+    // What the status bars and lists show the operator, in the enum's order; logs and the title's
+    // origin side keep the English enum names (EnumHelper).
+    static constexpr const char* names[] = {
+        "None",           "Offline",          "Initializing",         "No head board",        "Ready",
+        "Error",          "Busy",             "Moving",               "Moving X",             "Moving Y",
+        "Moving the tray", "Moving Z",        "Moving the wiper",     "Moving Y2",            "Printing",
+        "Paused",         "Cancelling",       "Measuring the platform width", "Measuring the media", "Measuring the height",
+        "Loading ink",    "Cleaning",         "Updating firmware",    "Head protection",      "Simulated printing",
+        "Ready action"};
+    static_assert(std::size(names) == std::size(EnumHelper::EnumNameTable<EFallowmere>::Names));
+    return EnumNames_Of(static_cast<int32_t>(value), names);
 }
 
 std::wstring Enum_2_String::from_EPrintElementStatus(EPrintElementStatus value)

@@ -13,6 +13,7 @@
 #include "AutoPacket_Parser.h"
 #include "CAddRemove_MonitorFrame.h"
 #include "CCustomBoostLog.h"
+#include "CEmuPrinter.h"
 #include "CTiberonClock.h"
 #include "CustomConditionVariable.h"
 #include "MonitorP_Base.h"
@@ -111,6 +112,10 @@ void Choice_Default(SLayer& l)
     l.Kind = env != nullptr && std::strcmp(env, "1") == 0 ? EStrathenBackendKind::Emulator
                                                           : EStrathenBackendKind::RawEthernet;
     l.Chosen = true;
+    // A program run on the emulated printer keeps no record of its packets, which would grow by every
+    // packet of a day's run.
+    if (l.Kind == EStrathenBackendKind::Emulator)
+        CEmuPrinter::Instance().Records_Keep_Set(false);
     KLOG(Info) << "packet link: " << Kind_Name(l.Kind) << " backend chosen ("
                << (l.Kind == EStrathenBackendKind::Emulator ? "PRINTER_EMULATOR=1" : "default") << ")";
 }

@@ -170,6 +170,7 @@ TEST(CyEnvironment, TheEmulatorTheEnvironmentChoosesMovesAndReadsItsPrintData)
     ::setenv("PRINTER_EMULATOR", "1", 1);
     EXPECT_EQ(CyBackend_Kind(), ECyBackendKind::Emulator);
     EXPECT_TRUE(CEmuMotion::Instance().IsEnabled());
+    EXPECT_FALSE(CEmuPrinter::Instance().Records_Kept()) << "a day's run would grow by every transfer";
     CEmuPrinter::Instance().PrintRing_Preset(4096, 0);
     EXPECT_EQ(CEmuPrinter::Instance().PrintRing_Read_Get(), 4096u);
     ::unsetenv("PRINTER_EMULATOR");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "CEmuPrinter.h"
 #include "CTiberonClock.h"
 
@@ -106,6 +109,45 @@ TEST_F(EmulatorTest, CountOnlySinkAndHandlesOfAnEarlierPlug)
     EXPECT_EQ(Emu().Usb_Bulk(h, 0x01, data.data(), 1000, moved, 1000), EEmuUsbStatus::Success);
     // A register reply nobody asked for times out.
     EXPECT_EQ(Emu().Usb_Bulk(h, 0x82, data.data(), 4, moved, 1000), EEmuUsbStatus::Timeout);
+}
+
+// A program run on the emulated printer keeps no records: the wire, the register accesses, the data
+// sink's transfers and a serial peer's frames stay empty however long it runs, while the board answers,
+// stores and counts as before. The test that resets the printer has them again.
+TEST_F(EmulatorTest, WithoutRecordsNothingGrowsAndTheBoardWorksOnUntilAReset)
+{
+    Emu().Reset({EEmuController::Usb2, EEmuRegisterMap::Default});
+    const uint64_t h = Open();
+    auto head = std::make_shared<CEmuScriptedSerialPeer>(std::vector<uint8_t>{'Q', 'Z'});
+    Emu().SerialPeer_Add(head);
+    Emu().Records_Keep_Set(false);
+    EXPECT_FALSE(Emu().Records_Kept());
+    uint8_t data[4] = {};
+    uint32_t moved = 0;
+    std::vector<uint8_t> band(512, 3);
+    for (int i = 0; i < 200; ++i)
+    {
+        ASSERT_EQ(Emu().Usb_Control(h, Vendor(false, 0xE9, uint16_t(i & 0xFF), 0x5020, 4), data, moved, 1000),
+                  EEmuUsbStatus::Success);
+        ASSERT_EQ(Emu().Usb_Control(h, Vendor(true, 0xE8, 0, 0x5020, 4), data, moved, 1000), EEmuUsbStatus::Success);
+        ASSERT_EQ(Emu().Usb_Bulk(h, 0x02, band.data(), uint32_t(band.size()), moved, 1000), EEmuUsbStatus::Success);
+        uint8_t frame[3] = {'Q', 'Z', uint8_t(i)};
+        Emu().Usb_Control(h, Vendor(false, 0xEC, 0, 3, 3), frame, moved, 1000);
+    }
+    EXPECT_EQ(data[0], 199) << "the last write is stored and read back";
+    EXPECT_EQ(Emu().BulkSink_TransferCount(), 200u);
+    EXPECT_EQ(Emu().BulkSink_Bytes(), 200u * 512u);
+    EXPECT_TRUE(Emu().Wire_Get().empty());
+    EXPECT_TRUE(Emu().RegisterAccess_Get().empty());
+    EXPECT_TRUE(Emu().BulkSink_Transfers().empty());
+    EXPECT_TRUE(head->Received_Get().empty());
+
+    Emu().Reset({EEmuController::Usb2, EEmuRegisterMap::Default});
+    EXPECT_TRUE(Emu().Records_Kept());
+    const uint64_t again = Open();
+    ASSERT_EQ(Emu().Usb_Control(again, Vendor(true, 0xE8, 0, 0x5020, 4), data, moved, 1000), EEmuUsbStatus::Success);
+    EXPECT_EQ(Emu().Wire_Get().size(), 1u);
+    EXPECT_EQ(Emu().RegisterAccess_Get().size(), 1u);
 }
 
 TEST_F(EmulatorTest, FlashPageWriteCommandIsCountedAndKeepsTheBoardBusyOnly)

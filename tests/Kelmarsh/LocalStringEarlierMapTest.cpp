@@ -34,12 +34,12 @@ TEST(LocalStringEarlierMap, EveryEntryNamesATextOfTheTableInSortedOrder)
     // The ids of the Qt front end's first part, each by its role.
     const std::pair<EStringResourceId, const wchar_t*> roles[] = {
         {148, L"Operation failed"}, {412, L"Succeeded"}, {280, L"None"}, {193, L"Idle"}, {465, L"Waiting"}, {339, L"Printing"},
-        {292, L"origin position"}, {129, L"limit"}, {85, L"Custom"}, {216, L"Intersection"}, {359, L"Please restart"},
-        {337, L"the printer"}, {16, L"All"}};
+        {292, L"Origin"}, {129, L"limit"}, {85, L"Custom"}, {216, L"Intersection"}, {359, L"Please restart"},
+        {337, L"Printer"}, {16, L"All"}};
     for (const auto& [earlier, text] : roles)
         EXPECT_EQ(LocalStringEarlierMap::StringResource(earlier), text) << earlier;
     EXPECT_EQ(LocalStringEarlierMap::StringConnect({301, 138}), L"Parameter Error");
-    EXPECT_EQ(LocalStringEarlierMap::StringConnect({315, 359, 337}), L"Tips Please restart the printer");
+    EXPECT_EQ(LocalStringEarlierMap::StringConnect({315, 359, 337}), L"Tips Please restart Printer");
 }
 
 TEST(LocalStringEarlierMap, AnIdWithoutEntryGivesMinusOne)

@@ -5,6 +5,7 @@
 #include "CC_LocalString.h"
 #include "CSerialize_NoneImportProperty.h"
 #include "Kelmarsh.h"
+#include "LocalStringEarlierMap.h"
 
 TEST(LocalString, ResourcesAndJoinedTexts)
 {
@@ -155,8 +156,8 @@ TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
         {{257, 411}, L"Maximum Speed"},
         {{257, 371}, L"Maximum Resolution"},
         {{366, 257, 485}, L"Region Maximum offset"},
-        {{147, 66, 413}, L"Switch Close Spit"},
-        {{147, 300, 413}, L"Switch Open Spit"},
+        {{147, 66, 413}, L"Execute Close Spit"},
+        {{147, 300, 413}, L"Execute Open Spit"},
         {{66}, L"Close"},
         {{365, 160}, L"Refresh File"},
         {{365, 337}, L"Refresh preview"},
@@ -171,6 +172,49 @@ TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CC_LocalString().StringConnect(c.ids), c.text) << c.ids.front();
+}
+
+// The joins the pages make that read wrongly once, each as the page makes it (ids in the page's order,
+// the page's own pieces around them): the main program's ids, and the Qt pages' earlier ids.
+TEST(LocalString, ThePagesJoinsReadAsEnglish)
+{
+    const CSerialize_LocalString& texts = CC_LocalString();
+    const auto spitQuestion = [&](EStringResourceId openOrClose) {
+        return texts.StringConnect({texts.StringResource(147), texts.StringResource(openOrClose), texts.StringResource(413), L"?"});
+    };
+    const struct
+    {
+        const char* where;
+        std::wstring joined;
+        const wchar_t* text;
+    } cases[] = {
+        {"waveform-write overlay title", texts.StringConnect({502, 495}) + L"...", L"Write Waveform..."},
+        {"waveform write failed", texts.StringConnect({502, 155}), L"Write Operation failed"},
+        {"waveform written", texts.StringConnect({502, 432}), L"Write Succeeded"},
+        {"head temperature write", texts.StringConnect({502, 439, 440}), L"Write Target temperature"},
+        {"head offset temperature write", texts.StringConnect({502, 296, 440}), L"Write Offset temperature"},
+        {"spit question, spitting on", spitQuestion(66), L"Execute Close Spit ?"},
+        {"spit question, spitting off", spitQuestion(300), L"Execute Open Spit ?"},
+        {"printer settings title", texts.StringConnect({348, 74}), L"Printer setting"},
+        {"printer type", texts.StringConnect({348, 459}), L"Printer Type"},
+        {"printer status icon", texts.StringConnect({348, 424}), L"Printer status"},
+        {"set button", texts.StringResource(395), L"Set"},
+        {"gear ratio question", texts.StringConnect({395, 174}) + L"?", L"Set Gear ratio?"},
+        {"origin set", texts.StringConnect({395, 302, 432}), L"Set Origin Succeeded"},
+        {"origin position of the spit condition", texts.StringConnect({302, 328}) + L"(X)", L"Origin position(X)"},
+        {"origin sensor data", texts.StringConnect({302, 392, 134}), L"Origin Sensor Data"},
+        {"spit slot title", texts.StringConnect({413, 404}), L"Spit slot"},
+        {"print origin offset", texts.StringConnect({255, 296}), L"Print origin Offset"},
+        {"origin calibration", texts.StringConnect({302, 51}), L"Origin Calibration"},
+        {"about page title", texts.StringResource(3), L"About"},
+        {"Qt about entry", LocalStringEarlierMap::StringResource(3), L"About"},
+        {"Qt gear ratio question", LocalStringEarlierMap::StringConnect({377, 167}) + L"?", L"Set Gear ratio?"},
+        {"Qt automatic media position", LocalStringEarlierMap::StringConnect({27, 377, 251, 318}),
+         L"Automatic Set Media position"},
+        {"Qt Z origin question", LocalStringEarlierMap::StringConnect({377, 292}) + L"(Z)?", L"Set Origin(Z)?"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.joined, c.text) << c.where;
 }
 
 TEST(LocalString, ListSizeHookCutsOrPadsTheList)

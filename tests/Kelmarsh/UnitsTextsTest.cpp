@@ -89,7 +89,7 @@ TEST_F(UnitsTexts, CertainUnitAbbreviations)
 TEST_F(UnitsTexts, EnumNamesFromTheirTables)
 {
     EXPECT_EQ(Enum_2_String::from_EFallowmere(static_cast<EFallowmere>(6)), L"Busy");
-    EXPECT_EQ(Enum_2_String::from_EFallowmere(static_cast<EFallowmere>(25)), L"ReadyAction");
+    EXPECT_EQ(Enum_2_String::from_EFallowmere(static_cast<EFallowmere>(25)), L"Ready action");
     EXPECT_EQ(Enum_2_String::from_EPrintSpeedMode(static_cast<EPrintSpeedMode>(3)), L"High");
     EXPECT_EQ(Enum_2_String::from_EScanMode_X(static_cast<EScanMode_X>(3)), L"Bidirection");
     EXPECT_EQ(Enum_2_String::from_EScanMode_X(static_cast<EScanMode_X>(40)), L"None");

@@ -78,9 +78,9 @@ TEST_F(BottomStatusTexts, StatusTextsByCase)
         {"12.5 % once", EFallowmere::Printing, once, L"S339::12.50%"},
         {"three times, one done", EFallowmere::Printing, thrice, L"S339::0.00%, S339 S445(2 / 3)"},
         {"busy", EFallowmere::Busy, once, L"Busy"},
-        {"paused", EFallowmere::Printing_Pause, once, L"Printing_Pause"},
-        {"cleaning", EFallowmere::Clean, nullptr, L"Clean 37.50%"},
-        {"ready action", EFallowmere::ReadyAction, once, L"ReadyAction 37.50%"},
+        {"paused", EFallowmere::Printing_Pause, once, L"Paused"},
+        {"cleaning", EFallowmere::Clean, nullptr, L"Cleaning 37.50%"},
+        {"ready action", EFallowmere::ReadyAction, once, L"Ready action 37.50%"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Status_Text(c.status, c.element), c.text) << c.name;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -140,6 +141,16 @@ bool CEmulatedPrinter::Start(int channels, double clockFactor, bool countOnly, s
 
 bool CEmulatedPrinter::Start_Usb(int fireBytes, double clockFactor, bool countOnly, std::string& error)
 {
+    return Usb_Begin(fireBytes, clockFactor, countOnly, false, error);
+}
+
+bool CEmulatedPrinter::Start_UsbAsProgram(int fireBytes, double clockFactor, std::string& error)
+{
+    return Usb_Begin(fireBytes, clockFactor, true, true, error);
+}
+
+bool CEmulatedPrinter::Usb_Begin(int fireBytes, double clockFactor, bool countOnly, bool asProgram, std::string& error)
+{
     if (!Settings_ForJobs(error))
         return false;
     // The motor records the flatbed steps read beyond the maintenance ones.
@@ -158,9 +169,23 @@ bool CEmulatedPrinter::Start_Usb(int fireBytes, double clockFactor, bool countOn
     SCB_CommonData data = Fendrake::CommonBasic().CommonData();
     data.CommunicationType = ECommunicationType::USB3;
     Fendrake::CommonBasic().CommonData(data, false);
-    CyBackend_Select(ECyBackendKind::Emulator);
-    Emu().Reset(SEmuPersonality{EEmuController::Usb3, EEmuRegisterMap::Default});
-    Emu().BulkSink_CountOnly_Set(countOnly);
+    if (asProgram)
+    {
+        // The driver kit's own choice, as a program run with PRINTER_EMULATOR=1 makes it: the emulator at
+        // power-on (its default machine), counting its print data only and keeping no records.
+        ::setenv("PRINTER_EMULATOR", "1", 1);
+        if (CyBackend_Kind() != ECyBackendKind::Emulator)
+        {
+            error = "PRINTER_EMULATOR=1 did not choose the emulated printer (a backend was chosen before)";
+            return false;
+        }
+    }
+    else
+    {
+        CyBackend_Select(ECyBackendKind::Emulator);
+        Emu().Reset(SEmuPersonality{EEmuController::Usb3, EEmuRegisterMap::Default});
+        Emu().BulkSink_CountOnly_Set(countOnly);
+    }
     Emu().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
     Emu().HeadJetOut_WordsPerFire_Set(uint32_t(std::max(1, fireBytes / 2)));
     m_usb = true;

@@ -30,9 +30,13 @@ public:
     // print-data ring drained at once, the head board's jet-out total growing as a board that fired
     // every byte of a fire of `fireBytes`. countOnly: the data sink keeps counts, not the data.
     bool Start_Usb(int fireBytes, double clockFactor, bool countOnly, std::string& error);
+    // The same on the emulator as a program run on it finds it: chosen by PRINTER_EMULATOR=1 (no backend
+    // chosen before in the process), not reset, so set up by the driver kit as for the program.
+    bool Start_UsbAsProgram(int fireBytes, double clockFactor, std::string& error);
     void Stop();
 
 private:
+    bool Usb_Begin(int fireBytes, double clockFactor, bool countOnly, bool asProgram, std::string& error);
     bool Jobs_Start(std::string& error);
     bool m_started = false;
     bool m_usb = false;

@@ -141,7 +141,7 @@ TEST_F(BaseStepsTest, AccelerationDistanceIsCheckedAgainstItsBoundsAndTheXOrigin
         {500.5f, 600.0f, false, range},
         {20.0f, 20.0f, true, L""},
         {20.5f, 20.0f, false,
-         L"Acceleration distance(%)\nParameter : origin position(20mm) >= Acceleration distance(%)"},
+         L"Acceleration distance(%)\nParameter : Origin(20mm) >= Acceleration distance(%)"},
     };
     for (const SRow& row : rows)
     {
@@ -179,7 +179,7 @@ TEST_F(BaseStepsTest, EmergencyStopCheckLogsTheStatusAndTellsTheOperator)
     EXPECT_NE(Log_After(mark).find("emergencyStatus = 0x00000012"), std::string::npos);
     EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
     EXPECT_EQ(Texts_Of(EBrannochId::Text_Message),
-              std::vector<std::wstring>{L"Please restart the printer(Release the emergency stop and cancel the job)"});
+              std::vector<std::wstring>{L"Please restart Printer(Release the emergency stop and cancel the job)"});
 }
 
 TEST_F(BaseStepsTest, StepMotorOptionIsSentOnlyWithSeveralStepMotors)
@@ -397,7 +397,7 @@ TEST_F(BaseStepsTest, PrintAreaAcceptsTheTravelUpTo10mmBeyondEitherEnd)
                 if (end == StartBeyondLow)
                 {
                     EXPECT_EQ(Texts_Of(EBrannochId::Text_Message),
-                              std::vector<std::wstring>{L"Parameter\nX origin position20mm(Acceleration distance)"});
+                              std::vector<std::wstring>{L"Parameter\nX Origin20mm(Acceleration distance)"});
                 }
                 if (end == EndAtHighEdge)
                 {

@@ -523,19 +523,34 @@ bool MainFrameWnd::Process_Brannoch_post_2(EBrannochId id, const unsigned char* 
         return false;
     }
     const uint32_t sequence = m_busQueue->Sequence_Next();
-    const SBusQueueEntry entry{.buffer = buffer, .sequence = sequence};
+    const SBusQueueEntry entry{.buffer = buffer, .sequence = sequence, .id = static_cast<int32_t>(id)};
+    const auto post = [&] {
+        Post_2028(WParam_Buffered(id, sequence), static_cast<int64_t>(reinterpret_cast<intptr_t>(buffer)));
+    };
+    // Only the latest step text is of use: one still waiting gives its place to this one, so a burst
+    // of step texts does not fill the queue and clear what else waits.
+    if (id == EBrannochId::Step_Info && m_busQueue->StepText_Replace(entry))
+    {
+        post();
+        return true;
+    }
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         if (m_busQueue->room_event_wait(QueueWait_ms) && m_busQueue->push(entry))
         {
-            Post_2028(WParam_Buffered(id, sequence), static_cast<int64_t>(reinterpret_cast<intptr_t>(buffer)));
+            post();
             return true;
         }
         if (attempt == 0)
         {
-            // The UI thread is not keeping up: the waiting payloads go, their messages are refused.
-            KLOG(Error) << "failure: the bus queue stayed full for " << QueueWait_ms << " ms; it is cleared";
-            m_busQueue->clear();
+            // The UI thread is not keeping up: the waiting payloads go, their messages are refused
+            // quietly, told here once.
+            const SBusQueueCleared cleared = m_busQueue->Overflow_Clear();
+            std::ostringstream ids;
+            for (const auto& [dropped, count] : cleared.ids)
+                ids << (ids.tellp() > 0 ? ", " : "") << dropped << " x" << count;
+            KLOG(Error) << "failure: the bus queue stayed full for " << QueueWait_ms << " ms; it is cleared, "
+                        << cleared.count << " messages dropped (ids " << ids.str() << ")";
         }
     }
     KLOG(Error) << "failure: the bus queue is still full after the clear";
@@ -654,7 +669,14 @@ bool MainFrameWnd::On_Brannoch_post_2(uint64_t wParam, int64_t lParam)
     const ExpandBuffer* buffer = m_busQueue->Take(named, sequence);
     if (!buffer)
     {
+        const EBusQueueDropped dropped = m_busQueue->Dropped_Take(sequence);
+        // A newer step text took its place and is on its way.
+        if (dropped == EBusQueueDropped::Replaced)
+            return true;
         ++m_bufferedRefused;
+        // The overflow clear told of it.
+        if (dropped == EBusQueueDropped::Cleared)
+            return true;
         KLOG(Error) << "failure: the buffer of bus message " << static_cast<int32_t>(id) << " is no longer queued";
         return false;
     }

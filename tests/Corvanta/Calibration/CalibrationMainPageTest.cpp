@@ -215,7 +215,7 @@ TEST_F(MainPage, NavigationAndNozzleCheckLabelsReadAsTheirAreas)
         {Item::Item_Setting, L"Calibration Settings"},
         {Item::Item_NozzleAbandon, L"Nozzle Error"},
         {Item::Item_LadderLine, L"Ladder Line"},
-        {Item::Item_Origin_Adjust, L"origin position Calibration"},
+        {Item::Item_Origin_Adjust, L"Origin Calibration"},
     };
     for (const auto& b : buttons)
     {

@@ -312,6 +312,21 @@ TEST_F(BottomStatus, TheTickBringsTheTextToAStatusThatChangedWithoutAMessage)
     EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), L"kept");
 }
 
+// A paused and a cancelling print read in the operator's words, not the status's enum name.
+TEST_F(BottomStatus, PausedAndCancellingReadInTheOperatorsWords)
+{
+    open();
+    const std::pair<EFallowmere, std::wstring> cases[] = {{EFallowmere::Printing_Pause, L"Paused"},
+                                                          {EFallowmere::Printing_Cancel, L"Cancelling"}};
+    for (const auto& [status, words] : cases)
+    {
+        m_machine->status(status);
+        ASSERT_TRUE(m_bar->Update_Printer_Status());
+        const std::wstring text = m_bar->StatusText_Get()->GetText().str();
+        EXPECT_EQ(text.substr(text.find(':') + 1), words) << std::string(text.begin(), text.end());
+    }
+}
+
 // A board that answered and then fell silent reads Offline to the bar and to everyone (the printer
 // status said Ready while the link was down): the text, the blinking icon and the offline watch's
 // restart request follow, the loss and the return are announced (message 1); a print that ends

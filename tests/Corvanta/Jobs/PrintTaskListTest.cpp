@@ -541,7 +541,7 @@ TEST_F(PrintTaskList, StatusTextFollowsTheJobAndThePrinter)
         const wchar_t* text;
     } cases[] = {
         {EPrintElementStatus::Printing, EFallowmere::Printing, L"Printing"},
-        {EPrintElementStatus::Printing, EFallowmere::Printing_Pause, L"Printing_Pause"},
+        {EPrintElementStatus::Printing, EFallowmere::Printing_Pause, L"Paused"},
         {EPrintElementStatus::Queued, EFallowmere::Printing_Pause, L"Queued"},
         {EPrintElementStatus::Queued, EFallowmere::Ready, L"Queued"},
         {EPrintElementStatus::Idle, EFallowmere::Printing, L"Idle"},
@@ -559,7 +559,7 @@ TEST_F(PrintTaskList, StatusTextFollowsTheJobAndThePrinter)
     made[0]->Status_Set(EPrintElementStatus::Printing);
     m_machine.status(EFallowmere::Printing_Pause);
     ASSERT_TRUE(list->Update_TaskStatus_all());
-    EXPECT_EQ(r->Status_Get()->GetText().str(), L"Printing_Pause");
+    EXPECT_EQ(r->Status_Get()->GetText().str(), L"Paused");
     UiTestKit::shot(r, "PrintTaskItemUI", "printing_paused");
 }
 
@@ -759,7 +759,7 @@ TEST_F(PrintTaskList, TheStatusBoxShowsEveryStatusWholeAtTheColumnsFirstWidth)
         EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text) + 2 * lineEditMargin, edit->width());
         EXPECT_LE(r->Status_Get()->GetPos().right, r->GetPos().right - 8) << "inside the row's inset";
     }
-    EXPECT_EQ(edit->text(), QString("Printing_Pause"));
+    EXPECT_EQ(edit->text(), QString("Paused"));
     UiTestKit::shot(m_host->hwnd(), "PrintTaskListUI", "task_column_paused");
 }
 

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "../Settings/SettingsCheckBoxClick.h"
 #include "AutoClean_BeforePrint_Control.h"
 #include "AutoClean_Clean_Control.h"
 #include "AutoClean_Control.h"
@@ -298,7 +299,7 @@ TEST_F(CleaningAutoClean, SpitSlotStoresItsValuesAndYieldsToTheInkStripe)
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_FALSE(enable->isChecked());
     EXPECT_FALSE(boxes[0]->isEnabled());
-    QTest::mouseClick(enable, Qt::LeftButton);
+    SettingsCheckBoxClick(enable);
     EXPECT_TRUE(boxes[0]->isEnabled() && boxes[1]->isEnabled());
     boxes[1]->selectAll();
     QTest::keyClicks(boxes[1], "12");

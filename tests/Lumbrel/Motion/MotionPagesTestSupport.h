@@ -1,6 +1,7 @@
 #pragma once
 // What the motion page tests share: the texts as ids for a test's time, settings files read as they
-// lie on disk, and a mouse click at the centre of a widget.
+// lie on disk, and a mouse click where a user clicks a widget.
+#include <QCheckBox>
 #include <QTest>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../Settings/SettingsCheckBoxClick.h"
 #include "CC_LocalString.h"
 #include "UiMachine.h"
 
@@ -35,6 +37,10 @@ inline std::string SettingsFile(const std::string& name)
 
 inline void Click(QWidget* widget)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    // A check box on its indicator: its text may end before the centre of a box its grid stretched.
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        SettingsCheckBoxClick(box);
+    else
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 } // namespace MotionPagesTest

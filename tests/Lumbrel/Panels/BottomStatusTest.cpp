@@ -181,6 +181,25 @@ TEST_F(BottomStatusTest, TheSubInkTankRowShowsTheStoredTanks)
     }
 }
 
+// A paused and a cancelling print read in the operator's words in the bar's status panel, as
+// message 1 brings them.
+TEST_F(BottomStatusTest, PausedAndCancellingReadInTheOperatorsWords)
+{
+    BottomStatusTest_Settings(true, true, L"Dealer & Co");
+    BottomStatus_Control bar;
+    bar.show();
+    const std::pair<EFallowmere, QString> cases[] = {{EFallowmere::Printing_Pause, QStringLiteral("Paused")},
+                                                     {EFallowmere::Printing_Cancel, QStringLiteral("Cancelling")}};
+    for (const auto& [status, words] : cases)
+    {
+        m_machine.status(status);
+        const auto value = static_cast<int32_t>(status);
+        CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &value, sizeof(value));
+        QLabel* label = bar.FallowmereControl_Get()->Status_Label();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == words; }, 20000)) << label->text().toStdString();
+    }
+}
+
 TEST_F(BottomStatusTest, Shot)
 {
     CSerialize_LocalString::IdText_Set(false);

@@ -94,7 +94,7 @@ TEST_F(FallowmereControlTest, StatusMessagesAndElementProgressReachTheLabel)
     // Let go: the old element's changes no longer reach the panel, the status alone composes the text.
     panel.PrintElement_Set(nullptr);
     FallowmereControlTest_PostFromThread(EFallowmere::Clean);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.Status_Label()->text().startsWith("Clean "); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.Status_Label()->text().startsWith("Cleaning "); }, 20000));
     FallowmereControlTest_PostFromThread(EFallowmere::Printing);
     EXPECT_TRUE(FallowmereControlTest_Shows(panel, "S339:"));
     QSignalSpy sent(&panel, &FallowmereControl::signal_update_status_Label_text);
