@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -30,6 +31,7 @@
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "JobPagesTestSupport.h"
+#include "LumbrelTestSupport.h"
 #include "MainWindowTestQueue.h"
 #include "MainWindowTestTier.h"
 #include "Osmiral.h"
@@ -129,6 +131,55 @@ TEST_P(MainWindowJobsTest, AddingFilesStopsAtTheFirstRefusedFile)
     EXPECT_FALSE(m_window->action_AddJob_triggered());
     EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), first);
     EXPECT_EQ(Osmiral::PrintElementManager_get().PrintElement_list().size(), 1u);
+}
+
+// The dialog's first name filter lists the print files of the folder it opens in and nothing else; the
+// second one lists every file.
+TEST_P(MainWindowJobsTest, TheAddJobDialogListsThePrintFiles)
+{
+    const std::filesystem::path folder = std::filesystem::absolute("listing");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"a.prn", "b.prt", "c.txt"})
+        std::ofstream(folder / name) << "x";
+    ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath(folder.wstring(), false));
+    QStringList filters;
+    QStringList printFiles;
+    QStringList anyFiles;
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, [&](UiTestKit::ModalContext& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr)
+        {
+            filters = dialog->nameFilters();
+            printFiles = LumbrelTest::FileDialog_Listing(dialog);
+            dialog->selectNameFilter(filters.value(1));
+            anyFiles = LumbrelTest::FileDialog_Listing(dialog);
+        }
+        modal.cancel();
+    });
+    EXPECT_FALSE(m_window->action_AddJob_triggered());
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Rip File(*.prt *.prn)"), QStringLiteral("Any File(*)")}));
+    EXPECT_EQ(printFiles, (QStringList{QStringLiteral("a.prn"), QStringLiteral("b.prt")}));
+    EXPECT_EQ(anyFiles, (QStringList{QStringLiteral("a.prn"), QStringLiteral("b.prt"), QStringLiteral("c.txt")}));
+    EXPECT_TRUE(Osmiral::PrintElementManager_get().PrintElement_list().empty());
+}
+
+// The operator's close while printing asks, and No keeps the window and the print; the end the process
+// is asked for (a signal) asks nothing and cancels the print before the window closes.
+TEST_P(MainWindowJobsTest, ACloseWhilePrintingAsksUnlessTheEndIsConfirmed)
+{
+    m_machine.status(EFallowmere::Printing);
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(m_window->Close_Accepted());
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 0);
+
+    m_window->Close_Confirmed();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_TRUE(m_window->Close_Accepted());
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
+    ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
+    EXPECT_EQ(UiTestKit::modalsSeen()[0].text, L"S52 ?");
 }
 
 // The job queue: refused with the failure box while the list is empty; otherwise the loop-count
