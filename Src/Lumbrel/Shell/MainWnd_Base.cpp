@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenu>
@@ -115,6 +116,17 @@ bool MainWnd_Base_StatusIn(EFallowmere status, std::initializer_list<EFallowmere
         if (one == status)
             return true;
     return false;
+}
+
+// Where the add-job dialog opens: the folder of the file chosen last time. Qt's dialog shows nothing
+// in a file given as its folder, and the computer's drives for none: with nothing stored it opens in
+// the start folder, where the jobs of a new start folder lie.
+QString MainWnd_Base_AddJob_Folder(const std::wstring& stored)
+{
+    if (stored.empty())
+        return QString::fromStdWString(boost::filesystem::initial_path().wstring());
+    const QFileInfo chosen(QString::fromStdWString(stored));
+    return chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath();
 }
 
 QString MainWnd_Base_Utf16(const QByteArray& payload)
@@ -635,7 +647,7 @@ bool MainWnd_Base::action_AddJob_triggered()
     QFileDialog dialog(this, QString(), QString(), QString());
     dialog.setWindowTitle(LumbrelText::Text(290));
     dialog.setNameFilters({QStringLiteral("Rip File(*.prt *.prn)"), QStringLiteral("Any File(*)")});
-    dialog.setDirectory(QString::fromStdWString(GC_Helper::GeneralConfig().PreviousFilePath()));
+    dialog.setDirectory(MainWnd_Base_AddJob_Folder(GC_Helper::GeneralConfig().PreviousFilePath()));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setViewMode(QFileDialog::Detail);

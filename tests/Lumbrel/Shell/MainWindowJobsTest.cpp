@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <boost/filesystem/operations.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -133,34 +135,43 @@ TEST_P(MainWindowJobsTest, AddingFilesStopsAtTheFirstRefusedFile)
     EXPECT_EQ(Osmiral::PrintElementManager_get().PrintElement_list().size(), 1u);
 }
 
-// The dialog's first name filter lists the print files of the folder it opens in and nothing else; the
-// second one lists every file.
+// The dialog opens in the folder of the file chosen last time (in the start folder when none was),
+// and its first name filter lists the print files there and nothing else; the second lists every file.
 TEST_P(MainWindowJobsTest, TheAddJobDialogListsThePrintFiles)
 {
     const std::filesystem::path folder = std::filesystem::absolute("listing");
     std::filesystem::create_directories(folder);
     for (const char* name : {"a.prn", "b.prt", "c.txt"})
         std::ofstream(folder / name) << "x";
-    ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath(folder.wstring(), false));
+    ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath((folder / "a.prn").wstring(), false));
     QStringList filters;
     QStringList printFiles;
     QStringList anyFiles;
-    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, [&](UiTestKit::ModalContext& modal) {
+    QString opened;
+    const auto look = [&](UiTestKit::ModalContext& modal) {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog != nullptr)
         {
+            opened = dialog->directory().absolutePath();
             filters = dialog->nameFilters();
             printFiles = LumbrelTest::FileDialog_Listing(dialog);
             dialog->selectNameFilter(filters.value(1));
             anyFiles = LumbrelTest::FileDialog_Listing(dialog);
         }
         modal.cancel();
-    });
+    };
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, look);
     EXPECT_FALSE(m_window->action_AddJob_triggered());
+    EXPECT_EQ(opened.toStdString(), folder.string());
     EXPECT_EQ(filters, (QStringList{QStringLiteral("Rip File(*.prt *.prn)"), QStringLiteral("Any File(*)")}));
     EXPECT_EQ(printFiles, (QStringList{QStringLiteral("a.prn"), QStringLiteral("b.prt")}));
     EXPECT_EQ(anyFiles, (QStringList{QStringLiteral("a.prn"), QStringLiteral("b.prt"), QStringLiteral("c.txt")}));
     EXPECT_TRUE(Osmiral::PrintElementManager_get().PrintElement_list().empty());
+
+    ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath(L"", false));
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, look);
+    EXPECT_FALSE(m_window->action_AddJob_triggered());
+    EXPECT_EQ(opened.toStdString(), boost::filesystem::initial_path().string());
 }
 
 // The operator's close while printing asks, and No keeps the window and the print; the end the process

@@ -68,13 +68,14 @@ UiTestKit::ModalAnswer MainWindowSeededPrint_ChooseListed(const fs::path& sample
             modal.cancel();
             return;
         }
-        const QString folder = QString::fromStdWString(sample.parent_path().wstring());
-        if (QDir(dialog->directory()) != QDir(folder))
+        const QString folder = QString::fromStdWString(fs::absolute(sample).parent_path().wstring());
+        if (dialog->directory().absolutePath() != folder)
             dialog->setDirectory(folder);
         std::string why;
         if (!LumbrelTest::FileDialog_ChooseListed(dialog, QString::fromStdWString(sample.filename().wstring()), why))
         {
-            ADD_FAILURE() << why << "; listed: " << LumbrelTest::FileDialog_Listing(dialog).join(QLatin1Char(' ')).toStdString();
+            ADD_FAILURE() << why << "; listed in " << dialog->directory().path().toStdString() << ": "
+                          << LumbrelTest::FileDialog_Listing(dialog).join(QLatin1Char(' ')).toStdString();
             modal.cancel();
         }
     };
