@@ -272,10 +272,11 @@ INSTANTIATE_TEST_SUITE_P(Prints, StackWorkersTest,
                              }
                          });
 
-// A release wakes the queue thread's one-second idle wait at once, so that it stays well under its
-// 1000 ms bound and logs no failure. Each row starts the release once the thread has entered that wait
-// (held there by the test's hook until the release tells the queue to complete), on the real clock:
-// idle, just after a print, while the hot folder offers a file nobody takes, and during a print.
+// A release (both front ends release the stack through DLLP_Helper::UnInitialize) wakes the queue
+// thread's one-second idle wait at once, so that it stays well under its 1000 ms bound and logs no
+// failure. Each row starts the release once the thread has entered that wait (held there by the test's
+// hook until the release tells the queue to complete), on the real clock: idle, just after a print,
+// while the hot folder offers a file nobody takes; and a release during a print.
 enum class EStackReleaseMoment
 {
     Idle,
@@ -357,8 +358,11 @@ TEST_P(StackReleaseTest, TheReleaseWakesTheQueueThreadsIdleWait)
         std::filesystem::create_directories(hot);
         std::filesystem::copy_file(FileHelper::fs_path(DLLP_Helper::SampleJob_Path()), hot / "waiting.prt");
     }
-    // From here on the idle wait lasts its full second, as on the machine.
-    CTiberonClock::SpeedFactor_Set(1.0);
+    // From here on the idle wait lasts its full second, as on the machine. A release during a print
+    // also waits for the queue thread's steps after the aborted print (the carriage's move home): those
+    // keep the emulated printer's quick clock.
+    if (moment != EStackReleaseMoment::DuringPrint)
+        CTiberonClock::SpeedFactor_Set(1.0);
     const char* where = moment == EStackReleaseMoment::HotFolderScan ? "HotFolder_Scan" : "Input_Empty";
     ASSERT_TRUE(Hold(where, moment != EStackReleaseMoment::DuringPrint)) << "the queue thread never waited in " << where;
     const std::string mark = draviktest::Log_Mark();
