@@ -28,14 +28,14 @@ namespace
 {
 // The element queue's wait for input per pop, so that an idle thread goes on to its other idle steps.
 constexpr uint32_t QueuePop_Wait_ms = 100;
+// The feathering nozzle type whose pass number the history halves.
+constexpr int32_t HistoryHalvedPass_NozzleType = 4;
+
 PrintQueueManager_Base::IdleWait_Hook& PrintQueueManager_Base_IdleHook()
 {
     static PrintQueueManager_Base::IdleWait_Hook hook;
     return hook;
 }
-
-// The feathering nozzle type whose pass number the history halves.
-constexpr int32_t HistoryHalvedPass_NozzleType = 4;
 
 // Truncated toward zero; a progress far beyond 100 % must not make the conversion undefined.
 int32_t PrintQueue_Int32_Clamped(double value)

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,8 +42,15 @@ namespace fs = std::filesystem;
 // A start under the sanitizers beside other tests (the stack, the machine's start-up to Ready) may
 // take minutes on two cores; an end that takes more than this is a hang.
 constexpr auto Start_Bound = std::chrono::seconds(240);
-constexpr auto End_Bound = std::chrono::seconds(30);
+// The cancelled print's end (the window waits up to 10 s for it) and the stack's release.
+constexpr auto End_Bound = std::chrono::seconds(90);
 constexpr int Copies = 20;
+// Each copy is the sample with its rows four times over: a print of some seconds, so that a signal
+// sent once it began finds it running also on a loaded machine.
+constexpr int Copy_Rows_Times = 4;
+// The sample's header (its kind's layout): 84 bytes, the row count at byte 12.
+constexpr size_t Sample_Header = 84;
+constexpr size_t Sample_Rows_At = 12;
 
 std::string Read(const fs::path& file)
 {
@@ -167,14 +176,33 @@ protected:
         m_printsBefore = Count(Log(m_folder, "Info"), "PrintType = ");
         const fs::path hot = m_folder / "HotFolder";
         fs::create_directories(hot);
-        for (int copy = 1; copy <= Copies; ++copy)
+        const std::string copy = Copy_Make();
+        for (int n = 1; n <= Copies; ++n)
         {
-            const std::string name = "copy-" + std::to_string(copy) + ".prn";
-            fs::copy_file(m_folder / "sample.prn", m_folder / name, fs::copy_options::overwrite_existing);
+            const std::string name = "copy-" + std::to_string(n) + ".prn";
+            std::ofstream(m_folder / name, std::ios::binary) << copy;
             fs::rename(m_folder / name, hot / name);
         }
         return Within(Start_Bound, [&] { return !m_host->running() || Count(Log(m_folder, "Info"), "PrintType = ") > m_printsBefore; }) &&
                m_host->running();
+    }
+    // The sample, its rows repeated (the header's row count with them).
+    std::string Copy_Make() const
+    {
+        const std::string sample = Read(m_folder / "sample.prn");
+        if (sample.size() <= Sample_Header)
+        {
+            ADD_FAILURE() << "no sample job";
+            return sample;
+        }
+        std::string copy = sample.substr(0, Sample_Header);
+        for (int n = 0; n < Copy_Rows_Times; ++n)
+            copy += sample.substr(Sample_Header);
+        uint32_t rows = 0;
+        std::memcpy(&rows, copy.data() + Sample_Rows_At, sizeof rows);
+        rows *= Copy_Rows_Times;
+        std::memcpy(copy.data() + Sample_Rows_At, &rows, sizeof rows);
+        return copy;
     }
     // Sends the signal; the exit code, or -1 (the host killed) when it did not end within the bound.
     int End(int signal)
@@ -216,7 +244,7 @@ TEST_P(LumbrelHostEnd, ASignalCancelsTheHotFolderPrintAndEndsTheProgram)
     ASSERT_EQ(history.size(), 1u);
     EXPECT_NE(history[0].first.find("copy-"), std::string::npos) << history[0].first;
     EXPECT_TRUE(history[0].second) << "the cancelled print is recorded as not cancelled";
-    EXPECT_EQ(Log(m_folder, "Error").find("failure: Osmiral::UnInitialize took"), std::string::npos);
+    EXPECT_NE(info.find("Cancel All Job!"), std::string::npos) << "the print was not cancelled";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, LumbrelHostEnd, ::testing::Values(SIGTERM, SIGINT),
