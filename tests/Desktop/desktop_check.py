@@ -522,6 +522,14 @@ def lumbrel(desk, args, start, extra):
     return desk.wait("the main window", main_window, START_DEADLINE_S)
 
 
+def owned_by(desk, main):
+    """The window transient for the main window (a dialog or page it opened), or None."""
+    for window in desk.x.stacking():
+        if window != main and transient_for(desk, window) == main:
+            return window
+    return None
+
+
 def info_log(start):
     text = ""
     for path in sorted(glob.glob(os.path.join(start, "Log", "Info", "*"))):
@@ -552,15 +560,27 @@ def ends_on_signal(desk, what):
     desk.wait("its windows to go", lambda: not desk.x.stacking())
 
 
+def long_sample(start):
+    """The sample with its rows four times over (the header's row count, at byte 12 of its 84, with
+    them): a print of some seconds, so that a signal sent once it began finds it running."""
+    with open(os.path.join(start, "sample.prn"), "rb") as f:
+        sample = f.read()
+    header = bytearray(sample[:84])
+    struct.pack_into("<I", header, 12, struct.unpack_from("<I", header, 12)[0] * 4)
+    return bytes(header) + sample[84:] * 4
+
+
 def case_lumbrel_sigterm_printing(desk, args, start):
     main = lumbrel(desk, args, start, no_leak_check())
     # The copies as a spooler delivers them, each written aside and moved in whole; the first prints
     # once the machine's start-up is done.
     hot = os.path.join(start, "HotFolder")
     os.makedirs(hot, exist_ok=True)
-    for copy in range(1, 21):
-        name = "copy-%d.prn" % copy
-        shutil.copyfile(os.path.join(start, "sample.prn"), os.path.join(start, name))
+    copy = long_sample(start)
+    for number in range(1, 21):
+        name = "copy-%d.prn" % number
+        with open(os.path.join(start, name), "wb") as f:
+            f.write(copy)
         os.rename(os.path.join(start, name), os.path.join(hot, name))
     desk.wait("the first copy to print", lambda: "PrintType = " in info_log(start), START_DEADLINE_S)
     desk.shot(main, "printing")
@@ -596,9 +616,9 @@ def case_lumbrel_add_job(desk, args, start):
     state = {"next": 0.0}
 
     def dialog_open():
-        for window in desk.x.stacking():
-            if window != main and transient_for(desk, window) == main:
-                return window
+        dialog = owned_by(desk, main)
+        if dialog:
+            return dialog
         # The tool bar's Add Job button, the first under the menu bar.
         if time.monotonic() >= state["next"]:
             desk.xdotool("mousemove", x0 + ADD_JOB_BUTTON[0], y0 + ADD_JOB_BUTTON[1], "click", "1")
@@ -628,13 +648,7 @@ def case_lumbrel_add_job(desk, args, start):
 
 def case_lumbrel_sigterm_preferences(desk, args, start):
     main = lumbrel(desk, args, start, dict(no_leak_check(), LUMBREL_HOST_TEST_PREFERENCE="1"))
-
-    def page():
-        for window in desk.x.stacking():
-            if window != main and transient_for(desk, window) == main:
-                return window
-        return None
-    desk.painted(desk.wait("the Preferences page", page, START_DEADLINE_S), "preferences")
+    desk.painted(desk.wait("the Preferences page", lambda: owned_by(desk, main), START_DEADLINE_S), "preferences")
     ends_on_signal(desk, "the Preferences page open")
 
 
