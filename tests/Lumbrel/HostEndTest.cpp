@@ -124,7 +124,7 @@ std::vector<std::pair<std::string, bool>> History(const fs::path& folder)
     return records;
 }
 
-class CSeeded : public ::testing::Test
+class LumbrelHostRun : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -151,8 +151,8 @@ protected:
             fs::remove_all(m_folder);
     }
 
-    // Starts the host; true once its window is shown and the machine's start-up has reached Ready
-    // (its board's waveforms written, the printer status Ready named in the log).
+    // Starts the host; true once its main window is shown (the first copy dropped then prints once
+    // the machine's start-up is done).
     bool Start(const std::map<std::string, std::string>& extra = {})
     {
         bp::environment env = boost::this_process::environment();
@@ -226,7 +226,7 @@ protected:
     std::unique_ptr<bp::child> m_host;
 };
 
-class LumbrelHostEnd : public CSeeded, public ::testing::WithParamInterface<int>
+class LumbrelHostEnd : public LumbrelHostRun, public ::testing::WithParamInterface<int>
 {
 };
 
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, LumbrelHostEnd, ::testing::Values(SIGTERM, SIG
 
 // The restart box of the Preferences page is the page's own close's: a page the window's end closes
 // shows none (the offscreen host writes every box it answers to standard error).
-TEST_F(CSeeded, ASigtermWithThePreferencesPageOpenShowsNoRestartBox)
+TEST_F(LumbrelHostRun, ASigtermWithThePreferencesPageOpenShowsNoRestartBox)
 {
     ASSERT_TRUE(Start({{"LUMBREL_HOST_TEST_PREFERENCE", "1"}})) << Errors();
     EXPECT_EQ(End(SIGTERM), 0) << Errors();
@@ -265,7 +265,7 @@ TEST_F(CSeeded, ASigtermWithThePreferencesPageOpenShowsNoRestartBox)
 // A SIGKILL during a hot-folder print (a crash, a power cut): the next start empties the hot folder and
 // drops the printing job from the list, and its Info log names each of them, so that the shop can send
 // them again; the start logs no failure for it.
-TEST_F(CSeeded, TheStartAfterACrashNamesWhatItClearsFromTheHotFolder)
+TEST_F(LumbrelHostRun, TheStartAfterACrashNamesWhatItClearsFromTheHotFolder)
 {
     ASSERT_TRUE(Start()) << Errors();
     ASSERT_TRUE(Drop_AndPrint()) << "no copy printed: " << Errors();
