@@ -74,7 +74,8 @@ void LumbrelHost_GrabWindows()
     std::ofstream(QStringLiteral("%1/grab-%2.done").arg(folder).arg(++grabs).toStdString());
 }
 
-// SIGTERM and SIGINT through a self-pipe to the UI thread, where they close the main window.
+// SIGTERM and SIGINT through a self-pipe to the UI thread, where they end the program as a service
+// stop or a shutdown wants it: the running print cancelled, the main window closed without a question.
 class LumbrelHost_Signals
 {
 public:
@@ -108,7 +109,10 @@ public:
                 return;
             m_received = true;
             if (m_window)
-                m_window->close();
+            {
+                KLOG(Info) << "lumbrel_host: a signal asks the program to end";
+                m_window->Close_Confirmed();
+            }
         });
     }
     ~LumbrelHost_Signals()
@@ -127,16 +131,16 @@ public:
     LumbrelHost_Signals(const LumbrelHost_Signals&) = delete;
     LumbrelHost_Signals& operator=(const LumbrelHost_Signals&) = delete;
     // A signal that came before the window closes it as soon as it is shown.
-    void Window_Set(QMainWindow* window)
+    void Window_Set(MainWnd_Base* window)
     {
         m_window = window;
         if (m_received && m_window)
-            QTimer::singleShot(0, m_window, [window] { window->close(); });
+            QTimer::singleShot(0, m_window, [window] { window->Close_Confirmed(); });
     }
 
 private:
     std::unique_ptr<QSocketNotifier> m_notifier;
-    QPointer<QMainWindow> m_window;
+    QPointer<MainWnd_Base> m_window;
     bool m_received = false;
     struct sigaction m_oldTerm = {};
     struct sigaction m_oldInt = {};
@@ -211,7 +215,7 @@ int LumbrelHost::Run(const SLumbrelHostOptions& options)
         window = std::make_unique<Tolvar_MainWindow>();
     else
         window = std::make_unique<Tolvar_MainApp>();
-    window->resize(1024, 768);
+    // Shown as the window set itself up (its size and place on the screen are its own).
     window->show();
     KLOG(Info) << "lumbrel_host: main window shown";
     if (const char* shot = std::getenv("LUMBREL_HOST_SHOT"); shot != nullptr && *shot != '\0')
@@ -222,12 +226,12 @@ int LumbrelHost::Run(const SLumbrelHostOptions& options)
                 KLOG(Error) << "failure: write the screenshot " << file.toStdString();
         });
     }
-    // Test-only: the About page over the main window, as its menu entry opens it.
+    // Test-only: the About or the Preferences page over the main window, as its menu entry opens it.
+    MainWnd_Base* base = window.get();
     if (std::getenv("LUMBREL_HOST_TEST_ABOUT"))
-    {
-        MainWnd_Base* base = window.get();
         QTimer::singleShot(0, base, [base] { base->action_About_triggered(); });
-    }
+    if (std::getenv("LUMBREL_HOST_TEST_PREFERENCE"))
+        QTimer::singleShot(0, base, [base] { base->action_Preference_triggered(); });
     signalsToUi.Window_Set(window.get());
     // Step 5: until the main window has closed.
     QObject::connect(window.get(), &QObject::destroyed, qApp, &QCoreApplication::quit);

@@ -129,7 +129,10 @@ bool CSerialize_HotFolder::RemoveAllFile() const
         {
             KLOG(Error) << "failure: remove " << it->path().string() << ": " << entryError.message();
             removed = false;
+            continue;
         }
+        // A job a spooler delivered and that never printed: the shop can send it again.
+        KLOG(Info) << "removed at start, not printed: " << it->path().filename().string();
     }
     if (error)
     {

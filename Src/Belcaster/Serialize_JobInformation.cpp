@@ -251,7 +251,9 @@ bool Serialize_JobInformation::JobInformation_list_read(const pt::ptree& array)
         const fs::path ripFile = FileHelper::fs_path(job->JobFileFullPath());
         if (!fs::exists(fs::status(ripFile, error)))
         {
-            KLOG(Error) << "job dropped, its RIP file is missing: " << ripFile.string();
+            // Not a fault of the program (the hot folder's emptying above, a file moved away): named so
+            // that the job can be sent again.
+            KLOG(Info) << "job dropped, its RIP file is missing: " << ripFile.string();
             continue;
         }
         if (!Pemberlin::PreviewGenerate_Queue(job->JobFileFullPath()))

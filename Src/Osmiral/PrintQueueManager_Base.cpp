@@ -31,6 +31,12 @@ constexpr uint32_t QueuePop_Wait_ms = 100;
 // The feathering nozzle type whose pass number the history halves.
 constexpr int32_t HistoryHalvedPass_NozzleType = 4;
 
+PrintQueueManager_Base::IdleWait_Hook& PrintQueueManager_Base_IdleHook()
+{
+    static PrintQueueManager_Base::IdleWait_Hook hook;
+    return hook;
+}
+
 // Truncated toward zero; a progress far beyond 100 % must not make the conversion undefined.
 int32_t PrintQueue_Int32_Clamped(double value)
 {
@@ -173,7 +179,34 @@ bool PrintQueueManager_Base::CancelAllJob()
 
 void PrintQueueManager_Base::complete_flag_set()
 {
-    m_completeFlag.exchange(true);
+    {
+        // Under the wait's lock, so that a wait about to start sees it.
+        const std::lock_guard lock(m_idleLock);
+        m_completeFlag.exchange(true);
+    }
+    m_idleWake.notify_all();
+}
+
+void PrintQueueManager_Base::Stop()
+{
+    {
+        const std::lock_guard lock(m_idleLock);
+        CustomThreadBase::Stop();
+    }
+    m_idleWake.notify_all();
+}
+
+void PrintQueueManager_Base::IdleWait_Test_Set(IdleWait_Hook hook)
+{
+    PrintQueueManager_Base_IdleHook() = std::move(hook);
+}
+
+bool PrintQueueManager_Base::IdleWait(uint32_t ms, const char* where)
+{
+    if (const IdleWait_Hook& hook = PrintQueueManager_Base_IdleHook())
+        hook(*this, where);
+    std::unique_lock lock(m_idleLock);
+    return CTiberonClock::Wait_ms(m_idleWake, lock, ms, [this] { return m_completeFlag.load() || IsStop(); });
 }
 
 bool PrintQueueManager_Base::complete_flag_get() const

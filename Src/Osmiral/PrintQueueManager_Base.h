@@ -9,7 +9,9 @@
 // The current element is guarded by a small lock: the queue thread replaces it while a UI thread's
 // cancel compares against it. Signals fire outside that lock, on the thread that changes the state.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -64,8 +66,15 @@ public:
     // Sets the cancel-all event, then aborts the print. Derived threads call this first and then have
     // their thread drop what remains queued.
     virtual bool CancelAllJob();
+    // Tells the thread to end once it is idle; an idle wait (IdleWait) ends at once on it.
     void complete_flag_set();
     bool complete_flag_get() const;
+    // Wakes an idle wait too.
+    void Stop() override;
+    // Test seam: runs on the queue thread as it enters an idle wait (where: the state's name), before
+    // the wait looks at the complete flag; null: none.
+    using IdleWait_Hook = std::function<void(PrintQueueManager_Base& queue, const char* where)>;
+    static void IdleWait_Test_Set(IdleWait_Hook hook);
 
     bool IsInert() const { return m_inert; }
     // The element the thread works on (empty when idle).
@@ -85,6 +94,9 @@ protected:
     // The progress rule with notification on the current element; true, also without one.
     bool Report_PrintProgress(float percent);
     bool PrepareParam_Pattern() { return true; }
+    // The thread's wait while nothing is to print: ms of clock time, or until a stop or the complete
+    // flag; true when one of them came.
+    bool IdleWait(uint32_t ms, const char* where);
 
     // ---- print steps (queue thread) ----
     // The area statistic and the history record of the current job element after a print; nothing
@@ -120,5 +132,7 @@ private:
     std::shared_ptr<PrintElement_Base> m_curElement;
     Notify_PrintQueueManager m_notify;
     std::atomic<bool> m_completeFlag{false};
+    std::mutex m_idleLock; // with m_idleWake: the idle wait's wake-up
+    std::condition_variable m_idleWake;
     const bool m_inert = false;
 };

@@ -338,7 +338,7 @@ bool PrintQueueManager_Machine::HotFolder_Scan()
         return true;
     }
     CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0);
-    WaitStop(QueueIdle_Wait_ms);
+    IdleWait(QueueIdle_Wait_ms, "HotFolder_Scan");
     State_Next(0);
     return true;
 }
@@ -361,7 +361,7 @@ bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
         {
             m_scanSkipped.clear();
             CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0);
-            WaitStop(QueueIdle_Wait_ms);
+            IdleWait(QueueIdle_Wait_ms, "HotFolder_Scan");
             State_Next(0);
             return true;
         }
@@ -409,7 +409,7 @@ bool PrintQueueManager_Machine::Input_Empty()
             KLOG(Error) << "failure: Y-origin sensor flag not cleared";
     }
     Tessaline::PrintParam().JobIndex_Reset();
-    WaitStop(QueueIdle_Wait_ms);
+    IdleWait(QueueIdle_Wait_ms, "Input_Empty");
     State_Next(0);
     return true;
 }

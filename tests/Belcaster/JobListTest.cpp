@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -7,8 +8,10 @@
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -62,6 +65,20 @@ protected:
     }
 };
 
+// The Info channel's whole text (the start folder is the test's own).
+std::string JobList_InfoLog_Read()
+{
+    std::string text;
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(StartFolder() / "Log" / "Info", error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+        text += File_Read(file);
+    return text;
+}
+
 // Runs body in a child process that gives up every capability, so that even root meets the mode bits;
 // body's result, or 255 when the child could not be set up.
 int JobList_InRestrictedChild(const std::function<int()>& body)
@@ -99,18 +116,24 @@ TEST_F(JobList, AbsentFileGivesAnEmptyListAndNoFile)
     EXPECT_TRUE(Belcaster::UnInitialize());
 }
 
-// A job whose RIP file is gone is dropped (and logged with its path); the others keep their order.
+// A job whose RIP file is gone is dropped (named with its path in the Info log, no failure: the shop
+// sends it again); the others keep their order. The file the emptied hot folder held is named too.
 TEST_F(JobList, MissingRasterFileIsDropped)
 {
     ThreeJobs_Write();
     CErrorLogMark log;
+    const size_t infoBefore = JobList_InfoLog_Read().size();
     ASSERT_TRUE(Belcaster::Initialize());
     auto& list = Belcaster::Serialize_JobInformation();
     ASSERT_EQ(list.JobInformation_count(), 2);
     EXPECT_EQ(fs::path(StringUtils::wstring_2_string(Path_Of(0))).filename(), "one.prt");
     EXPECT_EQ(fs::path(StringUtils::wstring_2_string(Path_Of(1))).filename(), "three.prt");
-    EXPECT_TRUE(log.Has("job dropped, its RIP file is missing: "));
-    EXPECT_TRUE(log.Has("two.prt"));
+    const std::string info = JobList_InfoLog_Read().substr(infoBefore);
+    const size_t dropped = info.find("job dropped, its RIP file is missing: ");
+    ASSERT_NE(dropped, std::string::npos) << info;
+    EXPECT_NE(info.substr(dropped, info.find('\n', dropped) - dropped).find("two.prt"), std::string::npos) << info;
+    EXPECT_NE(info.find("removed at start, not printed: dropped.prt"), std::string::npos) << info;
+    EXPECT_FALSE(log.Has("job dropped")) << log.Text();
     EXPECT_EQ(Pemberlin::Queued_Get().size(), 2u);
     // The hot folder is emptied at load.
     EXPECT_FALSE(fs::exists(HotFile()));

@@ -8,9 +8,11 @@ window manager's stacking order, also after a click on the window it belongs to.
 the grabs on SIGUSR1 (CORVANTA_TEST_GRAB, LUMBREL_HOST_GRAB) and open the boxes or the About page on
 CORVANTA_TEST_BOXES and LUMBREL_HOST_TEST_ABOUT.
 
-    desktop_check.py CASE --program PATH --machine DIR --shots DIR [--pictures SEED_PROGRAM]
+    desktop_check.py CASE --program PATH --machine DIR --shots DIR [--pictures SEED_PROGRAM] [--seed SEED_PROGRAM]
 
-CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog.
+CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog, lumbrel-sigterm-printing,
+lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (the last four on the start folder that
+--seed PROGRAM seeds, as scripts/run seeds run/).
 Every wait polls the server for the state it needs, up to a deadline."""
 import argparse
 import ctypes
@@ -29,6 +31,10 @@ DEADLINE_S = 60.0
 # A program's first window: its start (the stack behind its wait dialog, the emulated machine's start-up)
 # runs under the sanitizers beside other tests, which on two cores can take minutes.
 START_DEADLINE_S = 180.0
+# A program's end on SIGTERM (a print cancelled, the stack released).
+END_DEADLINE_S = 60.0
+# The Qt host's Add Job button: the tool bar's first, below the menu bar (window coordinates).
+ADD_JOB_BUTTON = (44, 41)
 
 
 # --- X, through Xlib ----------------------------------------------------------------------------
@@ -522,11 +528,158 @@ def case_lumbrel_main_dialog(desk, args, start):
            % [hex(w) for w in desk.x.stacking()])
 
 
+def lumbrel(desk, args, start, extra):
+    """Starts the Qt host on the emulated printer; its main window (the first window it maps that is
+    transient for none)."""
+    desk.start([args.program, "--window", "app"], start, dict(extra, PRINTER_EMULATOR="1"), "LUMBREL_HOST_GRAB")
+
+    def main_window():
+        for window in desk.x.stacking():
+            if transient_for(desk, window) is None and desk.x.text_property(window, "WM_NAME") != "Tolvar":
+                return window
+        return None
+    return desk.wait("the main window", main_window, START_DEADLINE_S)
+
+
+def owned_by(desk, main):
+    """The window transient for the main window (a dialog or page it opened), or None."""
+    for window in desk.x.stacking():
+        if window != main and transient_for(desk, window) == main:
+            return window
+    return None
+
+
+def info_log(start):
+    text = ""
+    for path in sorted(glob.glob(os.path.join(start, "Log", "Info", "*"))):
+        with open(path, "rb") as f:
+            text += f.read().decode("utf-8", "replace")
+    return text
+
+
+def no_leak_check():
+    """The environment of a run whose exit code is judged: on the X platform the session bus library
+    keeps a few bytes to the end that a sanitizer build's leak check counts against the program (the
+    offscreen host tests check its own leaks)."""
+    return {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+
+
+def ends_on_signal(desk, what):
+    """SIGTERM to the program: it ends with 0 within the bound, its windows gone from the screen."""
+    desk.program.send_signal(signal.SIGTERM)
+    try:
+        desk.program.wait(END_DEADLINE_S)
+    except subprocess.TimeoutExpired:
+        desk.screen_shot("not-ended")
+        raise AssertionError("%s: the program did not end within %d s of SIGTERM; windows %s" % (
+            what, END_DEADLINE_S, [desk.x.text_property(w, "WM_NAME") for w in desk.x.stacking()]))
+    code = desk.program.returncode
+    desk.program = None
+    expect(code == 0, "%s: the program ended with %s after SIGTERM" % (what, code))
+    desk.wait("its windows to go", lambda: not desk.x.stacking())
+
+
+def long_sample(start):
+    """The sample with its rows four times over (the header's row count, at byte 12 of its 84, with
+    them): a print of some seconds, so that a signal sent once it began finds it running."""
+    with open(os.path.join(start, "sample.prn"), "rb") as f:
+        sample = f.read()
+    header = bytearray(sample[:84])
+    struct.pack_into("<I", header, 12, struct.unpack_from("<I", header, 12)[0] * 4)
+    return bytes(header) + sample[84:] * 4
+
+
+def case_lumbrel_sigterm_printing(desk, args, start):
+    main = lumbrel(desk, args, start, no_leak_check())
+    # The copies as a spooler delivers them, each written aside and moved in whole; the first prints
+    # once the machine's start-up is done.
+    hot = os.path.join(start, "HotFolder")
+    os.makedirs(hot, exist_ok=True)
+    copy = long_sample(start)
+    for number in range(1, 21):
+        name = "copy-%d.prn" % number
+        with open(os.path.join(start, name), "wb") as f:
+            f.write(copy)
+        os.rename(os.path.join(start, name), os.path.join(hot, name))
+    desk.wait("the first copy to print", lambda: "PrintType = " in info_log(start), START_DEADLINE_S)
+    desk.shot(main, "printing")
+    ends_on_signal(desk, "printing the sample's 20 copies")
+
+
+def frame_of(desk, window):
+    """(x, y, width, height) of the window manager's frame around the window."""
+    x, y, w, h = desk.x.geometry(window)
+    left, right, top, bottom = (desk.x.windows_property(window, "_NET_FRAME_EXTENTS") + [0, 0, 0, 0])[:4]
+    return x - left, y - top, w + left + right, h + top + bottom
+
+
+def case_lumbrel_frame(desk, args, start):
+    main = lumbrel(desk, args, start, {})
+    state = {}
+
+    def placed():
+        state["frame"] = frame_of(desk, main)
+        fx, fy, fw, fh = state["frame"]
+        return desk.x.windows_property(main, "_NET_FRAME_EXTENTS") and (fx, fy) == (0, 0) and fw <= 1920 and fh <= 1080
+    try:
+        desk.wait("the main window's frame at the screen's top left, inside the screen", placed, 30)
+    except RuntimeError:
+        raise AssertionError("the main window's frame is at %r (x, y, width, height) on a 1920x1080 screen" % (state.get("frame"),))
+    desk.screen_shot("frame")
+
+
+def case_lumbrel_add_job(desk, args, start):
+    main = lumbrel(desk, args, start, {})
+    desk.painted(main, "main")
+    x0, y0, _, _ = desk.x.geometry(main)
+    state = {"next": 0.0}
+
+    def dialog_open():
+        dialog = owned_by(desk, main)
+        if dialog:
+            return dialog
+        # The tool bar's Add Job button, the first under the menu bar.
+        if time.monotonic() >= state["next"]:
+            desk.xdotool("mousemove", x0 + ADD_JOB_BUTTON[0], y0 + ADD_JOB_BUTTON[1], "click", "1")
+            state["next"] = time.monotonic() + 2.0
+        return None
+    dialog = desk.wait("the Add Job dialog", dialog_open, START_DEADLINE_S)
+    desk.painted(dialog, "add-job")
+    # The listing takes a click; typing a name there selects the listed file of that name (and only a
+    # listed one), which the Open answer then adds as the job.
+    dx, dy, dw, dh = desk.x.geometry(dialog)
+    desk.xdotool("mousemove", dx + dw // 2, dy + dh // 2, "click", "1")
+    desk.xdotool("type", "--delay", "50", "sample.prn")
+    desk.shot(dialog, "add-job-listing")
+    desk.xdotool("key", "Return")
+    jobs = os.path.join(start, "AssemblyData", "Variable", "JobInformation.xml")
+
+    def added():
+        if not os.path.exists(jobs):
+            return False
+        with open(jobs, "rb") as f:
+            return b"sample.prn" in f.read()
+    try:
+        desk.wait("the sample to be added as a job", added, 30)
+    except RuntimeError:
+        raise AssertionError("the Add Job dialog's listing did not offer sample.prn: no job was added")
+
+
+def case_lumbrel_sigterm_preferences(desk, args, start):
+    main = lumbrel(desk, args, start, dict(no_leak_check(), LUMBREL_HOST_TEST_PREFERENCE="1"))
+    desk.painted(desk.wait("the Preferences page", lambda: owned_by(desk, main), START_DEADLINE_S), "preferences")
+    ends_on_signal(desk, "the Preferences page open")
+
+
 CASES = {
     "corvanta-main": case_corvanta_main,
     "corvanta-add-dialog": case_corvanta_add_dialog,
     "corvanta-two-boxes": case_corvanta_two_boxes,
     "lumbrel-main-dialog": case_lumbrel_main_dialog,
+    "lumbrel-sigterm-printing": case_lumbrel_sigterm_printing,
+    "lumbrel-frame": case_lumbrel_frame,
+    "lumbrel-add-job": case_lumbrel_add_job,
+    "lumbrel-sigterm-preferences": case_lumbrel_sigterm_preferences,
 }
 
 
@@ -537,11 +690,17 @@ def main():
     parser.add_argument("--machine", required=True, help="the machine profile to seed the start folder from")
     parser.add_argument("--shots", required=True)
     parser.add_argument("--pictures", help="the seeding program that gives the start folder the Qt front end's pictures")
+    parser.add_argument("--seed", help="the seeding program: the start folder as scripts/run seeds run/ (the sample job in it)")
     args = parser.parse_args()
-    start = tempfile.mkdtemp(prefix="desktop-")
-    shutil.copytree(args.machine, start, dirs_exist_ok=True)
-    if args.pictures:
-        subprocess.run([args.pictures, "--pictures", start], check=True, stdout=subprocess.DEVNULL)
+    root = tempfile.mkdtemp(prefix="desktop-")
+    start = root
+    if args.seed:
+        start = os.path.join(root, "run")
+        subprocess.run([args.seed, start], check=True, stdout=subprocess.DEVNULL)
+    else:
+        shutil.copytree(args.machine, start, dirs_exist_ok=True)
+        if args.pictures:
+            subprocess.run([args.pictures, "--pictures", start], check=True, stdout=subprocess.DEVNULL)
     # The main program leaves other running copies alone with this marker in its start folder.
     open(os.path.join(start, "does_not_Kill_Corvanta.dat"), "w").close()
     desk = None
@@ -571,7 +730,7 @@ def main():
     finally:
         if desk:
             desk.close()
-        shutil.rmtree(start, ignore_errors=True)
+        shutil.rmtree(root, ignore_errors=True)
 
 
 if __name__ == "__main__":

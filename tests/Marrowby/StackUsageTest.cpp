@@ -7,6 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <random>
 #include <tuple>
 
@@ -30,6 +36,9 @@
 #include "PrintElementManager.h"
 #include "MirrowenTestSupport.h"
 #include "Tessaline.h"
+#include "PrintQueueManager_Base.h"
+#include "CTiberonClock.h"
+#include "CSerialize_HotFolder.h"
 
 namespace marrowbytest
 {
@@ -260,6 +269,124 @@ INSTANTIATE_TEST_SUITE_P(Prints, StackWorkersTest,
                              case EStackPrintKind::Queue: return std::string("Queue");
                              case EStackPrintKind::Direct: return std::string("Direct");
                              default: return std::string("Cancelled");
+                             }
+                         });
+
+// A release (both front ends release the stack through DLLP_Helper::UnInitialize) wakes the queue
+// thread's one-second idle wait at once, so that it stays well under its 1000 ms bound and logs no
+// failure. Each row starts the release once the thread has entered that wait (held there by the test's
+// hook until the release tells the queue to complete), on the real clock: idle, just after a print,
+// while the hot folder offers a file nobody takes; and a release during a print.
+enum class EStackReleaseMoment
+{
+    Idle,
+    AfterPrint,
+    HotFolderScan,
+    DuringPrint,
+};
+
+struct SStackRelease_Hold
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    std::string target;
+    bool held = false;
+};
+
+class StackReleaseTest : public StackTest, public ::testing::WithParamInterface<EStackReleaseMoment>
+{
+protected:
+    void TearDown() override
+    {
+        PrintQueueManager_Base::IdleWait_Test_Set(nullptr);
+        StackTest::TearDown();
+    }
+    // The next idle wait at where is held until the release; true once the thread is in it.
+    bool Hold(const std::string& where, bool await)
+    {
+        {
+            const std::lock_guard lock(m_hold->lock);
+            m_hold->target = where;
+        }
+        std::unique_lock lock(m_hold->lock);
+        return !await || m_hold->changed.wait_for(lock, std::chrono::seconds(60), [&] { return m_hold->held; });
+    }
+    void Hook_Install()
+    {
+        PrintQueueManager_Base::IdleWait_Test_Set([hold = m_hold](PrintQueueManager_Base& queue, const char* where) {
+            {
+                const std::lock_guard lock(hold->lock);
+                if (hold->held || hold->target != where)
+                    return;
+                hold->held = true;
+            }
+            hold->changed.notify_all();
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!queue.complete_flag_get() && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+    std::shared_ptr<SStackRelease_Hold> m_hold = std::make_shared<SStackRelease_Hold>();
+};
+
+TEST_P(StackReleaseTest, TheReleaseWakesTheQueueThreadsIdleWait)
+{
+    const EStackReleaseMoment moment = GetParam();
+    Machine_Set(true, false);
+    StartupMachine_Set();
+    const bool large = moment == EStackReleaseMoment::DuringPrint;
+    SampleJob_Prepare(large ? 160 : 40, large ? 1200 : 60, true);
+    if (HasFatalFailure())
+        return;
+    Hook_Install();
+    ASSERT_TRUE(DLLP_Helper::Initialize());
+    ASSERT_TRUE(draviktest::Eventually([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }));
+    std::shared_ptr<PrintElement_Base> element;
+    if (moment == EStackReleaseMoment::AfterPrint || moment == EStackReleaseMoment::DuringPrint)
+    {
+        ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(DLLP_Helper::SampleJob_Path(), element));
+        ASSERT_TRUE(draviktest::Eventually([&] { return Osmiral::print_job(element); }));
+        ASSERT_TRUE(draviktest::Eventually([&] {
+            return moment == EStackReleaseMoment::DuringPrint ? CEmuPrinter::Instance().BulkSink_Bytes() > 0
+                                                              : StackUsage_Posted(EBrannochId::Job_Complete);
+        }));
+    }
+    if (moment == EStackReleaseMoment::HotFolderScan)
+    {
+        const std::filesystem::path hot = FileHelper::fs_path(GC_Helper::HotFolder().Folder_FullPath());
+        ASSERT_FALSE(hot.empty());
+        std::filesystem::create_directories(hot);
+        std::filesystem::copy_file(FileHelper::fs_path(DLLP_Helper::SampleJob_Path()), hot / "waiting.prt");
+    }
+    // From here on the idle wait lasts its full second, as on the machine. A release during a print
+    // also waits for the queue thread's steps after the aborted print (the carriage's move home): those
+    // keep the emulated printer's quick clock.
+    if (moment != EStackReleaseMoment::DuringPrint)
+        CTiberonClock::SpeedFactor_Set(1.0);
+    const char* where = moment == EStackReleaseMoment::HotFolderScan ? "HotFolder_Scan" : "Input_Empty";
+    ASSERT_TRUE(Hold(where, moment != EStackReleaseMoment::DuringPrint)) << "the queue thread never waited in " << where;
+    const std::string mark = draviktest::Log_Mark();
+    EXPECT_TRUE(DLLP_Helper::UnInitialize());
+    const std::string info = draviktest::Log_After(mark, "Info");
+    const std::string errors = draviktest::Log_After(mark, "Error");
+    EXPECT_EQ(errors.find("failure: Osmiral::UnInitialize took"), std::string::npos) << errors;
+    const std::string took = "Osmiral::UnInitialize took ";
+    const size_t at = info.find(took);
+    ASSERT_NE(at, std::string::npos) << info;
+    const double elapsed_ms = std::stod(info.substr(at + took.size(), 32));
+    EXPECT_LT(elapsed_ms, 500.0) << "the release waited for the queue thread";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, StackReleaseTest,
+                         ::testing::Values(EStackReleaseMoment::Idle, EStackReleaseMoment::AfterPrint,
+                                           EStackReleaseMoment::HotFolderScan, EStackReleaseMoment::DuringPrint),
+                         [](const ::testing::TestParamInfo<EStackReleaseMoment>& info) {
+                             switch (info.param)
+                             {
+                             case EStackReleaseMoment::Idle: return std::string("Idle");
+                             case EStackReleaseMoment::AfterPrint: return std::string("AfterPrint");
+                             case EStackReleaseMoment::HotFolderScan: return std::string("HotFolderScan");
+                             default: return std::string("DuringPrint");
                              }
                          });
 } // namespace marrowbytest

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QWindow>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/signals2/connection.hpp>
@@ -115,6 +118,17 @@ bool MainWnd_Base_StatusIn(EFallowmere status, std::initializer_list<EFallowmere
     return false;
 }
 
+// Where the add-job dialog opens: the folder of the file chosen last time. Qt's dialog shows nothing
+// in a file given as its folder, and the computer's drives for none: with nothing stored it opens in
+// the start folder, where the jobs of a new start folder lie.
+QString MainWnd_Base_AddJob_Folder(const std::wstring& stored)
+{
+    if (stored.empty())
+        return QString::fromStdWString(boost::filesystem::initial_path().wstring());
+    const QFileInfo chosen(QString::fromStdWString(stored));
+    return chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath();
+}
+
 QString MainWnd_Base_Utf16(const QByteArray& payload)
 {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(payload.constData()), payload.size() / 2);
@@ -172,9 +186,14 @@ bool MainWnd_Base::Initialize()
     MainWnd_Base_UsbArrival_AtStart();
     const int stored = GC_Helper::GeneralConfig().UIRestoreData().windowState;
     setWindowState(Qt::WindowStates(stored));
+    // The desktop's size is the area the window manager leaves to windows; the frame's corner at its
+    // corner. Before the first show the frame is not known: the size is fitted once it is.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->size());
-    move(0, 0);
+    {
+        const QRect area = screen->availableGeometry();
+        resize(area.size());
+        move(area.topLeft());
+    }
     Initialize_Focus();
     return true;
 }
@@ -483,6 +502,31 @@ bool MainWnd_Base::ImportantSettingControl_signal_IsDebugMode_Changed(bool isDeb
     return true;
 }
 
+void MainWnd_Base::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    Window_FitToScreen();
+}
+
+bool MainWnd_Base::Window_FitToScreen()
+{
+    if (m_fittedToScreen)
+        return true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // A maximised or full-screen window is the window manager's to place.
+    if (!isVisible() || windowHandle() == nullptr || screen == nullptr ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0)
+        return false;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return false;
+    m_fittedToScreen = true;
+    const QRect area = screen->availableGeometry();
+    resize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    move(area.topLeft());
+    return true;
+}
+
 QMenu* MainWnd_Base::createPopupMenu()
 {
     QMenu* menu = QMainWindow::createPopupMenu();
@@ -546,12 +590,25 @@ bool MainWnd_Base::On_Exit_Application()
     return true;
 }
 
+void MainWnd_Base::Close_Confirmed()
+{
+    KLOG_SCOPE();
+    KLOG(Info) << "the window closes without the operator's question";
+    m_closeConfirmed = true;
+    close();
+}
+
 void MainWnd_Base::closeEvent(QCloseEvent* event)
 {
-    if (ExitApp_CancelJob())
-        event->accept();
-    else
+    if (!ExitApp_CancelJob())
+    {
+        // A refused close leaves the window as it was: the next close asks again.
+        m_closeConfirmed = false;
         event->ignore();
+        return;
+    }
+    m_closeAccepted = true;
+    event->accept();
 }
 
 bool MainWnd_Base::Confirm_Cancel()
@@ -565,7 +622,7 @@ bool MainWnd_Base::Confirm_Cancel()
 bool MainWnd_Base::ExitApp_CancelJob()
 {
     KLOG_SCOPE();
-    if (PS_Helper::Fallowmere_IsPrinting() && !Confirm_Cancel())
+    if (PS_Helper::Fallowmere_IsPrinting() && !m_closeConfirmed && !Confirm_Cancel())
         return false;
     PrintQueueManager_Base* manager = QueueManager_Get();
     if (manager != nullptr && !manager->CancelAllJob())
@@ -589,8 +646,8 @@ bool MainWnd_Base::action_AddJob_triggered()
     KLOG_SCOPE();
     QFileDialog dialog(this, QString(), QString(), QString());
     dialog.setWindowTitle(LumbrelText::Text(290));
-    dialog.setNameFilters({QStringLiteral("Rip File(*.prt;*.prn)"), QStringLiteral("Any File(*)")});
-    dialog.setDirectory(QString::fromStdWString(GC_Helper::GeneralConfig().PreviousFilePath()));
+    dialog.setNameFilters({QStringLiteral("Rip File(*.prt *.prn)"), QStringLiteral("Any File(*)")});
+    dialog.setDirectory(MainWnd_Base_AddJob_Folder(GC_Helper::GeneralConfig().PreviousFilePath()));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setViewMode(QFileDialog::Detail);

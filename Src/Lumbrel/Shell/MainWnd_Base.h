@@ -51,6 +51,11 @@ public:
 
     // Closes the window as its close button does (the close may be refused); true.
     bool On_Exit_Application();
+    // The end the process was asked for (SIGTERM, SIGINT): a running print is cancelled without the
+    // operator's question, then the window closes as its close button does.
+    void Close_Confirmed();
+    // True once a close of the window has been accepted; what the window's end closes asks nothing.
+    bool Close_Accepted() const { return m_closeAccepted; }
 
     // The window's parts, for the shell's own use and the tests.
     MainWnd_HotParamBar* HotParamBar_Get() const { return m_hotParamBar; }
@@ -246,6 +251,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The first move that shows the window manager's frame fits the window into the screen's area.
+    void moveEvent(QMoveEvent* event) override;
     QMenu* createPopupMenu() override;
     // A closed prompt window counts as gone at once (it is deleted later): a new entry opens a new one.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -334,6 +341,12 @@ private:
     std::shared_ptr<SQueueTarget> m_queueTarget;
 
     bool m_callbackAdded = false;
+    // Fits the window into the screen's available area once its frame is known (a window manager
+    // adds it only at the first show); true once it has.
+    bool Window_FitToScreen();
+    bool m_fittedToScreen = false;
+    bool m_closeConfirmed = false;
+    bool m_closeAccepted = false;
     std::vector<std::unique_ptr<boost::signals2::scoped_connection>> m_queueConnections;
 
     // ---- Jogs, origins, operator-panel keys and the hot folder (MainWnd_Base_Jog.cpp,

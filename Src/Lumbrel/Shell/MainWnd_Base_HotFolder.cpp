@@ -104,6 +104,13 @@ void MainWnd_Base::On_HotFolderFilePrintCompleted(std::shared_ptr<PrintElement_B
 
 bool MainWnd_Base::HotFolder_Take(const std::wstring& file)
 {
+    // A window whose end has been accepted prints nothing more: the queue goes idle between the
+    // cancelled print and the release, and would offer the next file.
+    if (Close_Accepted())
+    {
+        KLOG(Info) << "the window is closing, not printed: " << MainWnd_Base_HotFolder_Narrow(file);
+        return false;
+    }
     std::shared_ptr<PrintElement_Base> element;
     if (m_jobList == nullptr || !m_jobList->PrintElement_Add(file, element))
     {

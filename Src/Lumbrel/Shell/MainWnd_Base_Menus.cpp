@@ -246,11 +246,13 @@ void MainWnd_Base::action_Preference_triggered()
     auto* guard = new QObject(this);
     auto* page = new Preference_Control(this);
     // Whatever the page changed takes effect at the next start; the operator is told once it closes.
+    // A page that goes with the window's own end tells nobody: its box would hold that end.
     connect(
         page, &QObject::destroyed, guard,
         [this, guard] {
             guard->deleteLater();
-            TolvUIHelper::MsgBox_RestartApplication(this);
+            if (isVisible() && !Close_Accepted())
+                TolvUIHelper::MsgBox_RestartApplication(this);
         },
         Qt::DirectConnection);
     PageRules::Window_Open(page, this);

@@ -181,4 +181,17 @@ TEST_P(MainWindowHotFolderTest, PrintedJobLeavesTheListAndWithModeOneTheDisk)
     EXPECT_TRUE(mark.Has("failure: a printed hot-folder job without its element"));
 }
 
+// Once the window's close is accepted it takes no file any more: the queue, idle between the cancelled
+// print and the release, would print the next one. The files stay where the shop put them.
+TEST_P(MainWindowHotFolderTest, AClosedWindowTakesNoMoreFiles)
+{
+    const fs::path late = rip("late.prn");
+    EXPECT_TRUE(m_window->close());
+    search();
+    received(late);
+    EXPECT_FALSE(listed(late));
+    EXPECT_EQ(queued(), 0);
+    EXPECT_TRUE(fs::exists(late));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true), mainwindowtest::Second_Name);

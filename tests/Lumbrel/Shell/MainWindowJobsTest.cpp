@@ -6,12 +6,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+
+#include <boost/filesystem/operations.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,7 @@
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "JobPagesTestSupport.h"
+#include "LumbrelTestSupport.h"
 #include "MainWindowTestQueue.h"
 #include "MainWindowTestTier.h"
 #include "Osmiral.h"
@@ -129,6 +133,64 @@ TEST_P(MainWindowJobsTest, AddingFilesStopsAtTheFirstRefusedFile)
     EXPECT_FALSE(m_window->action_AddJob_triggered());
     EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), first);
     EXPECT_EQ(Osmiral::PrintElementManager_get().PrintElement_list().size(), 1u);
+}
+
+// The dialog opens in the folder of the file chosen last time (in the start folder when none was),
+// and its first name filter lists the print files there and nothing else; the second lists every file.
+TEST_P(MainWindowJobsTest, TheAddJobDialogListsThePrintFiles)
+{
+    const std::filesystem::path folder = std::filesystem::absolute("listing");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"a.prn", "b.prt", "c.txt"})
+        std::ofstream(folder / name) << "x";
+    ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath((folder / "a.prn").wstring(), false));
+    QStringList filters;
+    QStringList printFiles;
+    QStringList anyFiles;
+    QString opened;
+    const auto look = [&](UiTestKit::ModalContext& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr)
+        {
+            opened = dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            printFiles = LumbrelTest::FileDialog_Listing(dialog);
+            dialog->selectNameFilter(filters.value(1));
+            anyFiles = LumbrelTest::FileDialog_Listing(dialog);
+        }
+        modal.cancel();
+    };
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, look);
+    EXPECT_FALSE(m_window->action_AddJob_triggered());
+    EXPECT_EQ(opened.toStdString(), folder.string());
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Rip File(*.prt *.prn)"), QStringLiteral("Any File(*)")}));
+    EXPECT_EQ(printFiles, (QStringList{QStringLiteral("a.prn"), QStringLiteral("b.prt")}));
+    EXPECT_EQ(anyFiles, (QStringList{QStringLiteral("a.prn"), QStringLiteral("b.prt"), QStringLiteral("c.txt")}));
+    EXPECT_TRUE(Osmiral::PrintElementManager_get().PrintElement_list().empty());
+
+    ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath(L"", false));
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, look);
+    EXPECT_FALSE(m_window->action_AddJob_triggered());
+    EXPECT_EQ(opened.toStdString(), boost::filesystem::initial_path().string());
+}
+
+// The operator's close while printing asks, and No keeps the window and the print; the end the process
+// is asked for (a signal) asks nothing and cancels the print before the window closes.
+TEST_P(MainWindowJobsTest, ACloseWhilePrintingAsksUnlessTheEndIsConfirmed)
+{
+    m_machine.status(EFallowmere::Printing);
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(m_window->Close_Accepted());
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 0);
+
+    m_window->Close_Confirmed();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_TRUE(m_window->Close_Accepted());
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
+    ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
+    EXPECT_EQ(UiTestKit::modalsSeen()[0].text, L"S52 ?");
 }
 
 // The job queue: refused with the failure box while the list is empty; otherwise the loop-count

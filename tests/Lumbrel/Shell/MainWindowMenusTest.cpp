@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_SensorConfig.h"
 #include "EBrannochId.h"
+#include "EFallowmere.h"
 #include "ESensorTriggerType.h"
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
@@ -423,6 +425,39 @@ TEST_P(MainWindowMenuEntries, ClosingThePreferencePageAsksForARestartOnce)
     action("action_Preference")->trigger();
     m_window.reset();
     EXPECT_EQ(UiTestKit::modalsSeen().size(), 1u);
+}
+
+// A page closed by the window's accepted end shows no box (it would hold that end); a refused close
+// changes nothing, and the page closed afterwards still shows it.
+TEST_P(MainWindowMenuEntries, ThePreferencePageGoingWithTheWindowsEndAsksNothing)
+{
+    MainWnd_Base* window = make();
+    window->show();
+    const mainwindowcommands::CWindowsMark mark(window);
+    m_machine.status(EFallowmere::Printing);
+    action("action_Preference")->trigger();
+    std::vector<QWidget*> opened = mark.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+    EXPECT_FALSE(window->close());
+    ASSERT_TRUE(opened[0]->isVisible());
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    EXPECT_TRUE(mainwindowcommands::Close_AndWaitGone(opened[0]));
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), 2u);
+
+    m_machine.status(EFallowmere::Ready);
+    action("action_Preference")->trigger();
+    opened = mark.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    const QPointer<QWidget> page(opened[0]);
+    EXPECT_TRUE(window->close());
+    // The page goes as the window's end lets it (with the window at the latest).
+    if (page)
+        page->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page.isNull());
+    m_window.reset();
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), 2u);
 }
 
 // The second window makes the same actions and shows none of them: no menu bar entries, no tool bar.

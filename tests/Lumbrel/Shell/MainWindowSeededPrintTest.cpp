@@ -1,11 +1,15 @@
 // The newcomer's first print through the Qt host's main window: the start folder seeded as scripts/run
-// seeds run/ (the program it calls), the stack on the emulated printer, the sample job added through
-// the add-job action's file dialog, printed by the print action to its end, its record in the print
-// history and what the printer received decoded back to the file exactly; nothing on the way tells
-// the operator of a failure.
+// seeds run/ (the program it calls), the stack on the emulated printer, the sample job chosen from the
+// add-job dialog's listing, printed by the print action to its end, its record in the print history
+// and what the printer received decoded back to the file exactly; nothing on the way tells the
+// operator of a failure. And the window's end while the sample prints looped: the operator's close
+// asks, the end a signal asks for cancels it without a question.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 
 #include <filesystem>
 #include <iostream>
@@ -31,7 +35,9 @@
 #include "PipelineSeed.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
+#include "PrintJobListControl.h"
 #include "JobInformation.h"
+#include "LumbrelTestSupport.h"
 #include "SPrintHistoryRecord.h"
 #include "Tolvar_MainApp.h"
 #include "UiMachine.h"
@@ -48,6 +54,31 @@ std::wstring MainWindowSeededPrint_FileOf(const std::shared_ptr<PrintElement_Bas
 {
     const auto* element = dynamic_cast<const PrintElement_Job*>(job.get());
     return element && element->JobInformation_Get() ? element->JobInformation_Get()->JobFileFullPath() : std::wstring();
+}
+
+// The operator's choice in the add-job dialog: to the start folder (where the dialog opens when no
+// file was chosen before in a start from it), then a click on the sample's row in the listing.
+UiTestKit::ModalAnswer MainWindowSeededPrint_ChooseListed(const fs::path& sample)
+{
+    return [sample](UiTestKit::ModalContext& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+        {
+            ADD_FAILURE() << "no file dialog is active";
+            modal.cancel();
+            return;
+        }
+        const QString folder = QString::fromStdWString(fs::absolute(sample).parent_path().wstring());
+        if (dialog->directory().absolutePath() != folder)
+            dialog->setDirectory(folder);
+        std::string why;
+        if (!LumbrelTest::FileDialog_ChooseListed(dialog, QString::fromStdWString(sample.filename().wstring()), why))
+        {
+            ADD_FAILURE() << why << "; listed in " << dialog->directory().path().toStdString() << ": "
+                          << LumbrelTest::FileDialog_Listing(dialog).join(QLatin1Char(' ')).toStdString();
+            modal.cancel();
+        }
+    };
 }
 
 class MainWindowSeededPrintTest : public ::testing::Test
@@ -89,7 +120,7 @@ TEST_F(MainWindowSeededPrintTest, SampleJobPrintsOnTheSeededMachine)
     const pipeline::SDecodeShape shape = pipeline::SDecodeShape::Of(seeded, raster.width, raster.height);
     emu.HeadJetOut_WordsPerFire_Set(static_cast<uint32_t>(std::max(1, shape.FireBytes() / 2)));
 
-    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({sample.wstring()}));
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, MainWindowSeededPrint_ChooseListed(sample));
     m_window->Action_AddJob()->trigger();
     std::shared_ptr<PrintElement_Base> job;
     ASSERT_TRUE(UiTestKit::waitUntil([&] {
@@ -127,5 +158,43 @@ TEST_F(MainWindowSeededPrintTest, SampleJobPrintsOnTheSeededMachine)
         EXPECT_EQ(modal.kind, UiTestKit::EModalKind::FileDialog) << std::string(modal.title.begin(), modal.title.end());
     std::cout << "[ sample ] the Qt host printed it in " << printed_ms << " ms of the emulated printer's clock ("
               << CTiberonClock::SpeedFactor_Get() << " times real time)\n";
+    m_window.reset();
+}
+
+// The sample looped twenty times: the operator's close asks and No keeps it printing; the end the host
+// makes of a signal asks nothing, and the print is cancelled (so recorded) with no copy after it.
+TEST_F(MainWindowSeededPrintTest, TheConfirmedEndCancelsTheLoopedSampleWithoutAQuestion)
+{
+    std::string error;
+    ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, m_folder, error)) << error;
+    const UiTestKit::UiMachine machine(m_folder, UiTestKit::UiMachine::ETier::Stack);
+    ASSERT_TRUE(machine.stackUp());
+    m_window = std::make_unique<Tolvar_MainApp>();
+    m_window->show();
+    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms)) << "the printer never became ready";
+    const fs::path sample = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / pipeline::kSampleFile;
+    std::shared_ptr<PrintElement_Base> job;
+    ASSERT_TRUE(m_window->JobList_Get()->PrintElement_Add(sample.wstring(), job));
+    const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+    m_window->Add_JobQueue(20);
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_IsPrinting(); }, MainWindowSeededPrint_Wait_ms))
+        << "the looped sample never printed";
+
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(PS_Helper::Fallowmere_IsPrinting());
+    EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), historyBefore) << "the print went on";
+
+    m_window->Close_Confirmed();
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), 1u) << "the confirmed end asked";
+    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms));
+    // What the queue thread may still record of the cancelled copy lands before it is idle again.
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return !Osmiral::PrintQueueManager_get().CurElement_Get(); }, MainWindowSeededPrint_Wait_ms));
+    const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
+    ASSERT_EQ(history.size(), historyBefore + 1) << "one copy began, none after the cancel";
+    EXPECT_EQ(history.back().jobFullPath(), sample.wstring());
+    EXPECT_TRUE(history.back().jobCancel());
     m_window.reset();
 }

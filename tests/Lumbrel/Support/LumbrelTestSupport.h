@@ -12,8 +12,17 @@
 #include "UiShot.h"
 #include "UiTestKit.h"
 
+class QFileDialog;
+
 namespace LumbrelTest
 {
+// The open file dialog's listing as the operator sees it: the names of the files its current name
+// filter lets through in the folder it shows (folders left out), once that folder has been read;
+// empty when nothing was read within 10 s.
+QStringList FileDialog_Listing(QFileDialog* dialog);
+// Chooses a listed file as the operator does: a click on its row, then one on the dialog's Open
+// button; false (with the reason in why) when it is not listed or the button cannot be pressed.
+bool FileDialog_ChooseListed(QFileDialog* dialog, const QString& name, std::string& why);
 // The widget as it paints now (ARGB, the widget's own rectangle).
 UiTestKit::RenderedImage Render(QWidget* widget);
 // Writes <build>/ui-shots/<binary>/<page>[_<state>].png and returns its path (empty and a test

@@ -1,0 +1,291 @@
+// lumbrel_host ended by the signals a service stop or a shutdown sends, on the start folder scripts/run
+// seeds (the emulated printer, the offscreen platform): while the sample prints from the hot folder a
+// SIGTERM or a SIGINT cancels the print (so recorded), asks nothing, prints no copy after it and ends
+// the program with 0 and the stack released; with the Preferences page open no restart box holds the
+// end; a start after a SIGKILL during a hot-folder print names every file it clears and the job it
+// drops for it.
+#include <gtest/gtest.h>
+
+#include <boost/process/child.hpp>
+#include <boost/process/env.hpp>
+#include <boost/process/environment.hpp>
+#include <boost/process/io.hpp>
+#include <boost/process/start_dir.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QString>
+
+#include "LocalStringEarlierMap.h"
+
+namespace HostEndTest
+{
+namespace bp = boost::process;
+namespace fs = std::filesystem;
+
+// A start under the sanitizers beside other tests (the stack, the machine's start-up to Ready) may
+// take minutes on two cores; an end that takes more than this is a hang.
+constexpr auto Start_Bound = std::chrono::seconds(240);
+// The cancelled print's end (the window waits up to 10 s for it) and the stack's release.
+constexpr auto End_Bound = std::chrono::seconds(90);
+constexpr int Copies = 20;
+// Each copy is the sample with its rows four times over: a print of some seconds, so that a signal
+// sent once it began finds it running also on a loaded machine.
+constexpr int Copy_Rows_Times = 4;
+// The sample's header (its kind's layout): 84 bytes, the row count at byte 12.
+constexpr size_t Sample_Header = 84;
+constexpr size_t Sample_Rows_At = 12;
+
+std::string Read(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream body;
+    body << in.rdbuf();
+    return body.str();
+}
+
+// One channel's log (Info, Error) of the start folder, every file in name order.
+std::string Log(const fs::path& folder, const char* channel)
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder / "Log" / channel, error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::string text;
+    for (const fs::path& file : files)
+        text += Read(file);
+    return text;
+}
+
+size_t Count(const std::string& text, const std::string& needle)
+{
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
+        ++n;
+    return n;
+}
+
+bool Within(std::chrono::seconds bound, const std::function<bool()>& done)
+{
+    const auto until = std::chrono::steady_clock::now() + bound;
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The print history's records as the program stored them: (file, cancelled) in order.
+std::vector<std::pair<std::string, bool>> History(const fs::path& folder)
+{
+    std::vector<std::pair<std::string, bool>> records;
+    const fs::path file = folder / "AssemblyData" / "Variable" / "PrintHistory.xml";
+    if (!fs::exists(file))
+        return records;
+    boost::property_tree::ptree root;
+    try
+    {
+        boost::property_tree::read_xml(file.string(), root);
+    }
+    catch (const std::exception& error)
+    {
+        ADD_FAILURE() << "the print history does not read: " << error.what();
+        return records;
+    }
+    std::function<void(const boost::property_tree::ptree&)> walk = [&](const boost::property_tree::ptree& node) {
+        for (const auto& [name, child] : node)
+        {
+            if (const auto cancelled = child.get_optional<std::string>("jobCancel"))
+                records.emplace_back(child.get<std::string>("jobFullPath", ""), *cancelled == "1" || *cancelled == "true");
+            else
+                walk(child);
+        }
+    };
+    walk(root);
+    return records;
+}
+
+class LumbrelHostRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("host-end-") + test->test_suite_name() + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        m_folder = fs::current_path() / name;
+        fs::remove_all(m_folder);
+        bp::child seed(std::string(SEED_START_FOLDER), m_folder.string(), bp::std_out > bp::null, bp::std_err > bp::null);
+        seed.wait();
+        ASSERT_EQ(seed.exit_code(), 0) << "the start folder was not seeded";
+        fs::create_directories(m_folder / "xdg");
+        fs::permissions(m_folder / "xdg", fs::perms::owner_all); // a runtime folder as Qt expects it
+    }
+    void TearDown() override
+    {
+        if (m_host && m_host->running())
+        {
+            m_host->terminate();
+            m_host->wait();
+        }
+        if (!HasFailure())
+            fs::remove_all(m_folder);
+    }
+
+    // Starts the host; true once its main window is shown (the first copy dropped then prints once
+    // the machine's start-up is done).
+    bool Start(const std::map<std::string, std::string>& extra = {})
+    {
+        bp::environment env = boost::this_process::environment();
+        env["PRINTER_EMULATOR"] = "1";
+        env["QT_QPA_PLATFORM"] = "offscreen";
+        env["XDG_RUNTIME_DIR"] = (m_folder / "xdg").string();
+        for (const auto& [name, value] : extra)
+            env[name] = value;
+        const std::string shown = "lumbrel_host: main window shown";
+        const size_t before = Count(Log(m_folder, "Info"), shown);
+        m_stderr = m_folder / ("stderr-" + std::to_string(++m_runs) + ".txt");
+        m_host = std::make_unique<bp::child>(std::string(LUMBREL_HOST), bp::start_dir = m_folder.string(), env, bp::std_out > bp::null,
+                                             bp::std_err > m_stderr.string());
+        return Within(Start_Bound, [&] { return !m_host->running() || Count(Log(m_folder, "Info"), shown) > before; }) &&
+               m_host->running();
+    }
+    // Copies of the sample into the hot folder, each written aside and moved in whole, as a spooler
+    // delivers them; true once the first one prints.
+    bool Drop_AndPrint()
+    {
+        m_printsBefore = Count(Log(m_folder, "Info"), "PrintType = ");
+        const fs::path hot = m_folder / "HotFolder";
+        fs::create_directories(hot);
+        const std::string copy = Copy_Make();
+        for (int n = 1; n <= Copies; ++n)
+        {
+            const std::string name = "copy-" + std::to_string(n) + ".prn";
+            std::ofstream(m_folder / name, std::ios::binary) << copy;
+            fs::rename(m_folder / name, hot / name);
+        }
+        return Within(Start_Bound, [&] { return !m_host->running() || Count(Log(m_folder, "Info"), "PrintType = ") > m_printsBefore; }) &&
+               m_host->running();
+    }
+    // The sample, its rows repeated (the header's row count with them).
+    std::string Copy_Make() const
+    {
+        const std::string sample = Read(m_folder / "sample.prn");
+        if (sample.size() <= Sample_Header)
+        {
+            ADD_FAILURE() << "no sample job";
+            return sample;
+        }
+        std::string copy = sample.substr(0, Sample_Header);
+        for (int n = 0; n < Copy_Rows_Times; ++n)
+            copy += sample.substr(Sample_Header);
+        uint32_t rows = 0;
+        std::memcpy(&rows, copy.data() + Sample_Rows_At, sizeof rows);
+        rows *= Copy_Rows_Times;
+        std::memcpy(copy.data() + Sample_Rows_At, &rows, sizeof rows);
+        return copy;
+    }
+    // Sends the signal; the exit code, or -1 (the host killed) when it did not end within the bound.
+    int End(int signal)
+    {
+        ::kill(m_host->id(), signal);
+        if (!Within(End_Bound, [&] { return !m_host->running(); }))
+        {
+            ::kill(m_host->id(), SIGKILL);
+            m_host->wait();
+            return -1;
+        }
+        m_host->wait();
+        return m_host->exit_code();
+    }
+    std::string Errors() const { return Read(m_stderr); }
+
+    fs::path m_folder;
+    fs::path m_stderr;
+    int m_runs = 0;
+    size_t m_printsBefore = 0;
+    std::unique_ptr<bp::child> m_host;
+};
+
+class LumbrelHostEnd : public LumbrelHostRun, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LumbrelHostEnd, ASignalCancelsTheHotFolderPrintAndEndsTheProgram)
+{
+    ASSERT_TRUE(Start()) << Errors();
+    ASSERT_TRUE(Drop_AndPrint()) << "no copy printed: " << Errors();
+    const size_t releasedBefore = Count(Log(m_folder, "Info"), "Server_ExternalCommunicate_Exit");
+    EXPECT_EQ(End(GetParam()), 0) << Errors();
+    const std::string info = Log(m_folder, "Info");
+    EXPECT_GT(Count(info, "Server_ExternalCommunicate_Exit"), releasedBefore) << "the stack was released";
+    EXPECT_NE(info.find("lumbrel_host: ended"), std::string::npos);
+    EXPECT_EQ(Count(info, "PrintType = "), m_printsBefore + 1) << "a copy printed after the signal";
+    const auto history = History(m_folder);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_NE(history[0].first.find("copy-"), std::string::npos) << history[0].first;
+    EXPECT_TRUE(history[0].second) << "the cancelled print is recorded as not cancelled";
+    EXPECT_NE(info.find("Cancel All Job!"), std::string::npos) << "the print was not cancelled";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, LumbrelHostEnd, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(info.param == SIGTERM ? "Sigterm" : "Sigint"); });
+
+// The restart box of the Preferences page is the page's own close's: a page the window's end closes
+// shows none (the offscreen host writes every box it answers to standard error).
+TEST_F(LumbrelHostRun, ASigtermWithThePreferencesPageOpenShowsNoRestartBox)
+{
+    ASSERT_TRUE(Start({{"LUMBREL_HOST_TEST_PREFERENCE", "1"}})) << Errors();
+    EXPECT_EQ(End(SIGTERM), 0) << Errors();
+    const std::wstring box = LocalStringEarlierMap::StringConnect({315, 359, 19});
+    const std::string restart = QString::fromStdWString(box).toLocal8Bit().toStdString();
+    EXPECT_EQ(Errors().find(restart), std::string::npos) << Errors();
+    EXPECT_NE(Log(m_folder, "Info").find("lumbrel_host: ended"), std::string::npos);
+}
+
+// A SIGKILL during a hot-folder print (a crash, a power cut): the next start empties the hot folder and
+// drops the printing job from the list, and its Info log names each of them, so that the shop can send
+// them again; the start logs no failure for it.
+TEST_F(LumbrelHostRun, TheStartAfterACrashNamesWhatItClearsFromTheHotFolder)
+{
+    ASSERT_TRUE(Start()) << Errors();
+    ASSERT_TRUE(Drop_AndPrint()) << "no copy printed: " << Errors();
+    ::kill(m_host->id(), SIGKILL);
+    m_host->wait();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(m_folder / "HotFolder"))
+        left.push_back(entry.path().filename().string());
+    ASSERT_FALSE(left.empty());
+    const size_t errorsBefore = Log(m_folder, "Error").size();
+
+    ASSERT_TRUE(Start()) << Errors();
+    const std::string info = Log(m_folder, "Info");
+    for (const std::string& name : left)
+        EXPECT_EQ(Count(info, "removed at start, not printed: " + name), 1u) << name;
+    EXPECT_TRUE(fs::is_empty(m_folder / "HotFolder"));
+    const size_t dropped = info.find("job dropped, its RIP file is missing: ");
+    ASSERT_NE(dropped, std::string::npos) << "the printing job was not named";
+    EXPECT_NE(info.substr(dropped, info.find('\n', dropped) - dropped).find("copy-"), std::string::npos);
+    EXPECT_EQ(Log(m_folder, "Error").substr(errorsBefore).find("job dropped"), std::string::npos);
+    EXPECT_EQ(End(SIGTERM), 0) << Errors();
+}
+} // namespace HostEndTest
