@@ -10,7 +10,9 @@
 
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
+#include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_Step.h"
+#include "CSerialize_ColorGroup.h"
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_PreviewFilePath.h"
@@ -98,6 +100,23 @@ bool PipelineSeed_PatternGroup_Write(std::string& error)
     if (!GC_Helper::CaliConfig_Step().CaliConfig_Set(config, true))
     {
         error = "settings refused: pattern colour group";
+        return false;
+    }
+    return true;
+}
+
+// The carriage as the calibration pages place its units: one head per colour of a group, its units
+// side by side, as the machine's colour groups hold them.
+bool PipelineSeed_HeadLayout_Write(std::string& error)
+{
+    std::vector<SActualHeadUnit> layout;
+    const std::vector<CColorGroupInfo>& groups = GC_Helper::ColorGroup().ItemInfo_list();
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (const SColorGroupUnitInfo& item : groups[g].ItemInfo_list())
+            layout.push_back({int32_t(g), item.colorIndex, item.unitIndex, item.unitId, {}});
+    if (layout.empty() || !GC_Helper::ActualHeadLayout().ItemInfo_list_Set(layout, true))
+    {
+        error = "settings refused: head layout";
         return false;
     }
     return true;
@@ -314,7 +333,7 @@ bool Sample_Write(const std::wstring& path, std::string& error)
 bool Seed_Operator_Write(const std::wstring& finalFolder, std::string& error)
 {
     if (!PipelineSeed_Cleaning_Write(error) || !PipelineSeed_PatternGroup_Write(error) ||
-        !PipelineSeed_HotImages_Write(error))
+        !PipelineSeed_HeadLayout_Write(error) || !PipelineSeed_HotImages_Write(error))
         return false;
     // The preview list names the sample job where the operator will choose it.
     const std::wstring sample = (std::filesystem::path(finalFolder) / kSampleFile).wstring();

@@ -67,7 +67,8 @@ constexpr const char* kHotImageFolder = "HotImages";
 // What the seeding adds for the operator, in the start folder being seeded (the current one) for the
 // start folder it becomes (finalFolder, where the sample job will lie): one operator cleaning list of
 // the clean type the menus offer (purge, wait, pumps off, wipe) with the cleaning editor's flag on, the
-// pattern colour group naming the machine's first group, the hot-folder converter (off) at the
+// pattern colour group naming the machine's first group, the head layout of its units (one head per
+// colour), the hot-folder converter (off) at the
 // machine's resolution with the print hot folder its "Prns" folder, and the sample job's preview
 // registered. False with the reason.
 bool Seed_Operator_Write(const std::wstring& finalFolder, std::string& error);

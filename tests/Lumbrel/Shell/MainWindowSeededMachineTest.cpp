@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "CTiberonClock.h"
 #include "Cali_Horizon_Unidir_Control.h"
 #include "CyAPI.h"
+#include "ECaliHorizonSubType.h"
 #include "EFallowmere.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
@@ -120,35 +122,8 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
     ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, self::kWait_ms)) << "the printer never became ready";
     const fs::path start = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get());
 
-    {
-        SCOPED_TRACE("the cleaning list");
-        ASSERT_EQ(GC_Helper::PWCConfigTool().CleanParam_Count(EPwcCleanType::Operator_2), 1);
-        EXPECT_NE(m_window->findChild<QAction*>("action_Clean"), nullptr) << "the tool bar offers Clean";
-        PS_Helper::Transitions_Clear();
-        const int64_t started_ms = CTiberonClock::Now_ms();
-        ASSERT_TRUE(Info_Toolbar::Clean_Exec(EPwcCleanType::Operator_2, 0));
-        ASSERT_TRUE(UiTestKit::waitUntil(
-            [] { return self::Transition_Seen(EFallowmere::Clean, EFallowmere::Ready) && pipeline::Printer_Idle(); },
-            self::kWait_ms))
-            << "the cleaning run never ended";
-        const int64_t cleaned_ms = CTiberonClock::Now_ms() - started_ms;
-        EXPECT_TRUE(self::Transition_Seen(EFallowmere::Ready, EFallowmere::Clean));
-        // Its purge waits 2 s; the whole run takes a few seconds of the printer's clock.
-        EXPECT_GE(cleaned_ms, 2000);
-        EXPECT_LT(cleaned_ms, 30000);
-        EXPECT_EQ(failures.Told(), "");
-    }
-    {
-        SCOPED_TRACE("the calibration patterns' colour group");
-        CColorGroupInfo group;
-        ASSERT_TRUE(GC_Helper::Pattern_ColorGroupInfo(group));
-        Cali_Horizon_Unidir_Control page;
-        ASSERT_TRUE(page.Initialize(ECaliHorizonSubType::Unidir_Unit_Left2Right));
-        EXPECT_EQ(page.Rows().size(), group.ItemInfo_list().size());
-        EXPECT_FALSE(page.Rows().empty());
-    }
-
-    const fs::path sample = start / pipeline::kSampleFile;
+    // The seeded folder's own sample job, which its preview list names (the tier copied the folder).
+    const fs::path sample = fs::path(m_folder) / pipeline::kSampleFile;
     std::shared_ptr<PrintElement_Base> job;
     {
         SCOPED_TRACE("the sample job's preview");
@@ -182,11 +157,15 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
         ASSERT_TRUE(element->JobInformation_Get()->CopyConfig(copies));
         const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
         const settingstest::CErrorLogMark errors;
-        ASSERT_TRUE(m_window->Action_PrintJob()->isEnabled());
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_window->Action_PrintJob()->isEnabled(); }))
+            << "print is not offered for the sample job";
+        const int64_t started_ms = CTiberonClock::Now_ms();
         m_window->Action_PrintJob()->trigger();
         ASSERT_TRUE(UiTestKit::waitUntil(
             [&] { return GC_Helper::PrintHistory().printHistory_list().size() > historyBefore; }, self::kWait_ms))
             << "the print never ended";
+        std::cout << "[ seeded ] 20 copies printed in " << CTiberonClock::Now_ms() - started_ms
+                  << " ms of the printer's clock\n";
         ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, self::kWait_ms));
         EXPECT_FALSE(GC_Helper::PrintHistory().printHistory_list().back().jobCancel());
         EXPECT_FALSE(errors.Has("serial reply length")) << errors.Text();
@@ -219,5 +198,37 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
         EXPECT_TRUE(fs::exists(images / "Bak" / "photo.jpg"));
         EXPECT_EQ(failures.Told(), "");
     }
+    {
+        SCOPED_TRACE("the cleaning list");
+        ASSERT_EQ(GC_Helper::PWCConfigTool().CleanParam_Count(EPwcCleanType::Operator_2), 1);
+        EXPECT_NE(m_window->findChild<QAction*>("action_Clean"), nullptr) << "the tool bar offers Clean";
+        PS_Helper::Transitions_Clear();
+        const settingstest::CErrorLogMark errors;
+        const int64_t started_ms = CTiberonClock::Now_ms();
+        ASSERT_TRUE(Info_Toolbar::Clean_Exec(EPwcCleanType::Operator_2, 0));
+        ASSERT_TRUE(UiTestKit::waitUntil(
+            [] { return self::Transition_Seen(EFallowmere::Clean, EFallowmere::Ready) && pipeline::Printer_Idle(); },
+            self::kWait_ms))
+            << "the cleaning run never ended";
+        const int64_t cleaned_ms = CTiberonClock::Now_ms() - started_ms;
+        EXPECT_TRUE(self::Transition_Seen(EFallowmere::Ready, EFallowmere::Clean));
+        // Its purge waits 2 s; the whole run takes a few seconds of the printer's clock.
+        EXPECT_GE(cleaned_ms, 2000);
+        EXPECT_LT(cleaned_ms, 30000);
+        EXPECT_FALSE(errors.Has("failure")) << errors.Text();
+        EXPECT_EQ(failures.Told(), "");
+        std::cout << "[ seeded ] the cleaning list ran " << cleaned_ms << " ms of the printer's clock\n";
+    }
+    {
+        SCOPED_TRACE("the calibration patterns' colour group");
+        CColorGroupInfo group;
+        ASSERT_TRUE(GC_Helper::Pattern_ColorGroupInfo(group));
+        const settingstest::CErrorLogMark errors;
+        Cali_Horizon_Unidir_Control page;
+        ASSERT_TRUE(page.Initialize(ECaliHorizonSubType::Unidir_Unit_Left2Right)) << errors.Text();
+        EXPECT_EQ(page.Rows().size(), group.ItemInfo_list().size()) << errors.Text();
+        EXPECT_FALSE(page.Rows().empty());
+    }
+
     m_window.reset();
 }
