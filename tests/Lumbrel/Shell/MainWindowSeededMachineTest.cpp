@@ -40,6 +40,8 @@
 #include "PrintElement_Job.h"
 #include "PrintPreview_Control.h"
 #include "SPrintHistoryRecord.h"
+#include "Server_ExternalRip.h"
+#include "Server_ExternalRip_Global.h"
 #include "SettingsTestSupport.h"
 #include "Tolvar_MainApp.h"
 #include "UiMachine.h"
@@ -78,6 +80,16 @@ bool Image_Drop(const fs::path& path, const char* format)
     fs::last_write_time(partial, fs::file_time_type::clock::now() - std::chrono::seconds(30), error);
     fs::rename(partial, path, error);
     return !error;
+}
+
+// What the converter's folders hold, for a failure's message.
+std::string Folders_Shown(const fs::path& folder)
+{
+    std::string shown;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error))
+        shown += " " + fs::relative(entry.path(), folder, error).string();
+    return shown;
 }
 
 bool Transition_Seen(EFallowmere from, EFallowmere to)
@@ -176,12 +188,18 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
         const fs::path images = start / pipeline::kHotImageFolder;
         const std::wstring printHot = GC_Helper::DPConfig().HotFolderPath();
         ASSERT_FALSE(printHot.empty());
+        // The converter started with the stack. It keeps no free-space reserve here: how full the
+        // shared disk of the tests is, is none of its concern.
+        ASSERT_NE(Server_ExternalRip_Global::m_Hedrigal, nullptr);
+        Server_ExternalRip_Global::m_Hedrigal->FreeReserve_Set(0);
         const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+        const settingstest::CErrorLogMark errors;
         ASSERT_TRUE(self::Image_Drop(images / "drawing.bmp", "BMP"));
         ASSERT_TRUE(self::Image_Drop(images / "photo.jpg", "JPG"));
         ASSERT_TRUE(UiTestKit::waitUntil(
             [&] { return GC_Helper::PrintHistory().printHistory_list().size() >= historyBefore + 2; }, self::kWait_ms))
-            << "the converted images were not both printed";
+            << "the converted images were not both printed; the converter's folder holds" << self::Folders_Shown(images)
+            << "\n" << errors.Text();
         ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, self::kWait_ms));
         const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
         ASSERT_EQ(history.size(), historyBefore + 2);
