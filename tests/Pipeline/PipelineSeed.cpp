@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
@@ -47,7 +48,7 @@ int PipelineSeed_Pixels(int tenths, int dpi)
     return tenths * dpi / 10;
 }
 
-// The text the string table gives the toolbar's clean button names the seeded cleaning list.
+// The seeded cleaning list bears the string table's text of the toolbar's clean button.
 constexpr EStringResourceId kSeedCleanName = 60;
 // The purge runs this long before the pumps go off again.
 constexpr int32_t kSeedPurge_ms = 2000;
