@@ -257,22 +257,28 @@ void Selection_Default(SSelection& s)
     if (env != nullptr && std::strcmp(env, "1") == 0)
     {
         Selection_Apply(s, ECyBackendKind::Emulator, "PRINTER_EMULATOR=1");
-        // A program run on the emulated printer prints on it: its heads take the print data as it
-        // comes and keep none of it, a head controller answers behind the head board's serial line,
-        // and its axes move as a machine's do, or a pass never reaches its end. The printer first,
-        // whose making leaves the motion off. It keeps no record of the wire or the machine, which
-        // would grow by every transfer of a day's run. A test that selects the emulator sets it up itself.
-        CEmuPrinter& printer = CEmuPrinter::Instance();
-        printer.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
-        printer.BulkSink_CountOnly_Set(true);
-        printer.Records_Keep_Set(false);
-        printer.SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
-        CEmuMotion::Instance().Enable(true);
+        CyBackend_Emulator_ProgramSetup();
     }
     else
         Selection_Apply(s, ECyBackendKind::Libusb, "default");
 }
 } // namespace
+
+void CyBackend_Emulator_ProgramSetup()
+{
+    // A program run on the emulated printer prints on it: the heads keep no data, the head
+    // controller answers, the panel heartbeat that every print sends is echoed (the seeded panel mode
+    // runs it), and a pass reaches its end only when the axes move. The printer first, whose making
+    // leaves the motion off. It keeps no record of the wire or the machine, which would grow by every
+    // transfer of a day's run.
+    CEmuPrinter& printer = CEmuPrinter::Instance();
+    printer.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
+    printer.BulkSink_CountOnly_Set(true);
+    printer.Records_Keep_Set(false);
+    printer.SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
+    printer.SerialPeer_Add(std::make_shared<CEmuAltPanelPeer>());
+    CEmuMotion::Instance().Enable(true);
+}
 
 void CyBackend_Select(ECyBackendKind kind)
 {

@@ -165,3 +165,8 @@ enum class ECyBackendKind : uint8_t
 // choice is logged; nothing ever falls back from a real board to the emulator.
 void CyBackend_Select(ECyBackendKind kind);
 ECyBackendKind CyBackend_Kind();
+// The emulated printer as a program run on it (PRINTER_EMULATOR=1) meets it, which the choice from the
+// environment sets up: its heads take the print data as it comes and keep none of it, a head
+// controller and the alternative panel answer behind the serial line, and its axes move. A test that
+// selects the emulator itself and wants that machine calls it after setting the emulator up.
+void CyBackend_Emulator_ProgramSetup();

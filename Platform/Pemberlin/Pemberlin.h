@@ -1,6 +1,9 @@
 #pragma once
-// RIP-file preview stand-in: files queued for background preview generation. The generator takes
-// them in queue order; its completion is reported on the message bus by the generator itself.
+// RIP-file preview stand-in: files queued for background preview generation. The stand-in makes no
+// image itself: while the library is started (Initialize to UnInitialize), each queueing takes from the
+// queue, in queue order, every file with the preview the RIP writes beside it ("<file>.png"), registers
+// that image as the file's preview (GC_Helper::PreviewFilePath) and announces it with bus message 33
+// (RipPreview_Completed, the file's UTF-16 path). A file without one stays queued and gets no preview.
 #include <string>
 #include <vector>
 
@@ -8,13 +11,15 @@ class Pemberlin
 {
 public:
     // The library's start and release: both always succeed (the queue lives with the process) and
-    // count their calls, so a test can show the stack start-up called them.
+    // count their calls, so a test can show the stack start-up called them. Between them the queued
+    // files that have their image are made previews of (above).
     static bool Initialize();
     static bool UnInitialize();
     static int InitializeCount_Get();
     static int UnInitializeCount_Get();
 
-    // Queues the file; false for an empty path or when the queue is full.
+    // Queues the file, then (started) takes the files that have their image; false for an empty path
+    // or when the queue is full.
     static bool PreviewGenerate_Queue(const std::wstring& ripPath);
     // Drops every queued file (a folder left before its previews were made); true.
     static bool PreviewGenerate_Queue_RemoveAll();

@@ -25,6 +25,7 @@
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CTiberonClock.h"
 #include "ExpandBuffer.h"
 #include "FileHelper.h"
@@ -90,6 +91,24 @@ double HotRip_PrintWidth_Max_mm()
     const float uvDistance = originType1 ? uv.motionCompensationB_mm : uv.motionCompensationA_mm;
     return double(axis.xLimitPos_mm) - (double(axis.Origin_mm) + double(offset) + cartWidth +
                                         double(axis.xMinOriginPos_mm) + double(uvDistance));
+}
+
+// Tells, at the converter's start, why what it converts would not be printed: its print files are
+// printed only from inside the print hot folder, and only at a job resolution the machine prints. It
+// changes nothing (the converter runs all the same).
+void HotRip_Printable_Tell(const std::wstring& prnFolder, const std::wstring& printHotFolder, int xDpi, int yDpi)
+{
+    if (printHotFolder.empty() || !FileHelper::path_inside_folder(prnFolder, printHotFolder))
+        KLOG(Error) << "the converter's print files go to " << HotRip_Native(prnFolder)
+                    << ", which is not inside the print hot folder \"" << HotRip_Native(printHotFolder)
+                    << "\": they will be announced but not printed";
+    const CSerialize_Resolution& resolution = GC_Helper::Resolution();
+    std::vector<int> yList;
+    const bool yPrinted = resolution.YJobResolution_SupportList_Get(yList) &&
+                          std::find(yList.begin(), yList.end(), yDpi) != yList.end();
+    if (!resolution.IsMatch_JobResolution_X(xDpi) || !yPrinted)
+        KLOG(Error) << "the converter's print resolution " << xDpi << "x" << yDpi
+                    << " is not one this machine prints: its print files will be refused";
 }
 
 // A descriptor closed when it goes.
@@ -214,6 +233,7 @@ bool Server_ExternalRip::Create(const std::wstring& hotFolder, const std::wstrin
         if (made.fd < 0)
             KLOG(Error) << reason;
     }
+    HotRip_Printable_Tell(m_strPrnFolder, printHotFolder, m_nXDpi, m_nYDpi);
 
     std::vector<ExpandBuffer*> buffers;
     try

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -18,6 +19,7 @@
 
 #include "Belcaster.h"
 #include "BelcasterTestSupport.h"
+#include "CM_Helper.h"
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_PrintAreaStatistic.h"
 #include "CSerialize_PrintHistory.h"
@@ -142,6 +144,49 @@ TEST_F(JobList, MissingRasterFileIsDropped)
     const std::string text = File_Read(FilePath());
     EXPECT_EQ(text.find("two.prt"), std::string::npos);
     EXPECT_NE(text.find("three.prt"), std::string::npos);
+}
+
+// The preview library, started, takes from its queue the files whose RIP wrote their picture beside
+// them: the picture becomes the file's preview and message 33 names the file. A file without one stays
+// queued without a preview; before the start (and after the release) every file only waits.
+TEST_F(JobList, QueuedFilesWithTheirPictureGetItAsTheirPreview)
+{
+    for (const char* name : {"pictured.prt.png", "early.prt.png"})
+        std::ofstream(name) << "png";
+    const std::wstring pictured = FileHelper::wide_path_get(fs::absolute("pictured.prt"));
+    const std::wstring early = FileHelper::wide_path_get(fs::absolute("early.prt"));
+    const std::wstring bare = FileHelper::wide_path_get(fs::absolute("bare.prt"));
+    ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(early));
+    CM_Helper::Recorder_Start();
+    const auto announced = [] {
+        std::vector<std::u16string> paths;
+        for (const SBrannochMessage& message : CM_Helper::Recorded_Get())
+            if (message.id == EBrannochId::RipPreview_Completed)
+                paths.push_back(message.Text_Get());
+        return paths;
+    };
+    const auto preview = [](const std::wstring& rip) {
+        std::wstring path;
+        return GC_Helper::PreviewFilePath().PreviewFilePath_Get(rip, path) ? path : std::wstring(L"none");
+    };
+    // Started: what waited with its picture is taken at once.
+    ASSERT_TRUE(Pemberlin::Initialize());
+    EXPECT_EQ(preview(early), early + L".png");
+    ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(bare));
+    ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(pictured));
+    EXPECT_EQ(preview(pictured), pictured + L".png");
+    EXPECT_EQ(preview(bare), L"none");
+    EXPECT_EQ(Pemberlin::Queued_Get(), std::vector<std::wstring>{bare});
+    EXPECT_EQ(announced(), (std::vector<std::u16string>{StringUtils::wstring_2_u16string(early),
+                                                        StringUtils::wstring_2_u16string(pictured)}));
+    // Released: a file with its picture waits as any other.
+    ASSERT_TRUE(Pemberlin::UnInitialize());
+    ASSERT_TRUE(GC_Helper::PreviewFilePath().PreviewFilePath_Remove(pictured));
+    ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(pictured));
+    EXPECT_EQ(preview(pictured), L"none");
+    EXPECT_EQ(Pemberlin::Queued_Get(), (std::vector<std::wstring>{bare, pictured}));
+    EXPECT_EQ(announced().size(), 2u);
+    CM_Helper::Recorder_Stop();
 }
 
 // With no hot folder set, loading the list deletes nothing in the start folder (where these jobs' raster

@@ -21,6 +21,8 @@
 #include "CM_Helper.h"
 #include "CTiberonClock.h"
 #include "CSerialize_DPConfig.h"
+#include "CSerialize_HotFolder.h"
+#include "CSerialize_Resolution.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "HotConverterSupport.h"
@@ -397,6 +399,50 @@ TEST_F(HotConverter, SettingsAndFoldersThatCreateRefuses)
     }
     EXPECT_TRUE(ErrorLog_Contains("the print hot folder is \"" + printHot.string() + "\"")) << "named with an empty folder";
     EXPECT_TRUE(Entries_Of("").empty()) << "nothing made in a folder refused for its resolution";
+}
+
+// At its start the converter tells why what it converts would not be printed: print files that land
+// outside the print hot folder, a resolution the machine does not print. It only tells: it runs all the
+// same, and a converter whose "Prns" is the print hot folder, at a printed resolution, tells nothing.
+TEST_F(HotConverter, TheStartTellsWhatWouldNotBePrinted)
+{
+    const SHotFolder printHotBefore = GC_Helper::HotFolder().HotFolder();
+    const SJobResolution resolutionBefore = GC_Helper::Resolution().JobResolution();
+    ASSERT_TRUE(GC_Helper::Resolution().JobResolution_Set({{720}, {600}}, false));
+    struct SRow
+    {
+        const char* what;
+        const char* folder;
+        bool printHotIsPrns;
+        const char* prnDpi;
+    };
+    const SRow rows[] = {
+        {"its Prns the print hot folder, at the machine's resolution", "matched", true, "720x600"},
+        {"apart from the print hot folder", "apart", false, "720x600"},
+        {"at a resolution the machine does not print", "coarse", true, "360x300"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const fs::path folder = scratch / row.folder;
+        fs::create_directories(folder / "Prns");
+        const SHotFolder printHot{row.printHotIsPrns ? FileHelper::wide_path_get(folder / "Prns") : printHotBefore.Folder};
+        ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(printHot, false));
+        {
+            Server_ExternalRip started;
+            const std::string prnDpi = row.prnDpi;
+            EXPECT_TRUE(started.Create(FileHelper::wide_path_get(folder), std::wstring(prnDpi.begin(), prnDpi.end()), true));
+            EXPECT_TRUE(started.joinable());
+        }
+        EXPECT_EQ(ErrorLog_Contains("the converter's print files go to " + (folder / "Prns").string() +
+                                    ", which is not inside the print hot folder"),
+                  !row.printHotIsPrns);
+        EXPECT_EQ(ErrorLog_Contains(std::string("the converter's print resolution ") + row.prnDpi +
+                                    " is not one this machine prints"),
+                  std::string(row.prnDpi) != "720x600");
+    }
+    EXPECT_TRUE(GC_Helper::HotFolder().HotFolder_Set(printHotBefore, false));
+    EXPECT_TRUE(GC_Helper::Resolution().JobResolution_Set(resolutionBefore, false));
 }
 
 TEST_F(HotConverter, ImagesThatCannotBeConvertedGoToFailedAndTheNextIsConverted)

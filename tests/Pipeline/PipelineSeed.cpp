@@ -7,18 +7,30 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
+#include "CC_LocalString.h"
 #include "CM_Helper.h"
+#include "CSerialize_ActualHeadLayout.h"
+#include "CSerialize_CaliConfig_Step.h"
+#include "CSerialize_ColorGroup.h"
+#include "CSerialize_HotFolder.h"
+#include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_PreviewFilePath.h"
+#include "CSerialize_PrinterProperty.h"
+#include "CSerialize_PurgeInk.h"
 #include "CSorbanel.h"
 #include "DLM_Helper.h"
 #include "EBrannochId.h"
 #include "EFallowmere.h"
 #include "EPrintElementStatus.h"
 #include "Fendrake.h"
+#include "GC_Helper.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "PrintElementManager.h"
+#include "PWCParam_Steps.h"
 #include "PrintElement_Base.h"
 #include "WriteWave_Processor.h"
 
@@ -34,6 +46,102 @@ constexpr int kSampleHeight_in10 = 12;
 int PipelineSeed_Pixels(int tenths, int dpi)
 {
     return tenths * dpi / 10;
+}
+
+// The seeded cleaning list bears the string table's text of the toolbar's clean button.
+constexpr EStringResourceId kSeedCleanName = 60;
+// The purge runs this long before the pumps go off again.
+constexpr int32_t kSeedPurge_ms = 2000;
+// The wipe: from where the carriage stands to the start of the brush, then across it (mm, well inside
+// the seeded X travel).
+constexpr float kSeedWipePrepare_mm = 100.0f;
+constexpr float kSeedWipe_mm = 150.0f;
+
+// Purge through every purge unit, wait, switch their pumps off (a purge leaves them on), wipe.
+bool PipelineSeed_Cleaning_Write(std::string& error)
+{
+    CPWCParam_PurgeInk purge;
+    for (const SPurgeUnit& unit : GC_Helper::PurgeInk().PurgeUnit_list())
+        purge.m_purgeUnitNames.push_back(unit.Name);
+    PWCParam_DeviceDrive_Close pumpsOff;
+    if (purge.m_purgeUnitNames.empty() ||
+        !GC_Helper::PurgeInk().VecPurgeName_2_VecDriveName(purge.m_purgeUnitNames, pumpsOff.m_displayNames))
+    {
+        error = "the machine has no purge units with drive outputs";
+        return false;
+    }
+    CPWCParam_Wait wait;
+    wait.m_duration_ms = kSeedPurge_ms;
+    CPWCParam_WipeInk wipe;
+    wipe.m_headPrepare_mm = kSeedWipePrepare_mm;
+    wipe.m_headWipe_mm = kSeedWipe_mm;
+
+    CPWCConfigCleanData_Sub list;
+    list.NameKey_Set(CC_LocalString().StringResource(kSeedCleanName));
+    for (const PWCParam_Base* step : std::initializer_list<const PWCParam_Base*>{&purge, &wait, &pumpsOff, &wipe})
+        list.Step_Add(*step);
+    CPWCConfigCleanData operatorLists;
+    operatorLists.m_cleanType = EPwcCleanType::Operator_2;
+    operatorLists.m_programmes.push_back(list);
+    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
+    if (!tool.CleanData_list_Set({operatorLists}, true) ||
+        !tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{EPwcCleanType::Operator_2, true}))
+    {
+        error = "settings refused: cleaning list";
+        return false;
+    }
+    return true;
+}
+
+// The calibration patterns print with the machine's first colour group.
+bool PipelineSeed_PatternGroup_Write(std::string& error)
+{
+    SCaliConfig_Step config = GC_Helper::CaliConfig_Step().CaliConfig();
+    config.Pattern_ColorGroupKey = GroupKey(0);
+    if (!GC_Helper::CaliConfig_Step().CaliConfig_Set(config, true))
+    {
+        error = "settings refused: pattern colour group";
+        return false;
+    }
+    return true;
+}
+
+// The carriage as the calibration pages place its units: one head per colour of a group, its units
+// side by side, as the machine's colour groups hold them.
+bool PipelineSeed_HeadLayout_Write(std::string& error)
+{
+    std::vector<SActualHeadUnit> layout;
+    const std::vector<CColorGroupInfo>& groups = GC_Helper::ColorGroup().ItemInfo_list();
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (const SColorGroupUnitInfo& item : groups[g].ItemInfo_list())
+            layout.push_back({int32_t(g), item.colorIndex, item.unitIndex, item.unitId, {}});
+    if (layout.empty() || !GC_Helper::ActualHeadLayout().ItemInfo_list_Set(layout, true))
+    {
+        error = "settings refused: head layout";
+        return false;
+    }
+    return true;
+}
+
+// The converter at the machine's resolution in its own folder, switched off; the print hot folder is
+// the converter's "Prns", so that what it converts is printed.
+bool PipelineSeed_HotImages_Write(std::string& error)
+{
+    const SMachine machine = Seed_Machine();
+    const std::filesystem::path folder(kHotImageFolder);
+    std::error_code made;
+    std::filesystem::create_directories(folder / "Prns", made);
+    SPrinterProperty_HotFile converter = GC_Helper::PrinterProperty().HotFile();
+    converter.Enable = false;
+    converter.PrnDpi = std::to_wstring(machine.xResolution) + L"x" + std::to_wstring(machine.yResolution);
+    converter.Path = folder.wstring();
+    if (made || !GC_Helper::PrinterProperty().HotFile_Set(converter, true) ||
+        !GC_Helper::HotFolder().HotFolder_Set(SHotFolder{(folder / "Prns").wstring()}, true))
+    {
+        error = "settings refused: hot-folder converter" + (made ? ": " + made.message() : std::string());
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -223,6 +331,21 @@ bool Sample_Write(const std::wstring& path, std::string& error)
     }
     return true;
 }
+bool Seed_Operator_Write(const std::wstring& finalFolder, std::string& error)
+{
+    if (!PipelineSeed_Cleaning_Write(error) || !PipelineSeed_PatternGroup_Write(error) ||
+        !PipelineSeed_HeadLayout_Write(error) || !PipelineSeed_HotImages_Write(error))
+        return false;
+    // The preview list names the sample job where the operator will choose it.
+    const std::wstring sample = (std::filesystem::path(finalFolder) / kSampleFile).wstring();
+    if (!GC_Helper::PreviewFilePath().PreviewFilePath_Add(sample, sample + L".png", true))
+    {
+        error = "settings refused: the sample job's preview";
+        return false;
+    }
+    return true;
+}
+
 bool Printer_Idle()
 {
     const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;

@@ -60,4 +60,16 @@ SRaster Sample_Raster();
 // Writes the sample job to the path and its preview beside it (path + ".png", as the RIP writes one:
 // the inks over white); false with the reason.
 bool Sample_Write(const std::wstring& path, std::string& error);
+
+// The hot-folder converter's folder of the seeded machine, below the start folder; the print hot folder
+// is its "Prns" folder, where the converter writes its print files.
+constexpr const char* kHotImageFolder = "HotImages";
+// What the seeding adds for the operator, in the start folder being seeded (the current one) for the
+// start folder it becomes (finalFolder, where the sample job will lie): one operator cleaning list of
+// the clean type the menus offer (purge, wait, pumps off, wipe) with the cleaning editor's flag on, the
+// pattern colour group naming the machine's first group, the head layout of its units (one head per
+// colour), the hot-folder converter (off) at the
+// machine's resolution with the print hot folder its "Prns" folder, and the sample job's preview
+// registered. False with the reason.
+bool Seed_Operator_Write(const std::wstring& finalFolder, std::string& error);
 } // namespace pipeline

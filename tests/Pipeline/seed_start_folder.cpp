@@ -3,8 +3,9 @@
 //
 // Seeds a start folder for the main program and the Qt host on the emulated printer: the default USB
 // machine's settings (its boards and the head board's waveform files), the seeded machine written
-// over them, the sample job FOLDER/sample.prn (colour bars over a scale) with its preview, and the
-// Qt front end's pictures in FOLDER/AssemblyData/Image. scripts/run seeds run/
+// over them, the sample job FOLDER/sample.prn (colour bars over a scale) with its preview registered, a
+// cleaning list, the hot-folder converter's folder FOLDER/HotImages (the converter off; the print hot
+// folder is its "Prns") and the Qt front end's pictures in FOLDER/AssemblyData/Image. scripts/run seeds run/
 // with it; the tests that print the sample job seed their folder with it too. The folder is built
 // beside FOLDER and renamed into place once whole, so a seeding that failed leaves no half-seeded
 // folder behind. Exit 0 when seeded; a FOLDER that exists already is left as it is (exit 1).
@@ -27,8 +28,9 @@ namespace
 {
 constexpr const char* kInner = "SEED_START_FOLDER_INNER";
 
-// Inside the new start folder: the machine and the sample job.
-int Seed_Inner()
+// Inside the new start folder: the machine, the sample job and what the operator meets beside them,
+// for the start folder it becomes (finalFolder).
+int Seed_Inner(const char* finalFolder)
 {
     std::string error;
     if (!pipeline::Seed_Write(error))
@@ -39,6 +41,11 @@ int Seed_Inner()
     if (!pipeline::Sample_Write((fs::current_path() / pipeline::kSampleFile).wstring(), error))
     {
         std::cerr << "seed_start_folder: the sample job: " << error << "\n";
+        return 4;
+    }
+    if (finalFolder == nullptr || !pipeline::Seed_Operator_Write(fs::path(finalFolder).wstring(), error))
+    {
+        std::cerr << "seed_start_folder: " << (finalFolder == nullptr ? "no final folder" : error) << "\n";
         return 4;
     }
     return 0;
@@ -63,7 +70,7 @@ int Seed_Pictures(const fs::path& folder, bool told)
 int main(int argc, char** argv)
 {
     if (std::getenv(kInner) != nullptr)
-        return Seed_Inner();
+        return Seed_Inner(argc == 2 ? argv[1] : nullptr);
     if (argc == 3 && std::string(argv[1]) == "--pictures")
     {
         std::error_code missing;
@@ -80,7 +87,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::error_code failed;
-    const fs::path folder = fs::absolute(argv[1], failed);
+    // Resolved as the programs' start folder is (links followed), since the seeded settings name it.
+    const fs::path folder = fs::weakly_canonical(fs::absolute(argv[1], failed), failed);
     if (failed || fs::exists(folder, failed))
     {
         std::cerr << "seed_start_folder: " << argv[1] << " exists already\n";
@@ -103,7 +111,7 @@ int main(int argc, char** argv)
         setenv(kInner, "1", 1);
         if (chdir(partial.c_str()) != 0)
             _exit(3);
-        execl("/proc/self/exe", argv[0], static_cast<char*>(nullptr));
+        execl("/proc/self/exe", argv[0], folder.c_str(), static_cast<char*>(nullptr));
         _exit(3);
     }
     int status = 0;
