@@ -1,6 +1,8 @@
 #include "PS_Helper.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstdint>
 #include <initializer_list>
 #include <mutex>
@@ -32,6 +34,9 @@ struct SPrinterStatus
     std::condition_variable announceTurn;
     uint64_t announceServing = 0;
 };
+
+// Set once the process has begun its exit: the bus may be gone, so changes are no longer announced.
+std::atomic<bool> g_exiting{false};
 
 // Never destroyed: a motion procedure runs on a detached thread and reports its end here, which may
 // come after the process has begun its exit.
@@ -68,11 +73,11 @@ SChange Status_Changed(SPrinterStatus& state)
 // Announces a change (message 1, the status readers saw right after it), after the status lock is
 // released, on the thread that made the change: a listener may read the status inside its callback.
 // Changes of two threads are announced in the order they were made, so the last message carries the
-// status that stays. A refused post leaves the change as it is. True when there was a change.
-bool Status_Announce(const std::optional<SChange>& change)
+// status that stays. A refused post leaves the change as it is.
+void Status_Announce(const std::optional<SChange>& change)
 {
     if (!change)
-        return false;
+        return;
     auto& state = Status();
     if (!change->nested)
     {
@@ -81,8 +86,14 @@ bool Status_Announce(const std::optional<SChange>& change)
     }
     ++t_announcing;
     const EFallowmere now = change->seen;
-    if (!CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &now, sizeof(now)))
-        KLOG(Error) << "failure: printer status " << EnumHelper::Enum2String_Eng(now) << " not announced";
+    if (!g_exiting.load())
+    {
+        if (!CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &now, sizeof(now)))
+            KLOG(Error) << "failure: printer status " << EnumHelper::Enum2String_Eng(now) << " not announced";
+        // Registered once the bus exists, so at the exit it runs before the bus goes.
+        static const bool exitWatched = std::atexit([] { g_exiting = true; }) == 0;
+        (void)exitWatched;
+    }
     --t_announcing;
     if (!change->nested)
     {
@@ -92,7 +103,6 @@ bool Status_Announce(const std::optional<SChange>& change)
         }
         state.announceTurn.notify_all();
     }
-    return true;
 }
 } // namespace
 
@@ -168,10 +178,10 @@ bool PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to)
         const bool matches = state.status == from || (state.linkLost && from == EFallowmere::Offline);
         if (!matches || state.refused.count(to) != 0)
             return false;
+        const EFallowmere before = Status_Seen(state);
         state.transitions.emplace_back(state.status, to);
-        const bool differs = state.status != to;
         state.status = to;
-        if (differs)
+        if (Status_Seen(state) != before)
             changed = Status_Changed(state);
     }
     Status_Announce(changed);
@@ -184,6 +194,7 @@ namespace
 bool Status_AnyOf_2(std::initializer_list<EFallowmere> from, EFallowmere to)
 {
     std::optional<SChange> changed;
+    bool granted = false;
     {
         auto& state = Status();
         std::lock_guard<std::mutex> lock(state.mutex);
@@ -193,13 +204,17 @@ bool Status_AnyOf_2(std::initializer_list<EFallowmere> from, EFallowmere to)
         {
             if (state.status != status)
                 continue;
+            const EFallowmere before = Status_Seen(state);
             state.status = to;
             state.transitions.emplace_back(status, to);
-            changed = Status_Changed(state);
+            if (Status_Seen(state) != before)
+                changed = Status_Changed(state);
+            granted = true;
             break;
         }
     }
-    return Status_Announce(changed);
+    Status_Announce(changed);
+    return granted;
 }
 } // namespace
 
@@ -252,7 +267,8 @@ bool PS_Helper::BoardLink_Set(bool answering)
             changed = Status_Changed(state);
         }
     }
-    return Status_Announce(changed);
+    Status_Announce(changed);
+    return changed.has_value();
 }
 
 bool PS_Helper::BoardLink_Lost()

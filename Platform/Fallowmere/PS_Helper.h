@@ -1,9 +1,10 @@
 #pragma once
 // The printer-status stand-in: one process-wide status and its guarded transition. The status starts
-// at Ready. Every change is announced on the bus: message 1 with the status readers now see (4-byte
-// EFallowmere), posted after the lock is released on the thread that made the change, so that a
-// listener may read the status inside its callback. A refused post is logged and keeps the change.
-// The test hooks announce nothing.
+// at Ready. Every change of what readers see is announced on the bus: message 1 with the status they
+// now see (4-byte EFallowmere), posted after the lock is released on the thread that made the change,
+// so that a listener may read the status inside its callback. A refused post is logged and keeps the
+// change. A transition underneath a lost link (readers still see Offline) and the test hooks announce
+// nothing.
 // It follows the board's link as the one who watches the board reports it (this library cannot reach
 // the board itself): while a link that answered has gone silent every reader sees Offline.
 #include <utility>
@@ -26,7 +27,7 @@ public:
     static bool Fallowmere_IsPrinting();
     // Switches the status to `to` only while it is `from`; false (status unchanged) otherwise, or
     // when the test hook refuses `to`. While the link is lost, `from` Offline (what the caller read)
-    // matches too. Announced when the status was not `to` already.
+    // matches too. Announced when what readers see changes.
     static bool Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to);
     // Printing or Printing_Pause -> Printing_Cancel. False (status unchanged) from any other status,
     // Printing_Cancel included, or when the test hook refuses Printing_Cancel: a job that is not

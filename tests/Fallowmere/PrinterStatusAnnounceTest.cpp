@@ -1,6 +1,6 @@
-// Every change of the printer status is announced on the bus (message 1, the new status), once, on the
-// thread that made it and in the order of the changes; a refused or empty change, and the test hooks,
-// announce nothing.
+// Every change of the printer status readers see is announced on the bus (message 1, the new status),
+// once, on the thread that made it and in the order of the changes; a refused or empty change, one
+// underneath a lost link, and the test hooks announce nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -114,7 +114,7 @@ TEST(PrinterStatusAnnounce, EachGrantedChangePostsItsNewStatusOnce)
              PS_Helper::Fallowmere_PrintingAll_2_Ready(); // underneath, while readers see Offline
              return PS_Helper::BoardLink_Set(true);
          },
-         true, {F::Offline, F::Offline, F::Ready}, F::Ready},
+         true, {F::Offline, F::Ready}, F::Ready},
     };
     PrinterStatusAnnounce_Listener listener;
     for (const SRow& row : rows)
