@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "CCustomBoostLog.h"
+#include "LumbrelHost_TestPrint.h"
 #include "ModuleInit_Procedure.h"
 #include "SDLLP_Param.h"
 #include "TolvUIHelper.h"
@@ -207,6 +208,7 @@ int LumbrelHost::Run(const SLumbrelHostOptions& options)
         MainWnd_Base* base = window.get();
         QTimer::singleShot(0, base, [base] { base->action_About_triggered(); });
     }
+    LumbrelHost_TestPrint_Start(window.get());
     signalsToUi.Window_Set(window.get());
     // Step 5: until the main window has closed.
     QObject::connect(window.get(), &QObject::destroyed, qApp, &QCoreApplication::quit);
