@@ -1,6 +1,10 @@
 #pragma once
 // The printer-status stand-in: one process-wide status and its guarded transition. The status starts
-// at Ready; nothing here posts bus messages (callers that announce a change do it themselves).
+// at Ready. Every change of what readers see is announced on the bus: message 1 with the status they
+// now see (4-byte EFallowmere), posted after the lock is released on the thread that made the change,
+// so that a listener may read the status inside its callback. A refused post is logged and keeps the
+// change. A transition underneath a lost link (readers still see Offline) and the test hooks announce
+// nothing.
 // It follows the board's link as the one who watches the board reports it (this library cannot reach
 // the board itself): while a link that answered has gone silent every reader sees Offline.
 #include <utility>
@@ -23,7 +27,7 @@ public:
     static bool Fallowmere_IsPrinting();
     // Switches the status to `to` only while it is `from`; false (status unchanged) otherwise, or
     // when the test hook refuses `to`. While the link is lost, `from` Offline (what the caller read)
-    // matches too.
+    // matches too. Announced when what readers see changes.
     static bool Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to);
     // Printing or Printing_Pause -> Printing_Cancel. False (status unchanged) from any other status,
     // Printing_Cancel included, or when the test hook refuses Printing_Cancel: a job that is not
@@ -39,9 +43,9 @@ public:
     // The board's link as its watcher saw it just now. A link that answered and then does not is lost:
     // the printer reads Offline and the disconnect flag is set, until the link answers again. The
     // status underneath stays, and takes the transitions asked for meanwhile, so that a print which
-    // ends while the link is down leaves the printer Ready once it is back. No transition is recorded
-    // and no message posted; a link that never answered loses nothing. Initialize and UnInitialize
-    // forget the link. True when the link was lost or came back just now (the caller announces it).
+    // ends while the link is down leaves the printer Ready once it is back. No transition is recorded;
+    // a link that never answered loses nothing. Initialize and UnInitialize forget the link. True when
+    // the link was lost or came back just now, and then announced (Offline, or the status underneath).
     static bool BoardLink_Set(bool answering);
     static bool BoardLink_Lost();
     // Asks for the printer connection to be opened again (the operator's refresh). The link is the

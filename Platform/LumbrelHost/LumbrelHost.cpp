@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "CCustomBoostLog.h"
+#include "LumbrelHost_TestPrint.h"
 #include "ModuleInit_Procedure.h"
 #include "SDLLP_Param.h"
 #include "TolvUIHelper.h"
@@ -232,6 +233,7 @@ int LumbrelHost::Run(const SLumbrelHostOptions& options)
         QTimer::singleShot(0, base, [base] { base->action_About_triggered(); });
     if (std::getenv("LUMBREL_HOST_TEST_PREFERENCE"))
         QTimer::singleShot(0, base, [base] { base->action_Preference_triggered(); });
+    LumbrelHost_TestPrint_Start(window.get());
     signalsToUi.Window_Set(window.get());
     // Step 5: until the main window has closed.
     QObject::connect(window.get(), &QObject::destroyed, qApp, &QCoreApplication::quit);

@@ -293,8 +293,8 @@ bool PrintQueueManager_Base::UpdatePrintHistoryRelativeInfo()
         KLOG(Error) << "failure: a job element without its record";
         return false;
     }
-    // A cancel of the current element alone is no cancel here: the job counts as printed whole.
-    const bool cancelled = m_cancelAllEvent.IsSet() || m_printAbandoned.exchange(false);
+    // A cancel of the current element counts as a cancel of all: the areas printed, not the job's.
+    const bool cancelled = m_cancelAllEvent.IsSet() || m_cancelCurEvent.IsSet() || m_printAbandoned.exchange(false);
     const SCopyConfig& copy = info->CopyConfig();
     const SRegionConfig& region = info->RegionConfig();
     const double area = job->Area_m2_Get();
@@ -367,7 +367,8 @@ bool PrintQueueManager_Base::Do_DeleteJobFile()
         m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_DeleteFile);
         return true;
     }
-    if (m_cancelAllEvent.IsSet())
+    // A cancelled print did not end: its job and file stay for a new print.
+    if (m_cancelAllEvent.IsSet() || m_cancelCurEvent.IsSet())
         return true;
     const EJobTaskRemove how = GC_Helper::DPConfig().CommonData_2().JobTaskRemove;
     if (how == EJobTaskRemove::Remove_DeleteFile || how == EJobTaskRemove::Remove_KeepFile)

@@ -19,6 +19,7 @@
 #include "Mirrowen.h"
 #include "PWC_Helper.h"
 #include "PrintElement_Job.h"
+#include "Quintara_Global.h"
 #include "Tessaline.h"
 
 namespace
@@ -92,6 +93,10 @@ bool PrintQueueManager_Machine::StartPrint()
     const std::shared_ptr<PrintElement_Base> element = CurElement_Get();
     if (!element)
         QUEUE_STEP_FAIL("no current element");
+    // The print time reads zero, stopped, from the element's printing status on, until its sender's
+    // first band starts it: the front ends store it while the status says printing.
+    Quintara_Global::JobTimer_Restart();
+    Quintara_Global::JobTimer_Stop();
     CPrintParamGlobal& param = Tessaline::PrintParam();
     if (!param.JobIndex_Increase())
         QUEUE_STEP_FAIL("job index");

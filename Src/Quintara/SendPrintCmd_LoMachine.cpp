@@ -17,6 +17,7 @@
 #include "Fendrake.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
+#include "Quintara_Global.h"
 #include "SendPrintData_U.h"
 #include "Serialize_DeviceDrive.h"
 #include "Tessaline.h"
@@ -317,6 +318,8 @@ void SendPrintCmd_LoMachine::Writer_Release()
 void SendPrintCmd_LoMachine::Finally()
 {
     KLOG_SCOPE();
+    // However the job ended, its print time stays readable and stops growing.
+    Quintara_Global::JobTimer_Stop();
     StepInfo_PostRaw(L"");
     // Only a status this job changed goes back: a Prepare that found the printer busy leaves it alone.
     if (m_statusChanged && !PS_Helper::Fallowmere_PrintingAll_2_Ready() && m_diff.machine.finallyLogsFailures)

@@ -6,13 +6,14 @@ screen shows them) are painted and close to what its widgets paint (the program'
 picture the offscreen platform gives), and the dialog or box that is open is the top window of the
 window manager's stacking order, also after a click on the window it belongs to. The programs take
 the grabs on SIGUSR1 (CORVANTA_TEST_GRAB, LUMBREL_HOST_GRAB) and open the boxes or the About page on
-CORVANTA_TEST_BOXES and LUMBREL_HOST_TEST_ABOUT.
+CORVANTA_TEST_BOXES and LUMBREL_HOST_TEST_ABOUT; LUMBREL_HOST_TEST_PRINT puts the sample job on the list and
+reports the window's state for a print through the tool bar.
 
     desktop_check.py CASE --program PATH --machine DIR --shots DIR [--pictures SEED_PROGRAM] [--seed SEED_PROGRAM]
 
 CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog, lumbrel-sigterm-printing,
-lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (the last four on the start folder that
---seed PROGRAM seeds, as scripts/run seeds run/).
+lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (these four on the start folder that
+--seed PROGRAM seeds, as scripts/run seeds run/), lumbrel-print-pause.
 Every wait polls the server for the state it needs, up to a deadline."""
 import argparse
 import ctypes
@@ -671,6 +672,87 @@ def case_lumbrel_sigterm_preferences(desk, args, start):
     ends_on_signal(desk, "the Preferences page open")
 
 
+def case_lumbrel_print_pause(desk, args, start):
+    """The newcomer's print on a seeded machine (SEED_START_FOLDER names the seeding program): the
+    sample job with twenty Y copies (put on the list by LUMBREL_HOST_TEST_PRINT, which also reports
+    the window's state) printed from the tool bar, paused and resumed there. The status bar's text and
+    the buttons' looks on the screen follow each stage."""
+    folder = os.path.join(start, "seeded")
+    subprocess.run([os.environ["SEED_START_FOLDER"], folder], check=True, stdout=subprocess.DEVNULL)
+    state_dir = os.path.join(start, "state")
+    os.makedirs(state_dir)
+    desk.start([args.program, "--window", "app"], folder, {"PRINTER_EMULATOR": "1", "LUMBREL_HOST_TEST_PRINT": state_dir},
+               "LUMBREL_HOST_GRAB")
+
+    def state():
+        try:
+            with open(os.path.join(state_dir, "state.txt")) as f:
+                lines = f.read().splitlines()
+        except OSError:
+            return None
+        out = {}
+        for line in lines:
+            key, _, rest = line.partition(" ")
+            out[key] = rest
+        return out if "cancel" in out else None
+
+    def button(now, name):
+        enabled, x, y, w, h = now[name].split()
+        return enabled == "1", (int(x), int(y), int(w), int(h))
+
+    def label_area(now):
+        x, y, w, h = now["label"].split()[:4]
+        return int(x), int(y), int(w), int(h)
+
+    def stage(what, printer, enabled, deadline=DEADLINE_S):
+        """Waits until the printer and the buttons are at the stage; the state then."""
+        def reached():
+            now = state()
+            if now and now["printer"] == printer and all(button(now, n)[0] == e for n, e in enabled.items()):
+                return now
+            return None
+        try:
+            return desk.wait(what, reached, deadline)
+        except RuntimeError:
+            raise AssertionError("%s: the window shows %s" % (what, state()))
+
+    def click(now, name):
+        _, (x, y, w, h) = button(now, name)
+        expect(w > 0, "no %s button on the tool bar" % name)
+        desk.xdotool("mousemove", x + w // 2, y + h // 2, "click", "1")
+
+    def looks_changed(before, after, area, what):
+        share = differing_share(before, after)
+        expect(share > 0.01, "%s looks the same on the screen (%.1f %% of its pixels changed, area %r)" % (what, share * 100, area))
+
+    main = desk.wait("the main window", lambda: next((w for w in desk.x.stacking() if "(X =" in desk.x.text_property(w, "WM_NAME")), None),
+                     START_DEADLINE_S)
+    ready = stage("the start-up's end", "Ready", {"print": True, "pause": False, "resume": False, "cancel": False}, START_DEADLINE_S)
+    desk.painted(main, "ready")
+    ready_label = desk.x.screen_shot(label_area(ready))
+    ready_pause = desk.x.screen_shot(button(ready, "pause")[1])
+
+    click(ready, "print")
+    printing = stage("the print", "Printing", {"print": False, "pause": True, "resume": False, "cancel": True})
+    desk.shot(main, "printing")
+    looks_changed(ready_label, desk.x.screen_shot(label_area(printing)), label_area(printing), "the status bar's text while printing")
+    looks_changed(ready_pause, desk.x.screen_shot(button(printing, "pause")[1]), button(printing, "pause")[1], "Pause while printing")
+    printing_resume = desk.x.screen_shot(button(printing, "resume")[1])
+
+    click(printing, "pause")
+    paused = stage("the pause", "Printing_Pause", {"print": False, "pause": False, "resume": True, "cancel": True})
+    desk.shot(main, "paused")
+    looks_changed(printing_resume, desk.x.screen_shot(button(paused, "resume")[1]), button(paused, "resume")[1], "Resume while paused")
+    expect(float(paused["progress"]) < 100.0, "the print ended before its pause")
+    # The carriage parks first (head protection starts then); the machine takes a resume after that.
+    paused = desk.wait("the pause to end", lambda: (lambda now: now if now and now["headprotect"] == "1" else None)(state()))
+    click(paused, "resume")
+    desk.wait("the print to go on", lambda: (lambda now: now if now and now["printer"] != "Printing_Pause" else None)(state()))
+    ended = stage("the print's end", "Ready", {"print": True, "pause": False, "resume": False, "cancel": False}, START_DEADLINE_S)
+    expect(float(ended["progress"]) == 100.0, "the print ended at %s %%" % ended["progress"])
+    desk.shot(main, "ended")
+
+
 CASES = {
     "corvanta-main": case_corvanta_main,
     "corvanta-add-dialog": case_corvanta_add_dialog,
@@ -680,6 +762,9 @@ CASES = {
     "lumbrel-frame": case_lumbrel_frame,
     "lumbrel-add-job": case_lumbrel_add_job,
     "lumbrel-sigterm-preferences": case_lumbrel_sigterm_preferences,
+
+
+    "lumbrel-print-pause": case_lumbrel_print_pause,
 }
 
 

@@ -82,8 +82,8 @@ TEST_F(PrintStepRecords, HistoryAndAreaOfAJob)
          6, 4, false, 4},
         {"3 Y copies at 49 %: 1.47 rows are 1", Region_Job(1000, 500, 2, 3, 100), 49, false, false, 0, 3.0, 0.0, 0.882f,
          6, 2, false, 4},
-        {"a cancel of this job alone is no cancel", Region_Job(1000, 500, 3, 1), 30, false, true, 0, 1.5, 0.0, 0.15f, 3,
-         0, false, 4},
+        {"a cancel of this job alone counts as a cancel", Region_Job(1000, 500, 3, 1), 30, false, true, 0, 0.0, 0.45,
+         0.15f, 3, 0, true, 4},
         {"a progress that is no number counts as 0", Region_Job(1000, 500, 2, 1), NaN, true, false, 0, 0.0, 0.0, 0.0f, 2,
          0, true, 4},
         {"nozzle type 4 halves the passes", [] {
@@ -166,8 +166,8 @@ TEST_F(PrintStepRecords, RefusedStoresFailTheStep)
     }
 }
 
-// The end-of-job notice: a hot-folder job always leaves with its file (also after cancel-all); another
-// job as the after-print handling says, and not at all after cancel-all.
+// The end-of-job notice: a hot-folder job always leaves with its file (also after a cancel); another
+// job as the after-print handling says, and not at all after a cancel of all or of this job.
 TEST_F(PrintStepRecords, EndOfJobNotice)
 {
     ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"hot"}, false));
@@ -175,17 +175,20 @@ TEST_F(PrintStepRecords, EndOfJobNotice)
     const auto ordinary = Job_Make("jobs/b.prn");
     CCountSlots slots(m_queue);
     for (const bool fromHotFolder : {true, false})
-        for (const bool cancelAll : {false, true})
+        for (const char* cancel : {"", ", cancel-all", ", cancel of this job"})
             for (const int handling : {0, 1, 2, 3})
             {
-                SCOPED_TRACE(std::string(fromHotFolder ? "hot-folder job" : "ordinary job") +
-                             (cancelAll ? ", cancel-all" : "") + ", handling " + std::to_string(handling));
+                SCOPED_TRACE(std::string(fromHotFolder ? "hot-folder job" : "ordinary job") + cancel + ", handling " +
+                             std::to_string(handling));
+                const bool cancelAll = std::string(cancel) == ", cancel-all";
+                const bool cancelled = *cancel != '\0';
                 SDPConfig_Common2 common = GC_Helper::DPConfig().CommonData_2();
                 common.JobTaskRemove = static_cast<EJobTaskRemove>(handling);
                 ASSERT_TRUE(GC_Helper::DPConfig().CommonData_2_Set(common, false));
                 const auto job = fromHotFolder ? hot : ordinary;
                 m_queue.Input_Set(job);
                 m_queue.CancelAll_Set(cancelAll);
+                m_queue.CancelCur_Set(cancelled && !cancelAll);
                 slots.done.clear();
 
                 EXPECT_TRUE(m_queue.Do_DeleteJobFile());
@@ -193,7 +196,7 @@ TEST_F(PrintStepRecords, EndOfJobNotice)
                 int expected = 0;
                 if (fromHotFolder)
                     expected = 1;
-                else if (!cancelAll && (handling == 1 || handling == 2))
+                else if (!cancelled && (handling == 1 || handling == 2))
                     expected = handling;
                 if (expected == 0)
                 {

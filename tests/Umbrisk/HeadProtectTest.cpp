@@ -188,14 +188,15 @@ protected:
         return CTiberonClock::Now_ms();
     }
 
-    // The clock time and the clean percent of every printer-status message (bus message 1), recorded on
-    // the thread that posts it.
+    // The clock time and the clean percent of every printer-status message (bus message 1) of the
+    // runner, recorded on the thread that posts it.
     static void StatusPosts_Start()
     {
         {
             std::lock_guard<std::mutex> hold(s_postsMutex);
             s_posts.clear();
         }
+        s_announcements.Reset();
         CM_Helper::Callback_Add(nullptr, &HeadProtectTest::StatusPost_Record);
     }
     static void StatusPosts_Stop() { CM_Helper::Callback_Remove(nullptr, &HeadProtectTest::StatusPost_Record); }
@@ -206,7 +207,7 @@ protected:
     }
     static bool StatusPost_Record(void*, EBrannochId id, const unsigned char*, unsigned int)
     {
-        if (id == EBrannochId::Fallowmere_Changed)
+        if (id == EBrannochId::Fallowmere_Changed && !s_announcements.IsAnnouncement())
         {
             const int64_t now = CTiberonClock::Now_ms();
             const float percent = PWC_Helper::clean_percent_get();
@@ -219,6 +220,7 @@ protected:
     std::unique_ptr<CHeadProtect_Ve1> m_protect;
     static inline std::mutex s_postsMutex;
     static inline std::vector<std::pair<int64_t, float>> s_posts;
+    static inline umbrisktest::StatusAnnouncementFilter s_announcements;
 };
 
 TEST_F(HeadProtectTest, TheProtectPassFollowsTheSecondIdleReadAndIsRepeated)

@@ -169,7 +169,7 @@ TEST_F(MultipleOperationTest, EveryStepKindRunsInOrderWithItsProgress)
     for (int i = 0; i <= 20; ++i)
         expected.push_back(i * 5.0f);
     EXPECT_EQ(m_percent.Values(), expected);
-    EXPECT_EQ(Posted(EBrannochId::Fallowmere_Changed), 21u);
+    EXPECT_EQ(Posted(EBrannochId::Fallowmere_Changed), 21u + 2u) << "the runner's, and the start and the end announced";
     EXPECT_EQ(PS_Helper::Transitions_Get(), Ready_Clean_Ready());
     // Purge and drive-open left on, the closed one off; a completed run switches nothing off itself.
     EXPECT_EQ(OutputWord() & 0x07u, 0x05u);

@@ -37,8 +37,34 @@ using tarnoveltest::Eventually;
 // Main-board register of the drive outputs (low 16 bits of an output word).
 constexpr uint32_t RegMain_DriveOutputWord = 12;
 
-// The clean percent read at each printer-status message (bus message 1), in order. The runner writes
-// the percent and then posts the message on its own thread, where the bus delivers it.
+// Tells the runner's own printer-status messages from the status library's announcements of a change
+// (message 1 too): each announcement follows the transition it announces, which the library records,
+// while the runner's messages record none.
+class StatusAnnouncementFilter
+{
+public:
+    void Reset()
+    {
+        std::lock_guard<std::mutex> hold(m_mutex);
+        m_transitions = PS_Helper::Transitions_Get().size();
+    }
+    // Called for each message 1 as it is delivered.
+    bool IsAnnouncement()
+    {
+        const size_t transitions = PS_Helper::Transitions_Get().size();
+        std::lock_guard<std::mutex> hold(m_mutex);
+        const bool announced = transitions != m_transitions;
+        m_transitions = transitions;
+        return announced;
+    }
+
+private:
+    std::mutex m_mutex;
+    size_t m_transitions = 0;
+};
+
+// The clean percent read at each of the runner's printer-status messages (bus message 1), in order. The
+// runner writes the percent and then posts the message on its own thread, where the bus delivers it.
 class PercentRecorder
 {
 public:
@@ -48,6 +74,7 @@ public:
             std::lock_guard<std::mutex> hold(m_mutex);
             m_values.clear();
         }
+        m_announcements.Reset();
         CM_Helper::Callback_Add(this, &PercentRecorder::OnMessage);
     }
     void Stop() { CM_Helper::Callback_Remove(this, &PercentRecorder::OnMessage); }
@@ -60,9 +87,9 @@ public:
 private:
     static bool OnMessage(void* context, EBrannochId id, const unsigned char*, unsigned int)
     {
-        if (id == EBrannochId::Fallowmere_Changed)
+        auto* self = static_cast<PercentRecorder*>(context);
+        if (id == EBrannochId::Fallowmere_Changed && !self->m_announcements.IsAnnouncement())
         {
-            auto* self = static_cast<PercentRecorder*>(context);
             const float percent = PWC_Helper::clean_percent_get();
             std::lock_guard<std::mutex> hold(self->m_mutex);
             self->m_values.push_back(percent);
@@ -72,6 +99,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<float> m_values;
+    StatusAnnouncementFilter m_announcements;
 };
 
 // Shared by both link fixtures.

@@ -291,16 +291,13 @@ void BottomStatus_Control::Tick()
     const SCB_CommonData& common = Fendrake::CommonBasic().CommonData();
 
     // The status library cannot see the board: the tick that watches for an offline printer tells it
-    // how the link stands, and a lost board reads Offline in every step below. A board lost or back
-    // is announced as any status change is, so that the window's bars follow at once.
+    // how the link stands, and a lost board reads Offline in every step below. The library announces
+    // a board lost or back as any status change, so that the window's bars follow at once.
     if (device.boardLink)
     {
         const std::optional<bool> answering = device.boardLink();
-        if (answering && PS_Helper::BoardLink_Set(*answering))
-        {
-            const EFallowmere now = PS_Helper::Fallowmere_Get();
-            CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &now, sizeof(now));
-        }
+        if (answering)
+            PS_Helper::BoardLink_Set(*answering);
     }
 
     // 1. Spit: the setting on network machines, the board otherwise.

@@ -190,8 +190,8 @@ bool MainFrameWnd::Initialize_BottomStatus()
     m_bottomStatus->connect_RunAction([this](int action, BottomStatus_Control* sender, void* param) {
         return BottomStatus_Control_RunAction(action, sender, param);
     });
-    // The status bar follows a print's start, reports and end, which nothing announces as a status
-    // change; the toolbar's buttons follow the status it shows, not a second later.
+    // The toolbar's buttons follow the status the status bar shows as well as bus message 1: a safety
+    // net for a message lost with a cleared bus queue.
     if (m_toolbar)
         m_bottomStatus->StatusShown_Set([toolbar = m_toolbar, alive = m_toolbar->lifetime_get()] {
             if (alive.lock())

@@ -257,7 +257,8 @@ void MainWnd_Toolbar::Notify(DuiLib::TNotifyUI& msg)
     }
     if (msg.sType == DUI_MSGTYPE_TIMER)
     {
-        // Only the status library's changes that nobody announced: the buttons follow them here.
+        // Safety net: the buttons follow the status through bus message 1, which the status library
+        // posts at every change; a full bus queue may still have been cleared, message 1 with it.
         if (msg.pSender == this && msg.wParam == TimerId)
             Status_Follow();
         return;

@@ -55,9 +55,9 @@ public:
     bool Initialize_Layout();
     // Enables and shows the buttons for the current printer status; always true.
     bool Update_Button_Enable();
-    // The same, only when the status is not the one the buttons were set for: the one-second tick,
-    // and every status the status bar shows (a print's start, reports and end, which nothing
-    // announces as a status change); always true.
+    // The same, only when the status is not the one the buttons were set for: the one-second tick and
+    // every status the status bar shows, a safety net beside bus message 1 (a cleared bus queue loses
+    // the message); always true.
     bool Status_Follow();
     void Notify(DuiLib::TNotifyUI& msg) override;
     // The jog buttons' press and release (a DuiLib TEventUI*).
