@@ -10,7 +10,9 @@ CORVANTA_TEST_BOXES and LUMBREL_HOST_TEST_ABOUT.
 
     desktop_check.py CASE --program PATH --machine DIR --shots DIR
 
-CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog.
+CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog, and the ends on SIGTERM
+with a file dialog open (corvanta-add-dialog-sigterm, lumbrel-add-job-sigterm) and the toolbar's Clean on a
+machine without cleaning lists (corvanta-clean-without-list).
 Every wait polls the server for the state it needs, up to a deadline."""
 import argparse
 import ctypes
@@ -416,23 +418,38 @@ def case_corvanta_main(desk, args, start):
     desk.matches_grab(main, "main")
 
 
+def corvanta_click_until(desk, main, offset, what, shown):
+    """Clicks the main window at the offset from its top left until shown() gives the window it
+    opened: a click while the start-up's progress overlay covers the window does nothing."""
+    x0, y0, _, _ = desk.x.geometry(main)
+    state = {"next": 0.0}
+
+    def opened():
+        window = shown()
+        if window:
+            return window
+        if time.monotonic() >= state["next"]:
+            desk.xdotool("mousemove", x0 + offset[0], y0 + offset[1], "click", "1")
+            state["next"] = time.monotonic() + 2.0
+        return None
+    return desk.wait(what, opened)
+
+
+# The toolbar's Clean and Spit buttons, from the main window's top left.
+CORVANTA_CLEAN = (626, 80)
+CORVANTA_SPIT = (740, 80)
+
+
+def corvanta_add_dialog(desk, main):
+    """The file dialog of the toolbar's Add button, the first at the main window's top left."""
+    return corvanta_click_until(desk, main, (55, 80), "the file dialog", lambda: (named(desk, "Open") or [None])[-1])
+
+
 def case_corvanta_add_dialog(desk, args, start):
     main = corvanta(desk, args, start, {})
     desk.painted(main, "main")
     x0, y0, _, _ = desk.x.geometry(main)
-    state = {"next": 0.0}
-
-    def dialog_open():
-        dialogs = named(desk, "Open")
-        if dialogs:
-            return dialogs[-1]
-        # The toolbar's Add button, the first at the main window's top left; a click while the
-        # start-up's progress overlay covers the window does nothing, so it is clicked again.
-        if time.monotonic() >= state["next"]:
-            desk.xdotool("mousemove", x0 + 55, y0 + 80, "click", "1")
-            state["next"] = time.monotonic() + 2.0
-        return None
-    dialog = desk.wait("the file dialog", dialog_open)
+    dialog = corvanta_add_dialog(desk, main)
     desk.matches_grab(dialog, "add-dialog")
     expect(top_window(desk) == dialog, "the file dialog is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
     # A click on the main window's Add button again: the dialog stays above it, and the main window
@@ -503,11 +520,108 @@ def case_lumbrel_main_dialog(desk, args, start):
            % [hex(w) for w in desk.x.stacking()])
 
 
+def info_log(start):
+    """What the program wrote to its Info log so far."""
+    log = ""
+    for path in sorted(glob.glob(os.path.join(start, "Log", "Info", "*.log"))):
+        with open(path, "rb") as f:
+            log += f.read().decode("utf-8", "replace")
+    return log
+
+
+def leaks_of_the_desktop(start):
+    """The environment that keeps the leak check to the program's own code: the X desktop's
+    libraries (D-Bus, fonts) keep memory to the end of a process, and the GL drivers, which widgets
+    do not need, are not loaded (their stacks cannot be told once they are unloaded)."""
+    path = os.path.join(start, "lsan.supp")
+    with open(path, "w") as f:
+        f.write("leak:libdbus-1.so\nleak:libQt5DBus.so\nleak:libfontconfig.so\n")
+    return {"LSAN_OPTIONS": "suppressions=%s:print_suppressions=0" % path, "QT_XCB_GL_INTEGRATION": "none"}
+
+
+def ended_by_sigterm(desk, start, released_lines):
+    """SIGTERM to the program: it ends with 0 within the usual bound, its stack released (the
+    lines of its Info log), and no sanitizer report in its output."""
+    desk.program.send_signal(signal.SIGTERM)
+    try:
+        code = desk.program.wait(60)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the program did not end within 60 s of SIGTERM")
+    desk.log.flush()
+    with open(os.path.join(start, "program.log"), "rb") as f:
+        output = f.read().decode("utf-8", "replace")
+    for report in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+        expect(report not in output, "a sanitizer report: %s" % output[output.find(report):][:2000])
+    expect(code == 0, "the program ended with %s after SIGTERM" % code)
+    log = info_log(start)
+    for line in released_lines:
+        expect(line in log, "the Info log lacks \"%s\"" % line)
+
+
+def case_corvanta_add_dialog_sigterm(desk, args, start):
+    main = corvanta(desk, args, start, leaks_of_the_desktop(start))
+    desk.painted(main, "main")
+    dialog = corvanta_add_dialog(desk, main)
+    desk.painted(dialog, "add-dialog")
+    ended_by_sigterm(desk, start, ("a signal asks the program to end", "DLLP_Helper::UnInitialize : End", "the program ends"))
+
+
+def case_corvanta_clean_without_list(desk, args, start):
+    # The machine without cleaning lists: the toolbar's Clean has nothing to offer.
+    for path in glob.glob(os.path.join(start, "AssemblyData", "*", "PWCConfigTool.xml")):
+        os.remove(path)
+    main = corvanta(desk, args, start, {})
+    desk.painted(main, "main")
+    # The machine's start-up covers the window with its progress, which takes clicks, until it ends.
+    desk.wait("the machine's start-up to end", lambda: "thread Machine_Initialize ended" in info_log(start), START_DEADLINE_S)
+    x0, y0, _, _ = desk.x.geometry(main)
+    boxes = lambda: named(desk, "MessageBox")
+    expect(not boxes(), "a box before the Clean click")
+    box = corvanta_click_until(desk, main, CORVANTA_CLEAN, "the box of a Clean click", lambda: (boxes() or [None])[0])
+    desk.painted(box, "no-cleaning-list")
+    # One click on Spit: its question is on the screen, no invisible popup took the click.
+    desk.xdotool("mousemove", x0 + CORVANTA_SPIT[0], y0 + CORVANTA_SPIT[1], "click", "1")
+    question = desk.wait("Spit's question after the first click", lambda: ([w for w in boxes() if w != box] or [None])[0], 10)
+    desk.painted(question, "spit-question")
+    desk.screen_shot("clean-then-spit")
+
+
+# The Qt front end's Add Job button on its tool bar, from the main window's top left.
+LUMBREL_ADD_JOB = (43, 43)
+
+
+def case_lumbrel_add_job_sigterm(desk, args, start):
+    desk.start([args.program, "--window", "app"], start, dict(leaks_of_the_desktop(start), PRINTER_EMULATOR="1"),
+               "LUMBREL_HOST_GRAB")
+    # The main window, not the wait dialog of the start: the one as wide as its 1024 pixels at least.
+    main = desk.wait("the main window", lambda: ([w for w in desk.x.stacking() if desk.x.geometry(w)[2] >= 1024] or [None])[0],
+                     START_DEADLINE_S)
+    desk.painted(main, "main")
+    x0, y0, _, _ = desk.x.geometry(main)
+    state = {"next": 0.0}
+
+    def dialog_open():
+        # The Add Job file dialog is made with the main window as its parent: transient for it.
+        for window in desk.x.stacking():
+            if transient_for(desk, window) == main:
+                return window
+        if time.monotonic() >= state["next"]:
+            desk.xdotool("mousemove", x0 + LUMBREL_ADD_JOB[0], y0 + LUMBREL_ADD_JOB[1], "click", "1")
+            state["next"] = time.monotonic() + 2.0
+        return None
+    dialog = desk.wait("the Add Job dialog", dialog_open)
+    desk.painted(dialog, "add-job-dialog")
+    ended_by_sigterm(desk, start, ("Server_ExternalCommunicate_Exit", "lumbrel_host: ended"))
+
+
 CASES = {
     "corvanta-main": case_corvanta_main,
     "corvanta-add-dialog": case_corvanta_add_dialog,
     "corvanta-two-boxes": case_corvanta_two_boxes,
     "lumbrel-main-dialog": case_lumbrel_main_dialog,
+    "corvanta-add-dialog-sigterm": case_corvanta_add_dialog_sigterm,
+    "corvanta-clean-without-list": case_corvanta_clean_without_list,
+    "lumbrel-add-job-sigterm": case_lumbrel_add_job_sigterm,
 }
 
 
