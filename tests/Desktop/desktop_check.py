@@ -581,7 +581,7 @@ def case_corvanta_clean_without_list(desk, args, start):
     desk.painted(box, "no-cleaning-list")
     # One click on Spit: its question is on the screen, no invisible popup took the click.
     desk.xdotool("mousemove", x0 + CORVANTA_SPIT[0], y0 + CORVANTA_SPIT[1], "click", "1")
-    question = desk.wait("Spit's question after the first click", lambda: ([w for w in boxes() if w != box] or [None])[0], 10)
+    question = desk.wait("Spit's question after the first click", lambda: ([w for w in boxes() if w != box] or [None])[0])
     desk.painted(question, "spit-question")
     desk.screen_shot("clean-then-spit")
 
