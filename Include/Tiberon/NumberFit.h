@@ -40,6 +40,12 @@ inline bool double_2_int32(double value, int32_t& out)
     return true;
 }
 
+// The value truncated toward zero, when that integer is a 32-bit one.
+inline bool double_truncated_2_int32(double value, int32_t& out)
+{
+    return std::isfinite(value) && double_2_int32(std::trunc(value), out);
+}
+
 inline bool int64_2_int32(int64_t value, int32_t& out)
 {
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())

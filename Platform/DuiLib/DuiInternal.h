@@ -306,8 +306,15 @@ public:
     // Places the widget at the control's window rectangle, relative to the parent's widget.
     void Geometry_Apply();
     void Parent_Apply();
+    // Both give the keyboard focus to the window first (Focus_Leave) when the control is hidden or
+    // disabled.
     void Visibility_Apply();
     void MouseInput_Apply();
+    // When the widget (or one inside it) holds its window's keyboard focus, the window's own widget
+    // takes it: a hidden or disabled control loses the focus to nothing, as the platform's controls
+    // do. The toolkit would pass it on along the tab chain, and an edit that gets it so selects its
+    // whole text. Focus moves by the operator (a click, Tab) do not come here.
+    void Focus_Leave();
     // Enabled here and in every ancestor.
     bool IsEffectivelyEnabled() const;
     bool IsEffectivelyVisible() const;
@@ -595,13 +602,24 @@ public:
     std::shared_ptr<SModalState> m_modal;
     bool m_destroying = false;
     std::shared_ptr<SWindowLife> m_life;
+    // The toolkit dialogs whose loops run over this window (FileDialog_Run), and a destruction that
+    // came meanwhile: it waits until their loops have returned (the rule in UIServices.h).
+    std::vector<QPointer<QWidget>> m_dialogs;
+    bool m_destroyDeferred = false;
+    bool m_destroyDeferredFinal = false;
 
     // Runs a message: filters first (pre-filters, then the manager's), then HandleMessage unless one
     // handled it.
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
     // Destroys the window: owned windows first, the lost release, the modal loop's end, the handle,
-    // and last OnFinalMessage (after which the object may be gone).
-    void Destroy(bool callFinal);
+    // and last OnFinalMessage (after which the object may be gone). While a toolkit dialog of the
+    // window or of one it owns runs its loop, the dialogs end as cancelled and the destruction is
+    // carried out once their loops have returned; objectGoing (the window object's destructor, which
+    // cannot wait) takes the dialogs out of the window's widget instead, so that they are not freed
+    // under their loops.
+    void Destroy(bool callFinal, bool objectGoing = false);
+    // True while a toolkit dialog of this window or of a window it owns runs its loop.
+    bool Dialogs_Running() const;
 };
 
 namespace detail
@@ -618,6 +636,20 @@ void Modal_Pop(CWindowWnd* window);
 void Modal_Notify(CWindowWnd* window, bool entered);
 // Queues fn on the UI thread (the pump object); false without an application.
 bool Ui_Post(std::function<void()> fn);
+// Held on the stack around a toolkit dialog's loop over the owner window: the dialog is the window's
+// while it runs; at its end a destruction of a window that waited for it is queued.
+class CDialogRun
+{
+public:
+    CDialogRun(HWND owner, QWidget* dialog);
+    ~CDialogRun();
+    CDialogRun(const CDialogRun&) = delete;
+    CDialogRun& operator=(const CDialogRun&) = delete;
+
+private:
+    HWND m_owner;
+    QWidget* m_dialog;
+};
 // Held on the stack around every call of the layer into a window's handlers (its messages, its paint
 // manager's notifications, its controls' events): a window object that is to free itself meanwhile
 // is freed when the outermost scope ends. Null or a manager without a window: holds nothing.

@@ -107,6 +107,8 @@ void CControlImpl::Visibility_Apply()
     if (!w)
         return;
     const bool show = m_visible && w->parentWidget() != nullptr;
+    if (!show)
+        Focus_Leave();
     if (w->isVisibleTo(w->parentWidget()) != show || w->isHidden() == show)
         w->setVisible(show);
     if (show && m_float)
@@ -116,8 +118,29 @@ void CControlImpl::Visibility_Apply()
 
 void CControlImpl::MouseInput_Apply()
 {
-    if (m_widget && m_native)
-        m_widget->setEnabled(IsEffectivelyEnabled());
+    if (!m_widget)
+        return;
+    const bool enabled = IsEffectivelyEnabled();
+    if (!enabled)
+        Focus_Leave();
+    if (m_native)
+        m_widget->setEnabled(enabled);
+}
+
+void CControlImpl::Focus_Leave()
+{
+    QWidget* w = m_widget;
+    if (!w)
+        return;
+    QWidget* window = w->window();
+    if (window == w)
+        return;
+    QWidget* focus = window->focusWidget();
+    if (!focus || (focus != w && !w->isAncestorOf(focus)))
+        return;
+    // An edit's "killfocus" reaches its page now; what its handlers remove waits.
+    detail::CDispatchScope scope;
+    window->setFocus(Qt::OtherFocusReason);
 }
 
 bool CControlImpl::IsEffectivelyEnabled() const

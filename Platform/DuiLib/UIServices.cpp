@@ -633,7 +633,13 @@ bool FileDialog_Run(HWND owner, const SFileDialogRequest& request, std::vector<s
         dialog.setNameFilters(filters);
     if (!request.defaultSuffix.empty())
         dialog.setDefaultSuffix(detail::ToQ(request.defaultSuffix));
-    if (dialog.exec() != QDialog::Accepted)
+    int result = QDialog::Rejected;
+    {
+        // The owner is not destroyed while the loop runs (the rule in the header).
+        const detail::CDialogRun run(window ? owner : nullptr, &dialog);
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted)
         return false;
     for (const QString& f : dialog.selectedFiles())
         chosen.push_back(detail::FromQ(f));

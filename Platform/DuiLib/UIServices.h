@@ -38,6 +38,11 @@ struct SPopupMenuItem
 bool PopupMenu_Show(HWND owner, POINT clientPoint, std::vector<SPopupMenuItem> items, std::function<void(int chosenId)> chosen);
 
 // A file dialog of the toolkit (never the platform's native one), run modally over owner.
+// The layer's rule for a toolkit dialog over a window: no window is destroyed while such a dialog's
+// loop runs over it or over a window it owns. A destruction that comes meanwhile (a confirmed close,
+// the program's signal) ends the dialog as cancelled and is carried out once its loop has returned
+// and the handler that ran it with it; the window object's own destructor, which cannot wait, takes
+// the dialog out of its widget, so the dialog is freed only by its own frame.
 struct SFileDialogRequest
 {
     bool save = false;

@@ -3,6 +3,7 @@
 #include "DuiInternal.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
@@ -372,10 +373,93 @@ LRESULT CWindowImpl::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
     return owner->HandleMessage(msg, wParam, lParam);
 }
 
-void CWindowImpl::Destroy(bool callFinal)
+bool CWindowImpl::Dialogs_Running() const
+{
+    for (const QPointer<QWidget>& dialog : m_dialogs)
+    {
+        if (dialog)
+            return true;
+    }
+    if (!m_hwnd)
+        return false;
+    for (CWindowImpl* w : detail::Windows_OwnedBy(m_hwnd))
+    {
+        if (w != this && w->Dialogs_Running())
+            return true;
+    }
+    return false;
+}
+
+namespace
+{
+// Ends the toolkit dialogs of the window and of the windows it owns as cancelled; their loops
+// return once the current event has been handled.
+void window_DialogsReject(CWindowImpl* window, bool detach)
+{
+    for (const QPointer<QWidget>& dialog : window->m_dialogs)
+    {
+        if (auto* running = qobject_cast<QDialog*>(dialog.data()))
+        {
+            running->reject();
+            // Out of the widget that goes now: the dialog's own frame frees it.
+            if (detach)
+                running->setParent(nullptr);
+        }
+    }
+    for (CWindowImpl* w : detail::Windows_OwnedBy(window->m_hwnd))
+    {
+        if (w != window)
+            window_DialogsReject(w, false);
+    }
+}
+} // namespace
+
+namespace detail
+{
+CDialogRun::CDialogRun(HWND owner, QWidget* dialog) : m_owner(owner), m_dialog(dialog)
+{
+    if (CWindowImpl* window = Window_Find(owner))
+        window->m_dialogs.emplace_back(dialog);
+}
+
+CDialogRun::~CDialogRun()
+{
+    if (CWindowImpl* window = Window_Find(m_owner))
+        std::erase_if(window->m_dialogs, [this](const QPointer<QWidget>& d) { return !d || d.data() == m_dialog; });
+    // A window that waited for the loop goes after the handler that ran the dialog has returned.
+    Ui_Post([] {
+        // Looked up by handle each time: one destruction may take others with it.
+        std::vector<HWND> waiting;
+        for (CWindowImpl* w : Windows_All())
+        {
+            if (w->m_destroyDeferred)
+                waiting.push_back(w->m_hwnd);
+        }
+        for (HWND hwnd : waiting)
+        {
+            CWindowImpl* w = Window_Find(hwnd);
+            if (w && w->m_destroyDeferred && !w->Dialogs_Running())
+                w->Destroy(w->m_destroyDeferredFinal);
+        }
+    });
+}
+} // namespace detail
+
+void CWindowImpl::Destroy(bool callFinal, bool objectGoing)
 {
     if (m_destroying || !m_hwnd)
         return;
+    if (Dialogs_Running())
+    {
+        window_DialogsReject(this, objectGoing);
+        if (!objectGoing)
+        {
+            m_destroyDeferred = true;
+            m_destroyDeferredFinal = m_destroyDeferredFinal || callFinal;
+            return;
+        }
+    }
+    m_destroyDeferred = false;
     m_destroying = true;
     detail::CDispatchScope scope;
     const HWND hwnd = m_hwnd;
@@ -436,7 +520,7 @@ CWindowWnd::CWindowWnd() : m_impl(std::make_unique<CWindowImpl>(this)) {}
 CWindowWnd::~CWindowWnd()
 {
     if (m_impl->m_hwnd)
-        m_impl->Destroy(false);
+        m_impl->Destroy(false, true);
     m_impl->m_life->window = nullptr;
     m_impl->m_life->deletePending = false;
 }
@@ -676,7 +760,7 @@ WindowImplBase::~WindowImplBase()
 {
     // The window goes before the paint manager and its controls.
     if (m_impl->m_hwnd)
-        m_impl->Destroy(false);
+        m_impl->Destroy(false, true);
     m_impl->m_manager = nullptr;
 }
 

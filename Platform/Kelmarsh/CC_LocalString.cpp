@@ -547,6 +547,7 @@ constexpr SStringResource g_ownStrings[] = {
     {1100, L"Give the print-start signal at the machine to begin"},
     {1101, L"Refresh"},
     {1102, L"Printed area statistics"},
+    {1200, L"No cleaning procedure is configured"}, // the main program's Clean without a cleaning list
     {1250, L"Network"},
     {1251, L"Ready"},
     {1252, L"Register monitor"},

@@ -162,6 +162,18 @@ void MenuWnd_Custom::ShowWindow(bool bShow, bool)
     };
     markShown(this);
     const std::weak_ptr<const int> alive = m_internal->alive;
+    if (m_popupItems.empty())
+    {
+        // Nothing to choose: no popup, which would take the next click unseen; the menu ends as a
+        // dismissed one does, after the caller's call has returned.
+        KLOG(Info) << "a menu without items is not opened";
+        if (!DuiLib::UiThread_Post([this, alive] {
+                if (alive.lock())
+                    menuWnd_finish();
+            }))
+            menuWnd_finish();
+        return;
+    }
     const bool shown = DuiLib::PopupMenu_Show(m_window, m_point, m_popupItems, [this, alive](int chosenId) {
         if (!alive.lock())
             return;

@@ -26,7 +26,8 @@ public:
     // Builds the items (MenuItemParam_prepare, sub-menus through subMenu_apply) for a menu at point, in
     // the client coordinates of window; ShowWindow then opens it. False (logged) without a window.
     bool CreateMenu(HWND window, POINT point);
-    // Opens the menu (show true) or dismisses it (false); returns at once.
+    // Opens the menu (show true) or dismisses it (false); returns at once. A menu without items opens
+    // no popup and ends as a dismissed one, once the call has returned.
     void ShowWindow(bool bShow = true, bool bTakeFocus = true);
 
     // Adds an item while the menu is being built; false (logged) once it has been opened.

@@ -13,7 +13,9 @@ reports the window's state for a print through the tool bar.
 
 CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog, lumbrel-sigterm-printing,
 lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (these four on the start folder that
---seed PROGRAM seeds, as scripts/run seeds run/), lumbrel-print-pause.
+--seed PROGRAM seeds, as scripts/run seeds run/), lumbrel-print-pause, and the ends on SIGTERM with a
+file dialog open (corvanta-add-dialog-sigterm, lumbrel-add-job-sigterm) and the toolbar's Clean on a
+machine without cleaning lists (corvanta-clean-without-list).
 Every wait polls the server for the state it needs, up to a deadline."""
 import argparse
 import ctypes
@@ -423,23 +425,40 @@ def case_corvanta_main(desk, args, start):
     desk.matches_grab(main, "main")
 
 
+def click_until(desk, main, offset, what, shown, deadline=DEADLINE_S):
+    """Clicks the main window at the offset from its top left until shown() gives the window it
+    opened: a click while the start-up's progress overlay covers the window does nothing."""
+    x0, y0, _, _ = desk.x.geometry(main)
+    state = {"next": 0.0}
+
+    def opened():
+        window = shown()
+        if window:
+            return window
+        if time.monotonic() >= state["next"]:
+            desk.xdotool("mousemove", x0 + offset[0], y0 + offset[1], "click", "1")
+            state["next"] = time.monotonic() + 2.0
+        return None
+    return desk.wait(what, opened, deadline)
+
+
+# The toolbar's Clean and Spit buttons, from the main window's top left.
+CORVANTA_CLEAN = (626, 80)
+
+
+CORVANTA_SPIT = (740, 80)
+
+
+def corvanta_add_dialog(desk, main):
+    """The file dialog of the toolbar's Add button, the first at the main window's top left."""
+    return click_until(desk, main, (55, 80), "the file dialog", lambda: (named(desk, "Open") or [None])[-1])
+
+
 def case_corvanta_add_dialog(desk, args, start):
     main = corvanta(desk, args, start, {})
     desk.painted(main, "main")
     x0, y0, _, _ = desk.x.geometry(main)
-    state = {"next": 0.0}
-
-    def dialog_open():
-        dialogs = named(desk, "Open")
-        if dialogs:
-            return dialogs[-1]
-        # The toolbar's Add button, the first at the main window's top left; a click while the
-        # start-up's progress overlay covers the window does nothing, so it is clicked again.
-        if time.monotonic() >= state["next"]:
-            desk.xdotool("mousemove", x0 + 55, y0 + 80, "click", "1")
-            state["next"] = time.monotonic() + 2.0
-        return None
-    dialog = desk.wait("the file dialog", dialog_open)
+    dialog = corvanta_add_dialog(desk, main)
     desk.matches_grab(dialog, "add-dialog")
     expect(top_window(desk) == dialog, "the file dialog is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
     # A click on the main window's Add button again: the dialog stays above it, and the main window
@@ -565,8 +584,10 @@ def no_leak_check():
     return {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
 
 
-def ends_on_signal(desk, what):
-    """SIGTERM to the program: it ends with 0 within the bound, its windows gone from the screen."""
+def ends_on_signal(desk, what, start=None, released_lines=()):
+    """SIGTERM to the program: it ends with 0 within the bound, its windows gone from the screen;
+    with its start folder given, no sanitizer report in its output and its stack released (the lines
+    of its Info log)."""
     desk.program.send_signal(signal.SIGTERM)
     try:
         desk.program.wait(END_DEADLINE_S)
@@ -576,7 +597,16 @@ def ends_on_signal(desk, what):
             what, END_DEADLINE_S, [desk.x.text_property(w, "WM_NAME") for w in desk.x.stacking()]))
     code = desk.program.returncode
     desk.program = None
+    if start is not None:
+        desk.log.flush()
+        with open(os.path.join(start, "program.log"), "rb") as f:
+            output = f.read().decode("utf-8", "replace")
+        for report in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+            expect(report not in output, "%s: a sanitizer report: %s" % (what, output[output.find(report):][:2000]))
     expect(code == 0, "%s: the program ended with %s after SIGTERM" % (what, code))
+    log = info_log(start) if start is not None else ""
+    for line in released_lines:
+        expect(line in log, "%s: the Info log lacks \"%s\"" % (what, line))
     desk.wait("its windows to go", lambda: not desk.x.stacking())
 
 
@@ -629,22 +659,15 @@ def case_lumbrel_frame(desk, args, start):
     desk.screen_shot("frame")
 
 
+def lumbrel_add_job_dialog(desk, main):
+    """The file dialog of the tool bar's Add Job button, the first under the menu bar."""
+    return click_until(desk, main, ADD_JOB_BUTTON, "the Add Job dialog", lambda: owned_by(desk, main), START_DEADLINE_S)
+
+
 def case_lumbrel_add_job(desk, args, start):
     main = lumbrel(desk, args, start, {})
     desk.painted(main, "main")
-    x0, y0, _, _ = desk.x.geometry(main)
-    state = {"next": 0.0}
-
-    def dialog_open():
-        dialog = owned_by(desk, main)
-        if dialog:
-            return dialog
-        # The tool bar's Add Job button, the first under the menu bar.
-        if time.monotonic() >= state["next"]:
-            desk.xdotool("mousemove", x0 + ADD_JOB_BUTTON[0], y0 + ADD_JOB_BUTTON[1], "click", "1")
-            state["next"] = time.monotonic() + 2.0
-        return None
-    dialog = desk.wait("the Add Job dialog", dialog_open, START_DEADLINE_S)
+    dialog = lumbrel_add_job_dialog(desk, main)
     desk.painted(dialog, "add-job")
     # The listing takes a click; typing a name there selects the listed file of that name (and only a
     # listed one), which the Open answer then adds as the job.
@@ -752,6 +775,51 @@ def case_lumbrel_print_pause(desk, args, start):
     expect(float(ended["progress"]) == 100.0, "the print ended at %s %%" % ended["progress"])
     desk.shot(main, "ended")
 
+def leaks_of_the_desktop(start):
+    """The environment that keeps the leak check to the program's own code: the X desktop's
+    libraries (D-Bus, fonts) keep memory to the end of a process, and the GL drivers, which widgets
+    do not need, are not loaded (their stacks cannot be told once they are unloaded)."""
+    path = os.path.join(start, "lsan.supp")
+    with open(path, "w") as f:
+        f.write("leak:libdbus-1.so\nleak:libQt5DBus.so\nleak:libfontconfig.so\n")
+    return {"LSAN_OPTIONS": "suppressions=%s:print_suppressions=0" % path, "QT_XCB_GL_INTEGRATION": "none"}
+
+
+def case_corvanta_add_dialog_sigterm(desk, args, start):
+    main = corvanta(desk, args, start, leaks_of_the_desktop(start))
+    desk.painted(main, "main")
+    dialog = corvanta_add_dialog(desk, main)
+    desk.painted(dialog, "add-dialog")
+    ends_on_signal(desk, "the Add dialog open", start, ("a signal asks the program to end", "DLLP_Helper::UnInitialize : End", "the program ends"))
+
+
+def case_corvanta_clean_without_list(desk, args, start):
+    # The machine without cleaning lists: the toolbar's Clean has nothing to offer.
+    for path in glob.glob(os.path.join(start, "AssemblyData", "*", "PWCConfigTool.xml")):
+        os.remove(path)
+    main = corvanta(desk, args, start, {})
+    desk.painted(main, "main")
+    # The machine's start-up covers the window with its progress, which takes clicks, until it ends.
+    desk.wait("the machine's start-up to end", lambda: "thread Machine_Initialize ended" in info_log(start), START_DEADLINE_S)
+    x0, y0, _, _ = desk.x.geometry(main)
+    boxes = lambda: named(desk, "MessageBox")
+    expect(not boxes(), "a box before the Clean click")
+    box = click_until(desk, main, CORVANTA_CLEAN, "the box of a Clean click", lambda: (boxes() or [None])[0])
+    desk.painted(box, "no-cleaning-list")
+    # One click on Spit: its question is on the screen, no invisible popup took the click.
+    desk.xdotool("mousemove", x0 + CORVANTA_SPIT[0], y0 + CORVANTA_SPIT[1], "click", "1")
+    question = desk.wait("Spit's question after the first click", lambda: ([w for w in boxes() if w != box] or [None])[0])
+    desk.painted(question, "spit-question")
+    desk.screen_shot("clean-then-spit")
+
+
+def case_lumbrel_add_job_sigterm(desk, args, start):
+    main = lumbrel(desk, args, start, leaks_of_the_desktop(start))
+    desk.painted(main, "main")
+    desk.painted(lumbrel_add_job_dialog(desk, main), "add-job-dialog")
+    ends_on_signal(desk, "the Add Job dialog open", start, ("Server_ExternalCommunicate_Exit", "lumbrel_host: ended"))
+
+
 
 CASES = {
     "corvanta-main": case_corvanta_main,
@@ -762,9 +830,10 @@ CASES = {
     "lumbrel-frame": case_lumbrel_frame,
     "lumbrel-add-job": case_lumbrel_add_job,
     "lumbrel-sigterm-preferences": case_lumbrel_sigterm_preferences,
-
-
     "lumbrel-print-pause": case_lumbrel_print_pause,
+    "corvanta-add-dialog-sigterm": case_corvanta_add_dialog_sigterm,
+    "corvanta-clean-without-list": case_corvanta_clean_without_list,
+    "lumbrel-add-job-sigterm": case_lumbrel_add_job_sigterm,
 }
 
 

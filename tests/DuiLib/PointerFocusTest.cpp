@@ -1,9 +1,12 @@
 // A window just shown: the first move of the mouse onto a control enters it (the hot look comes at
-// once), and nothing has the keyboard focus until the user or the page gives it.
+// once), and nothing has the keyboard focus until the user or the page gives it; a focused control
+// that is hidden or disabled gives the focus back to its window.
 #include "UiTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -158,5 +161,72 @@ TEST(PointerAndFocus, AReleaseAfterThePressedWindowWasDeleted)
         });
         ASSERT_TRUE(click(page.buttons[0]));
         EXPECT_EQ(clicks, 1);
+    }
+}
+
+// A control that holds the keyboard focus and is then hidden or disabled loses it to its window: no
+// other control takes it (along the toolkit's tab chain the next edit would, with its whole text
+// selected), no edit shows a selection, and a typed digit changes no field. A click focuses as ever.
+TEST(PointerAndFocus, AHiddenOrDisabledControlLosesTheFocusToItsWindow)
+{
+    enum class EKind
+    {
+        Button,
+        Edit,
+        Check,
+    };
+    const struct
+    {
+        const char* name;
+        EKind kind;
+        bool hide;
+    } rows[] = {
+        {"button hidden", EKind::Button, true}, {"button disabled", EKind::Button, false}, {"edit hidden", EKind::Edit, true},
+        {"edit disabled", EKind::Edit, false},  {"check box hidden", EKind::Check, true},  {"check box disabled", EKind::Check, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        HostWindow host(480, 60);
+        auto* line = new CHorizontalLayoutUI();
+        auto* button = new CButtonUI();
+        button->SetText(L"Pause");
+        auto* edit = new CEditUI();
+        edit->SetText(L"12.5");
+        auto* check = new CCheckBoxUI();
+        check->SetText(L"Loop");
+        // Next in the tab chain after all of them.
+        auto* next = new CEditUI();
+        next->SetText(L"30.0");
+        for (CControlUI* control : std::initializer_list<CControlUI*>{button, edit, check, next})
+        {
+            control->SetFixedWidth(100);
+            control->SetFixedHeight(24);
+            line->Add(control);
+        }
+        host.add(line);
+        host.show();
+        pump();
+        CControlUI* focused = row.kind == EKind::Button ? static_cast<CControlUI*>(button)
+                              : row.kind == EKind::Edit ? static_cast<CControlUI*>(edit)
+                                                        : static_cast<CControlUI*>(check);
+        ASSERT_TRUE(click(focused));
+        ASSERT_TRUE(focused->IsFocused());
+        if (row.hide)
+            focused->SetVisible(false);
+        else
+            focused->SetEnabled(false);
+        pump();
+        EXPECT_TRUE(windowHoldsFocus(host.hwnd()));
+        EXPECT_EQ(host.pm().GetFocus(), nullptr);
+        EXPECT_FALSE(next->IsFocused());
+        EXPECT_EQ(selectedText(edit), L"");
+        EXPECT_EQ(selectedText(next), L"");
+        ASSERT_TRUE(key(host.hwnd(), '5'));
+        EXPECT_EQ(edit->GetText().str(), L"12.5");
+        EXPECT_EQ(next->GetText().str(), L"30.0");
+        // The operator's click still focuses.
+        ASSERT_TRUE(click(next));
+        EXPECT_TRUE(next->IsFocused());
     }
 }

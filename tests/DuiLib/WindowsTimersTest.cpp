@@ -1,10 +1,12 @@
 // Timers on the sped-up clock, posted messages through the filters, modal loops and their close codes,
-// windows opened during a modal loop, and the final message of a self-deleting window.
+// windows opened during a modal loop, the final message of a self-deleting window, and a window closed
+// under a file dialog.
 #include "UiTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "CTiberonClock.h"
@@ -371,6 +373,56 @@ private:
     int& m_frees;
 };
 } // namespace
+
+// A window closed while a file dialog runs its loop over it, or over a window it owns: the dialog ends
+// as cancelled, and the windows go once the loop and the call that ran it have returned. A window
+// object deleted meanwhile cannot wait: its dialog is no longer its widget's and is freed by its own
+// frame.
+TEST(LayerWindows, AWindowClosedUnderAFileDialogGoesAfterTheDialogsLoop)
+{
+    HostWindow host(400, 300);
+    host.show();
+    enum class EEnd
+    {
+        CloseWindow,
+        CloseOwner,
+        DeleteObject,
+    };
+    for (const EEnd end : {EEnd::CloseWindow, EEnd::CloseOwner, EEnd::DeleteObject})
+    {
+        SCOPED_TRACE(static_cast<int>(end));
+        TestDialog* window = windows_Open(host.hwnd(), WS_VISIBLE);
+        TestDialog* owned = end == EEnd::CloseOwner ? windows_Open(window->GetHWND(), WS_VISIBLE) : nullptr;
+        const HWND windowHwnd = window->GetHWND();
+        const HWND ownedHwnd = owned ? owned->GetHWND() : nullptr;
+        expectModal(EModalKind::FileDialog, [&](ModalContext&) {
+            if (end == EEnd::DeleteObject)
+            {
+                delete window;
+                window = nullptr;
+            }
+            else
+                window->Close(1);
+        });
+        SFileDialogRequest request;
+        request.startPath = std::filesystem::current_path().wstring();
+        std::vector<std::wstring> chosen = {L"left over"};
+        EXPECT_FALSE(FileDialog_Run(owned ? ownedHwnd : windowHwnd, request, chosen));
+        EXPECT_TRUE(chosen.empty());
+        if (end != EEnd::DeleteObject)
+        {
+            // Still there when the call returns; gone after it.
+            EXPECT_NE(TestHooks::Window_of(windowHwnd), nullptr);
+            ASSERT_TRUE(waitUntil([&] { return TestHooks::Window_of(windowHwnd) == nullptr; }));
+            EXPECT_EQ(TestHooks::Window_of(ownedHwnd), nullptr);
+            EXPECT_EQ(window->m_closeCalls, 1);
+        }
+        EXPECT_EQ(TestHooks::Window_of(windowHwnd), nullptr);
+        delete owned;
+        delete window;
+        pump();
+    }
+}
 
 // A window that goes from inside the input handling of one of its own controls (a notification, an
 // event delegate) takes its controls with it there and then; the control's own handling stops there

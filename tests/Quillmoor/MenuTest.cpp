@@ -184,6 +184,36 @@ TEST(QuillmoorMenu, AMenuOpenWhenItsWindowClosesIsFreedOnce)
     EXPECT_EQ(actions, std::vector<int>{1});
 }
 
+// A menu without items opens no popup, which would take the next click unseen: it ends as a
+// dismissed menu does, once the call that showed it has returned.
+TEST(QuillmoorMenu, AMenuWithoutItemsOpensNoPopupAndEndsAsDismissed)
+{
+    UiTestKit::HostWindow host;
+    host.show();
+    bool freed = false;
+    struct SEmpty : MenuWnd_Custom
+    {
+        explicit SEmpty(bool& freed) : MenuWnd_Custom(true), m_freed(freed) {}
+        ~SEmpty() override { m_freed = true; }
+        bool& m_freed;
+    };
+    auto* menu = new SEmpty(freed);
+    std::vector<int> actions;
+    menu->connect_RunAction([&actions](int action, WindowImplBase_Custom*, void*) {
+        actions.push_back(action);
+        return true;
+    });
+    ASSERT_TRUE(menu->CreateMenu(host.hwnd(), POINT{20, 30}));
+    EXPECT_TRUE(menu->popupItems_get().empty());
+    const size_t seen = UiTestKit::modalsSeen().size();
+    menu->ShowWindow(true, true);
+    EXPECT_FALSE(freed);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return freed; }));
+    EXPECT_EQ(actions, std::vector<int>{1});
+    // The kit would have met a popup while it waited.
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), seen);
+}
+
 TEST(QuillmoorMenu, TheBaseRefusesADisabledItemAndAMenuWithoutWindow)
 {
     SMenuTest_Log log;

@@ -33,6 +33,14 @@ std::optional<int32_t> ToInt32(double value)
     return out;
 }
 
+std::optional<int32_t> TruncatedToInt32(double value)
+{
+    int32_t out = -1;
+    if (!NumberFit::double_truncated_2_int32(value, out))
+        return std::nullopt;
+    return out;
+}
+
 std::string Name(NumberFit::ERead read)
 {
     switch (read)
@@ -88,36 +96,44 @@ TEST(NumberFit, DoubleToFloatTakesEveryValueThatRoundsToAFiniteFloat)
     }
 }
 
-TEST(NumberFit, DoubleToInt32RoundsHalfAwayFromZeroAndRefusesWhatWouldNotFit)
+// Rounded half away from zero, or truncated toward zero; refused where the result would not fit.
+TEST(NumberFit, DoubleToInt32RoundsHalfAwayFromZeroOrTruncatesAndRefusesWhatWouldNotFit)
 {
     using namespace test_NumberFit;
     const struct
     {
         double value;
-        std::optional<int32_t> expected;
+        std::optional<int32_t> rounded;
+        std::optional<int32_t> truncated;
     } cases[] = {
-        {4567.8, 4568},
-        {2.5, 3},
-        {-2.5, -3},
-        {2147483647.0, INT32_MAX},
-        {2147483647.49, INT32_MAX},
-        {2147483647.5, std::nullopt},
-        {2147483648.0, std::nullopt},
-        {-2147483648.0, INT32_MIN},
-        {-2147483648.49, INT32_MIN},
-        {-2147483648.5, std::nullopt},
-        {-2147483649.0, std::nullopt},
-        {999999999.0 * 1000.0, std::nullopt},
-        {1e308, std::nullopt},
-        {-1e308, std::nullopt},
-        {Inf, std::nullopt},
-        {-Inf, std::nullopt},
-        {NaN, std::nullopt},
-        {std::numeric_limits<double>::denorm_min(), 0},
-        {-0.4, 0},
+        {4567.8, 4568, 4567},
+        {2.5, 3, 2},
+        {-2.5, -3, -2},
+        {2147483647.0, INT32_MAX, INT32_MAX},
+        {2147483647.49, INT32_MAX, INT32_MAX},
+        {2147483647.5, std::nullopt, INT32_MAX},
+        {2147483647.99, std::nullopt, INT32_MAX},
+        {2147483648.0, std::nullopt, std::nullopt},
+        {-2147483648.0, INT32_MIN, INT32_MIN},
+        {-2147483648.49, INT32_MIN, INT32_MIN},
+        {-2147483648.5, std::nullopt, INT32_MIN},
+        {-2147483648.99, std::nullopt, INT32_MIN},
+        {-2147483649.0, std::nullopt, std::nullopt},
+        {999999999.0 * 1000.0, std::nullopt, std::nullopt},
+        {1e308, std::nullopt, std::nullopt},
+        {-1e308, std::nullopt, std::nullopt},
+        {Inf, std::nullopt, std::nullopt},
+        {-Inf, std::nullopt, std::nullopt},
+        {NaN, std::nullopt, std::nullopt},
+        {std::numeric_limits<double>::denorm_min(), 0, 0},
+        {-0.4, 0, 0},
+        {-0.9, -1, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ToInt32(c.value), c.expected) << std::to_string(c.value);
+    {
+        EXPECT_EQ(ToInt32(c.value), c.rounded) << std::to_string(c.value);
+        EXPECT_EQ(TruncatedToInt32(c.value), c.truncated) << std::to_string(c.value);
+    }
 }
 
 TEST(NumberFit, Int64ToInt32KeepsTheInt32Range)

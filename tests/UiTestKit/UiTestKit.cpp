@@ -657,6 +657,21 @@ bool keyUp(HWND hwnd, int virtualKey, unsigned modifiers)
                         [](QWindow* w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyRelease(w, k, m); });
 }
 
+bool windowHoldsFocus(HWND hwnd)
+{
+    QWidget* window = TestHooks::Widget_of(hwnd);
+    return window && QApplication::focusWidget() == window;
+}
+
+std::wstring selectedText(DuiLib::CEditUI* edit)
+{
+    QWidget* widget = TestHooks::Widget_of(edit);
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (!line && widget)
+        line = widget->findChild<QLineEdit*>();
+    return line ? line->selectedText().toStdWString() : std::wstring();
+}
+
 bool deactivate(HWND hwnd)
 {
     QWidget* target = TestHooks::Widget_of(hwnd);

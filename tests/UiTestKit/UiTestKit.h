@@ -103,6 +103,10 @@ bool keyDown(HWND window, int virtualKey, unsigned modifiers = NoModifier);
 bool keyUp(HWND window, int virtualKey, unsigned modifiers = NoModifier);
 // Another window takes the activation, as when the user switches to another program.
 bool deactivate(HWND window);
+// The keyboard focus is the window's own (its widget holds it, no control of the window does).
+bool windowHoldsFocus(HWND window);
+// The text selected in the edit; empty without a selection.
+std::wstring selectedText(DuiLib::CEditUI* edit);
 
 // Look-up below root (root included), depth first in child order: the first control of type T whose
 // text or name is textOrName, or whose text is the local string of stringId. Null when none.

@@ -24,6 +24,11 @@ CleanMenu_Control::CleanMenu_Control(bool selfDelete, SMenuInternalParam* menuIn
 
 CleanMenu_Control::~CleanMenu_Control() = default;
 
+int CleanMenu_Control::ActiveList_Count()
+{
+    return GC_Helper::PWCConfigTool().CleanParam_Count(CleanMenu_ActiveType());
+}
+
 bool CleanMenu_Control::MenuItemParam_prepare()
 {
     KLOG_SCOPE();

@@ -18,6 +18,8 @@ public:
 
     bool MenuItem_Custom_RunAction_Respond(const MenuItem_Custom& item) override;
     bool MenuItemParam_prepare() override;
+    // The number of lists of the active clean type: the items the menu would show.
+    static int ActiveList_Count();
 
 private:
     // The type the items were built from (set by MenuItemParam_prepare).

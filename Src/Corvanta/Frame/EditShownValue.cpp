@@ -89,6 +89,20 @@ std::optional<int32_t> EditShownValue::int32_read(int32_t fallback) const
     return std::nullopt;
 }
 
+std::optional<int32_t> EditShownValue::float_truncated_int32_read(float fallback) const
+{
+    const std::optional<float> typed = float_read(fallback);
+    if (!typed)
+        return std::nullopt;
+    int32_t truncated = 0;
+    if (!NumberFit::double_truncated_2_int32(*typed, truncated))
+    {
+        refuse("beyond a 32-bit integer");
+        return std::nullopt;
+    }
+    return truncated;
+}
+
 float EditShownValue::float_get(float fallback) const
 {
     return float_read(fallback).value_or(static_cast<float>(m_value));

@@ -44,6 +44,9 @@ public:
     // readers give nothing, the getters the reference.
     std::optional<float> float_read(float fallback) const;
     std::optional<int32_t> int32_read(int32_t fallback) const;
+    // A float edit whose value an integer field stores: the float as float_read reads it, truncated
+    // toward zero. A truncated value beyond a 32-bit integer is refused as above.
+    std::optional<int32_t> float_truncated_int32_read(float fallback) const;
     float float_get(float fallback) const;
     int32_t int32_get(int32_t fallback) const;
     // As the pages that read an integer as _wtoi does: the reference while unchanged, else the number

@@ -22,6 +22,7 @@
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "SToolbarButtonParam.h"
+#include "StringUtils.h"
 #include "TarnovelHelper.h"
 #include "ToolbarButtonUI.h"
 
@@ -355,6 +356,16 @@ bool MainWnd_Toolbar::Pop_Context_Menu_Clean()
     {
         KLOG(Error) << "failure: no window for the cleaning menu";
         return false;
+    }
+    // Without a list of the active type the menu would have no items: the operator is told so in a
+    // box of the main window instead.
+    if (CleanMenu_Control::ActiveList_Count() == 0)
+    {
+        const std::wstring text = CC_LocalString().StringResource(NoCleaningList_Text);
+        KLOG(Info) << "Clean: " << StringUtils::wstring_2_string(text);
+        if (!CM_Helper::post_message_Text(text))
+            KLOG(Error) << "failure: the text was not posted";
+        return true;
     }
     auto* menu = new CleanMenu_Control(true);
     const RECT pos = m_clean->GetPos();

@@ -47,6 +47,8 @@ public:
 
     static constexpr UINT TimerId = 1;
     static constexpr UINT TimerPeriod_ms = 1000;
+    // The string table's text of the box a Clean click shows without a cleaning list.
+    static constexpr int32_t NoCleaningList_Text = 1200;
 
     explicit MainWnd_Toolbar(DuiLib::CPaintManagerUI* pm);
     ~MainWnd_Toolbar() override;
@@ -62,7 +64,9 @@ public:
     void Notify(DuiLib::TNotifyUI& msg) override;
     // The jog buttons' press and release (a DuiLib TEventUI*).
     bool OnHandleButtonEvent(void* param);
-    // Opens the cleaning menu below the clean button; false without a window.
+    // Opens the cleaning menu below the clean button; false without a window. Without a cleaning list
+    // of the active type it opens nothing and posts text message 6 (NoCleaningList_Text), which the
+    // main window shows in a box.
     bool Pop_Context_Menu_Clean();
     // An inline bus message (the user-message word and the inline payload).
     bool On_Brannoch_post(uint64_t wParam, int64_t lParam);

@@ -401,10 +401,13 @@ bool HeadSetting_U_Toshiba_WaveControl::Notify_KillFocus(DuiLib::CControlUI* sen
             continue;
         if (!wave.changed())
             return true;
-        const auto value = static_cast<int32_t>(wave.float_get(0.0f));
-        if (!settings.WaveVolTemp_Single_Field_Set(static_cast<int>(c), SWaveVolTemp_Single::Field_WaveValue, static_cast<float>(value)))
+        // A 32-bit value; a refused text (logged by the reader) stores nothing.
+        const std::optional<int32_t> value = wave.float_truncated_int32_read(0.0f);
+        if (!value)
             return false;
-        wave.accept_int32(value);
+        if (!settings.WaveVolTemp_Single_Field_Set(static_cast<int>(c), SWaveVolTemp_Single::Field_WaveValue, static_cast<float>(*value)))
+            return false;
+        wave.accept_int32(*value);
         Settings_Save();
         return true;
     }

@@ -94,6 +94,7 @@ bool Init_Container_Control::create_all_control()
         return Init_SettingInOut_Control_RunAction(action, sender);
     });
     m_pages.push_back(m_settingInOut);
+    ++m_pagesBuilt;
     return true;
 }
 

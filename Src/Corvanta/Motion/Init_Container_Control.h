@@ -34,10 +34,13 @@ public:
     // The pages in creation order (the grid owns them).
     const std::vector<DuiLib::CControlUI*>& pages_get() const { return m_pages; }
     Init_SettingInOut_Control* settingInOut_get() const { return m_settingInOut; }
+    // How many times the pages were built: once with the container, once more with each rebuild.
+    unsigned pagesBuilt_get() const { return m_pagesBuilt; }
 
 private:
     DuiLib::CPaintManagerUI* m_pm;
     std::vector<DuiLib::CControlUI*> m_pages;
     Init_SettingInOut_Control* m_settingInOut = nullptr;
     GridLayoutUI* m_grid = nullptr;
+    unsigned m_pagesBuilt = 0;
 };

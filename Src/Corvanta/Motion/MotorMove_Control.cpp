@@ -214,10 +214,19 @@ bool MotorMove_Control::On_UIData_Changed(DuiLib::CControlUI* sender)
 bool MotorMove_Control::Update_UI_2_ConfigFile()
 {
     KLOG_SCOPE();
+    const std::optional<int32_t> maxFreq = m_speed_Value.int32_read(0);
+    const std::optional<int32_t> minFreq = m_minSpeed_Value.int32_read(0);
+    const std::optional<int32_t> accTime = m_accTime_Value.float_truncated_int32_read(0.0f);
+    // A refused text (logged by its reader) sends and stores nothing of the profile.
+    if (!maxFreq || !minFreq || !accTime)
+    {
+        KLOG(Error) << "failure: the profile is not sent or stored";
+        return false;
+    }
     Info_MotorMove::SCommonData data;
-    data.maxFreq = m_speed_Value.int32_get(0);
-    data.minFreq = m_minSpeed_Value.int32_get(0);
-    data.accTime_ms = static_cast<int32_t>(m_accTime_Value.float_get(0.0f));
+    data.maxFreq = *maxFreq;
+    data.minFreq = *minFreq;
+    data.accTime_ms = *accTime;
     if (!Info_MotorMove::CommonData_set(static_cast<EMotorParamType>(selectedMotorId_get()), data))
     {
         KLOG(Error) << "failure";

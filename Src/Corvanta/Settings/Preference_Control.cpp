@@ -1,5 +1,8 @@
 #include "Preference_Control.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "ButtonUI_Custom.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
@@ -347,9 +350,12 @@ void Preference_Control::Notify(DuiLib::TNotifyUI& msg)
     {
         if (msg.pSender == m_edit_FontSize && m_fontSize_Value.changed())
         {
-            const int stored = Kelmarsh::OptionBasic().FontParam_Get().size;
-            if (m_fontSize_Value.int32_get(stored) != stored)
-                On_UIData_Changed();
+            // A text refused, or one that reads as no change ("abc", "12.5" for the size in use),
+            // leaves the edit showing the size in use.
+            const int inUse = Kelmarsh::OptionBasic().FontParam_Get().size;
+            const std::optional<int32_t> typed = m_fontSize_Value.int32_read(inUse);
+            if (!typed || *typed == inUse || !On_UIData_Changed())
+                m_fontSize_Value.show_int32(Kelmarsh::OptionBasic().FontParam_Get().size);
         }
     }
     else if (msg.sType == DUI_MSGTYPE_ITEMSELECT)

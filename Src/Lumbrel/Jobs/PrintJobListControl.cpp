@@ -139,7 +139,7 @@ PrintJobListControl::PrintJobListControl(QWidget* parent, Qt::WindowFlags flags)
             &PrintJobListControl::printElementManager_DataChanged);
     // The list fires on whatever thread changed a job; the relay only re-emits the signal above, on
     // this widget's thread.
-    m_relay = std::make_unique<PrintJobPanel_Relay>(this, "signal_printElementManager_DataChanged");
+    m_relay = std::make_unique<PrintJobPanel_Relay>(this, &PrintJobListControl::signal_printElementManager_DataChanged);
     auto state = m_relay->State_Get();
     m_managerConnection = std::make_unique<boost::signals2::scoped_connection>(
         Osmiral::PrintElementManager_get().connect_DataChanged([state] { PrintJobPanel_Relay::Post(state); }));

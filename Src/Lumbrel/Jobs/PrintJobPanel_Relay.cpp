@@ -8,13 +8,13 @@ struct PrintJobPanel_Relay::SState
 {
     std::recursive_mutex lock;
     QObject* target = nullptr;
-    const char* slot = nullptr;
+    std::function<void()> call;
 };
 
-PrintJobPanel_Relay::PrintJobPanel_Relay(QObject* target, const char* slot) : m_state(std::make_shared<SState>())
+PrintJobPanel_Relay::PrintJobPanel_Relay(QObject* target, std::function<void()> call) : m_state(std::make_shared<SState>())
 {
     m_state->target = target;
-    m_state->slot = slot;
+    m_state->call = std::move(call);
 }
 
 PrintJobPanel_Relay::~PrintJobPanel_Relay()
@@ -35,12 +35,12 @@ void PrintJobPanel_Relay::Post(const std::shared_ptr<SState>& state)
         // The target's own thread: it cannot be destroyed meanwhile, so the call runs unlocked, at once,
         // as a direct emission would.
         guard.unlock();
-        QMetaObject::invokeMethod(target, state->slot, Qt::DirectConnection);
+        state->call();
         return;
     }
-    // Another thread: queued while the lock keeps the target alive; Qt drops the call if the target is
-    // destroyed before it runs.
-    QMetaObject::invokeMethod(target, state->slot, Qt::QueuedConnection);
+    // Another thread: queued with the target as its context while the lock keeps the target alive;
+    // Qt drops the call if the target is destroyed before it runs.
+    QMetaObject::invokeMethod(target, [call = state->call] { call(); }, Qt::QueuedConnection);
 }
 
 void PrintJobPanel_Relay::Close()

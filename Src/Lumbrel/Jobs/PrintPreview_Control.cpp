@@ -31,7 +31,7 @@ int PrintPreview_Control_Round(double value)
 } // namespace
 
 PrintPreview_Control::PrintPreview_Control(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_relay(std::make_unique<PrintJobPanel_Relay>(this, "printElement_DataChanged")),
+    : QWidget(parent, flags), m_relay(std::make_unique<PrintJobPanel_Relay>(this, &PrintPreview_Control::printElement_DataChanged)),
       m_region(std::make_unique<SRegionConfig>())
 {
     new QGridLayout(this);

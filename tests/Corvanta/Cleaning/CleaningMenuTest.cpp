@@ -46,7 +46,10 @@ TEST_F(CleaningMenu, ItemsAreTheListsOfTheActiveCleanType)
         ToolbarHost toolbar;
         CountedMenu* menu = toolbar.menu_Create();
         EXPECT_EQ(menuTexts_Of(*menu), row.texts);
-        ASSERT_TRUE(toolbar.menu_Run(menu, UiTestKit::closeWith(0)));
+        // Without items no popup opens (it would take the next click); the menu ends all the same.
+        const size_t seen = UiTestKit::modalsSeen().size();
+        ASSERT_TRUE(toolbar.menu_Run(menu, row.texts.empty() ? UiTestKit::ModalAnswer() : UiTestKit::closeWith(0)));
+        EXPECT_EQ(UiTestKit::modalsSeen().size(), seen + (row.texts.empty() ? 0u : 1u));
         EXPECT_TRUE(toolbar.chosen().empty());
     }
 }

@@ -85,11 +85,12 @@ public:
         EXPECT_TRUE(menu->CreateMenu(m_host.hwnd(), POINT{position.left, position.bottom}));
         return menu;
     }
-    // Shows the menu with the answer scripted and waits for its end.
+    // Shows the menu with the answer scripted (none: no popup is expected) and waits for its end.
     bool menu_Run(CountedMenu* menu, UiTestKit::ModalAnswer answer)
     {
         const int ended = m_ended;
-        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, std::move(answer));
+        if (answer)
+            UiTestKit::expectModal(UiTestKit::EModalKind::Menu, std::move(answer));
         menu->ShowWindow(true, true);
         return UiTestKit::waitUntil([&] { return m_ended == ended + 1; }, 60000);
     }

@@ -24,16 +24,19 @@
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_NoneImportProperty.h"
 #include "CSerialize_PrinterProperty.h"
+#include "CSerialize_PWCConfigTool.h"
 #include "CentreTestSupport.h"
 #include "DUI_Helper.h"
 #include "EFallowmere.h"
 #include "ELCDDataType.h"
+#include "PWCParam_Steps.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "Kelmarsh.h"
 #include "LogAfter.h"
 #include "BottomStatus_Control.h"
 #include "MainFrameWnd.h"
+#include "MainWnd_HotParamBar.h"
 #include "MainWnd_Toolbar.h"
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
@@ -141,6 +144,30 @@ SToolbarButtonParam* toolbar_record(std::vector<SToolbarButtonParam>& records, E
         if (r.button == button)
             return &r;
     return nullptr;
+}
+
+// One cleaning list of type 1, "X", of one wait step.
+CPWCConfigCleanData toolbar_cleanList()
+{
+    CPWCConfigCleanData_Sub programme;
+    programme.NameKey_Set(L"X");
+    programme.Step_Add(CPWCParam_Wait());
+    CPWCConfigCleanData data;
+    data.m_cleanType = EPwcCleanType::Operator_1;
+    data.m_programmes = {programme};
+    return data;
+}
+
+// The boxes of the main window showing this text.
+size_t toolbar_boxes(const std::wstring& text)
+{
+    size_t n = 0;
+    for (DuiLib::CWindowWnd* window : DuiLib::TestHooks::Windows_list())
+    {
+        if (auto* box = dynamic_cast<MessageBoxUI*>(window); box && box->Param_Get().text == text)
+            ++n;
+    }
+    return n;
 }
 
 size_t toolbar_separators(MainWnd_Toolbar* bar)
@@ -415,6 +442,7 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
     EXPECT_EQ(GC_Helper::BasicConfig().enable_spit(), spitting);
 
     // The cleaning menu: the names of the cleaning lists, dismissed again.
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({toolbar_cleanList()}, true));
     UiTestKit::ModalRecord menu;
     UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [&](UiTestKit::ModalContext& modal) {
         menu = modal.record();
@@ -426,6 +454,78 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
     EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().x, clean.left);
     EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().y, clean.bottom);
     EXPECT_TRUE(m_raised.empty());
+}
+
+// Without a cleaning list of the active type (the lists removed) Clean opens no menu: the main
+// window's box says so, and the next click on Spit asks its question at once, no popup having taken
+// it. With one list the menu shows it, and choosing it starts list 0 of its type.
+TEST_F(Toolbar, CleanWithoutAListSaysSoInABoxAndTakesNoClickWithOneListItsMenuRunsIt)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({}, true));
+    const std::wstring told = CC_LocalString().StringResource(MainWnd_Toolbar::NoCleaningList_Text);
+    UiTestKit::BusRecorder bus;
+    const std::string mark = toolbar_mark();
+    const size_t seen = UiTestKit::modalsSeen().size();
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->CleanButton_Get()));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return toolbar_boxes(told) == 1; }, Toolbar_Wait_ms));
+    EXPECT_EQ(bus.count(EBrannochId::Text_Message), 1u);
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), seen) << "no menu";
+    EXPECT_NE(testlog::Log_After(mark, "Info").find("Clean: " + std::string(told.begin(), told.end())), std::string::npos);
+
+    bool asked = false;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
+        ASSERT_NE(box, nullptr);
+        asked = box->Param_Get().text.find(L"S413") != std::wstring::npos;
+        EXPECT_TRUE(modal.clickButton(box->Param_Get().cancelText));
+    });
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->SpitButton_Get()));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return asked; }, Toolbar_Wait_ms)) << "the first Spit click asks";
+    EXPECT_EQ(bus.count(EBrannochId::Spit_Question), 1u);
+
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({toolbar_cleanList()}, true));
+    std::vector<std::wstring> items;
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [&](UiTestKit::ModalContext& modal) {
+        items = modal.record().items;
+        EXPECT_TRUE(modal.chooseMenuItem(0));
+    });
+    PS_Helper::Transitions_Clear();
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->CleanButton_Get()));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return !items.empty(); }, Toolbar_Wait_ms));
+    EXPECT_EQ(items, std::vector<std::wstring>{L"X"});
+    // The one list runs: the printer goes to Clean and back to Ready when its wait has passed.
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Transitions_Get().size() >= 2; }, Toolbar_Wait_ms));
+    EXPECT_EQ(PS_Helper::Transitions_Get()[0].second, EFallowmere::Clean);
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, Toolbar_Wait_ms));
+    EXPECT_EQ(toolbar_boxes(told), 1u) << "no second box";
+    EXPECT_TRUE(m_raised.empty());
+}
+
+// A Pause click hides Pause, which held the focus: the window itself takes it, so the X print origin
+// of the hot-parameter bar is neither focused nor selected and a typed digit changes nothing.
+TEST_F(Toolbar, APauseClickLeavesTheFocusWithTheWindowAndNoFieldSelected)
+{
+    CSerialize_LocalString::IdText_Set(false);
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    DuiLib::CEditUI* origin = m_frame->HotParamBar_Get()->m_origin_x_Control_Positive;
+    ASSERT_NE(origin, nullptr);
+    ASSERT_TRUE(origin->IsVisible());
+    const std::wstring shown = origin->GetText().str();
+    status(EFallowmere::Printing);
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->PauseButton_Get()));
+    EXPECT_EQ(m_raised, std::vector<int>{3});
+    status(EFallowmere::Printing_Pause);
+    UiTestKit::pump();
+    ASSERT_FALSE(m_toolbar->PauseButton_Get()->IsVisible());
+    EXPECT_TRUE(m_toolbar->ResumeButton_Get()->IsVisible());
+    EXPECT_TRUE(UiTestKit::windowHoldsFocus(m_frame->GetHWND()));
+    EXPECT_FALSE(origin->IsFocused());
+    EXPECT_EQ(UiTestKit::selectedText(origin), L"");
+    ASSERT_TRUE(UiTestKit::key(m_frame->GetHWND(), '5'));
+    EXPECT_EQ(origin->GetText().str(), shown);
+    UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd_Toolbar", "paused");
+    m_machine->status(EFallowmere::Ready);
 }
 
 TEST_F(Toolbar, XHomeGoesToTheSpitPositionOnUsbToTheOriginOnThePacketLinkThenHomesYWhenAsked)

@@ -447,10 +447,14 @@ TEST_F(WaveEditor, TheCopyMenusListTheHeadsAndChannelsThatCanTakeACopy)
         }
         EXPECT_EQ(heads, c.heads);
         EXPECT_EQ(channels, c.channels);
-        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, UiTestKit::closeWith(0));
+        // A menu without items opens no popup.
+        const size_t seen = UiTestKit::modalsSeen().size();
+        if (!c.heads.empty())
+            UiTestKit::expectModal(UiTestKit::EModalKind::Menu, UiTestKit::closeWith(0));
         menu->ShowWindow(true, true);
         ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
         UiTestKit::pump();
+        EXPECT_EQ(UiTestKit::modalsSeen().size(), seen + (c.heads.empty() ? 0u : 1u));
     }
 }
 

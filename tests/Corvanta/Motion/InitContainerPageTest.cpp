@@ -51,14 +51,18 @@ public:
             return;
         Init_SettingInOut_Control* page = m_container->settingInOut_get();
         m_answer = page->invoke_RunAction_result(EActionType_Init_SettingInOut_Control::RefreshAll, page, nullptr);
+        // The page that raised it is of the earlier build now, alive until this handler returns.
+        m_staleAnswer = m_container->Init_SettingInOut_Control_RunAction(EActionType_Init_SettingInOut_Control::RefreshAll, page);
     }
     std::optional<bool> answer() const { return m_answer ? std::optional<bool>(*m_answer) : std::nullopt; }
+    std::optional<bool> staleAnswer() const { return m_staleAnswer; }
 
 private:
     DuiLib::CPaintManagerUI& m_pm;
     DuiLib::CControlUI* m_button;
     Init_Container_Control* m_container;
     boost::optional<bool> m_answer;
+    std::optional<bool> m_staleAnswer;
 };
 
 class InitContainerPage : public InitPagesTest::Fixture
@@ -140,21 +144,20 @@ TEST_F(InitContainerPage, AFileLoadedByTheImportPageRebuildsEveryPageFromTheStor
     const fs::path file = fs::current_path() / "init.dat";
     file_Save(container, file);
     rebound_Set(11);
-    const std::vector<DuiLib::CControlUI*> before = container->pages_get();
+    const unsigned built = container->pagesBuilt_get();
     std::vector<const std::type_info*> types;
-    for (DuiLib::CControlUI* page : before)
+    for (DuiLib::CControlUI* page : container->pages_get())
         types.push_back(&typeid(*page));
 
     file_Load(container, file);
     EXPECT_EQ(UiTestKit::modalsPending(), 0u);
     EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_x().reboundDis_pulse, 22);
+    // Built anew (the old pages are freed: their addresses may come again), of the same kinds.
+    EXPECT_EQ(container->pagesBuilt_get(), built + 1);
     const std::vector<DuiLib::CControlUI*>& after = container->pages_get();
     ASSERT_EQ(after.size(), 10u);
     for (size_t i = 0; i < after.size(); ++i)
-    {
-        EXPECT_NE(after[i], before[i]) << i;
         EXPECT_TRUE(typeid(*after[i]) == *types[i]) << i;
-    }
     EXPECT_EQ(rebound_Shown(container), L"22");
     // The old pages are out of the tree (and, the sanitizers say, freed after the handler).
     const auto shown = UiTestKit::findAll<Init_Motor_X_Control>(container);
@@ -168,31 +171,31 @@ TEST_F(InitContainerPage, OnlyActionOneFromTheCurrentImportPageRebuildsAndOnlyOn
     Init_Container_Control* container = container_open();
     const fs::path file = fs::current_path() / "init.dat";
     file_Save(container, file);
-    Init_SettingInOut_Control* first = container->settingInOut_get();
+    const unsigned built = container->pagesBuilt_get();
     file_Load(container, file);
     file_Load(container, file);
-    ASSERT_NE(container->settingInOut_get(), first);
+    ASSERT_EQ(container->pagesBuilt_get(), built + 2);
 
-    const std::vector<DuiLib::CControlUI*> current = container->pages_get();
     EXPECT_TRUE(container->Init_SettingInOut_Control_RunAction(EActionType_Init_SettingInOut_Control::None, container->settingInOut_get()));
-    EXPECT_FALSE(container->Init_SettingInOut_Control_RunAction(EActionType_Init_SettingInOut_Control::RefreshAll, first));
     {
         UiTestKit::HostWindow other;
         auto* stranger = new Init_SettingInOut_Control(other.pmp());
         other.add(stranger);
         EXPECT_FALSE(container->Init_SettingInOut_Control_RunAction(EActionType_Init_SettingInOut_Control::RefreshAll, stranger));
     }
-    EXPECT_EQ(container->pages_get(), current);
+    EXPECT_EQ(container->pagesBuilt_get(), built + 2);
 
     // Raised once after two rebuilds: the one connected slot rebuilds and answers true (a second slot
-    // would find its sender stale and answer false last).
+    // would find its sender stale and answer false last); the raising page, of the earlier build then,
+    // rebuilds nothing more.
     auto* button = ButtonUI_Custom::create_instance(m_host.pmp(), L"raise");
     m_host.add(button);
     InitContainer_Raiser raiser(m_host.pm(), button, container);
     ASSERT_TRUE(UiTestKit::click(button));
     ASSERT_TRUE(raiser.answer().has_value());
     EXPECT_TRUE(*raiser.answer());
-    EXPECT_NE(container->pages_get(), current);
+    EXPECT_EQ(raiser.staleAnswer(), std::optional<bool>(false));
+    EXPECT_EQ(container->pagesBuilt_get(), built + 3);
     EXPECT_EQ(container->pages_get().size(), 10u);
 }
 

@@ -2,8 +2,8 @@
 // a value the type holds as typed, a text that is no number as the page's rule for it, a number
 // beyond the type nothing (logged, the edit shows the stored value again); and afterwards the edit
 // shows what is stored, in its form. The fields: the hot-parameter bar's X origin, the X axis page's
-// kit readers (a speed in pulses per second, the origin offset), the print-speed page and the
-// mechanical head vertical page.
+// kit readers (a speed in pulses per second, the origin offset), the print-speed page, the
+// mechanical head vertical page, the manual motor move page's acceleration and a Toshiba wave value.
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -17,12 +17,18 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_CaliConfig_Mechanical.h"
+#include "CSerialize_HeadSetting_Toshiba.h"
 #include "CSerialize_PrintSpeed.h"
 #include "Cali_M_HeadVertical_Control.h"
+#include "ComboUI_Custom.h"
 #include "EditUI_Custom.h"
 #include "GC_Helper.h"
 #include "MainWnd_HotParamBar.h"
+#include "DCC_Helper.h"
+#include "HeadSetting_U_Toshiba_WaveControl.h"
+#include "MotionPacketBoard.h"
 #include "MotionTestSupport.h"
+#include "MotorMove_Control.h"
 #include "MotorParam_X_PrintSpeed_Control.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -53,8 +59,10 @@ std::string narrow(const wchar_t* text)
     return std::string(text, text + std::wcslen(text));
 }
 
-// Every text is typed after the field was set to 7 (in its unit), so a refused text leaves 7.
-void expectOutcomes(const SField& field, const std::vector<SOutcome>& outcomes)
+// Every text is typed after the field was set to 7 (in its unit), so a refused text leaves 7. With
+// received, what the board holds of the field is the stored value after each text: a refused text
+// sent nothing.
+void expectOutcomes(const SField& field, const std::vector<SOutcome>& outcomes, const std::function<double()>& received = {})
 {
     UiTestKit::HostWindow host(1920, 600);
     DuiLib::CEditUI* edit = field.open(host);
@@ -68,6 +76,10 @@ void expectOutcomes(const SField& field, const std::vector<SOutcome>& outcomes)
         EXPECT_EQ(MotionTest::text(edit), outcome.shown);
         EXPECT_EQ(field.stored(), outcome.stored);
         EXPECT_EQ(mark.Has("failure: \"" + narrow(outcome.typed) + "\" is not stored"), outcome.refused) << mark.Text();
+        if (received)
+        {
+            EXPECT_EQ(received(), outcome.stored);
+        }
         // What it shows is its reference now: left with that text it stores nothing (a rounded text
         // typed anew would store its rounded value).
         ASSERT_TRUE(UiTestKit::typeAndLeave(edit, outcome.shown));
@@ -123,6 +135,44 @@ protected:
     void SetUp() override { CSerialize_LocalString::IdText_Set(true); }
     void TearDown() override { CSerialize_LocalString::IdText_Set(false); }
     UiTestKit::UiMachine m_machine{"usb3-motion"};
+};
+
+// The rows of a float edit whose value a 32-bit field stores, truncated toward zero: a truncated
+// value beyond the field is refused (a float holds no odd number near 2^31: "2147483647" is
+// 2147483648 and refused). The edit shows the stored value with 2 decimals or as an integer.
+std::vector<SOutcome> truncatedIntRows(bool decimals, const wchar_t* inRange, double inRangeStored, const wchar_t* inRangeShown)
+{
+    const wchar_t* const seven = decimals ? L"7.00" : L"7";
+    const wchar_t* const zero = decimals ? L"0.00" : L"0";
+    return {
+        {L"3000000000", 7, seven, true},
+        {L"-1e10", 7, seven, true},
+        {L"2147483648", 7, seven, true},
+        {L"2147483647", 7, seven, true},
+        {L"1e308", 7, seven, true},
+        {L"inf", 7, seven, true},
+        {L"nan", 0, zero, false},
+        {L"abc", 0, zero, false},
+        {L"12.9", 12, decimals ? L"12.00" : L"12", false},
+        {inRange, inRangeStored, inRangeShown, false},
+    };
+}
+
+// The manual motor move page on the emulated packet board, whose registers show what it received.
+class TypedNumbersBoard : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_board.up()); }
+    UiTestKit::UiMachine m_machine{"packet-link"};
+    MotionTest::PacketBoard m_board;
+};
+
+// The Toshiba waveform page on a USB3 machine with Toshiba head boards.
+class TypedNumbersToshiba : public ::testing::Test
+{
+protected:
+    UiTestKit::UiMachine m_machine{"usb3-default", UiTestKit::UiMachine::ETier::Settings,
+                                   [] { UiTestKit::UiMachine::Boards_Set({.headBoard = 209, .heads = 4}); }};
 };
 
 // The X axis page's own edits, in row order: acceleration, manual-move speed, print-return speed,
@@ -224,4 +274,45 @@ TEST_F(TypedNumbers, HeadVerticalLineWidthAndLoopCountReadTheLeadingNumberThatFi
                               {L"-2147483649", 7, L"7", true},
                               {L"1.5", 1, L"1", false},
                           });
+}
+
+TEST_F(TypedNumbersBoard, MotorMoveAccelerationIsTheFloatTruncatedWhenItFitsA32BitField)
+{
+    const SField acceleration{"motor move acceleration",
+                              [](UiTestKit::HostWindow& host) -> DuiLib::CEditUI* {
+                                  auto* page = new MotorMove_Control(host.pmp());
+                                  EXPECT_TRUE(page->Initialize());
+                                  MotionTest::show(host, page);
+                                  // The X print pass profile's acceleration is the board's live value.
+                                  EXPECT_TRUE(UiTestKit::pickItem(UiTestKit::findAll<ComboUI_Custom>(page).front(), L"X_PrintPass"));
+                                  const std::vector<EditUI_Custom*> edits = UiTestKit::findAll<EditUI_Custom>(page);
+                                  // Motor, speed, lowest speed, distance, acceleration.
+                                  return edits.size() > 4 ? edits[4] : nullptr;
+                              },
+                              [] { return double(MotionTest::storedProfile(EMotorParamType::X_PrintPass).accTime_ms); }};
+    const auto received = [] {
+        int value = -1;
+        EXPECT_TRUE(DCC_Helper::AccTime_ms_X_Print_Get(value));
+        return double(value);
+    };
+    // The largest time the board takes.
+    expectOutcomes(acceleration, truncatedIntRows(true, L"21474.9", 21474, L"21474.00"), received);
+}
+
+TEST_F(TypedNumbersToshiba, WaveValueIsTheFloatTruncatedWhenItFitsA32BitField)
+{
+    const SField wave{"Toshiba wave value",
+                      [](UiTestKit::HostWindow& host) -> DuiLib::CEditUI* {
+                          auto* page = new HeadSetting_U_Toshiba_WaveControl(host.pmp(), 8);
+                          host.add(page);
+                          host.show();
+                          return page->m_channelRows.front().wave.edit();
+                      },
+                      [] {
+                          return reread([] { return double(GC_Helper::HeadSetting_Toshiba().WaveVolTemp_Single_value(0).WaveValue_Get()); });
+                      }};
+    // The largest float below 2^31; toward zero below zero too.
+    std::vector<SOutcome> rows = truncatedIntRows(false, L"2147483520", 2147483520, L"2147483520");
+    rows.push_back(SOutcome{L"-12.9", -12, L"-12", false});
+    expectOutcomes(wave, rows);
 }

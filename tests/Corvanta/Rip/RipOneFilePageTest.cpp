@@ -21,6 +21,7 @@
 #include "MessageBoxUI.h"
 #include "ProgressUI_Custom.h"
 #include "Rip_zolv_Container.h"
+#include "Rip_zolv_Driver_Control.h"
 #include "Rip_zolv_Rip_Control.h"
 #include "RipParam_Template_Control.h"
 #include "RipServicePageTestSupport.h"
@@ -571,7 +572,8 @@ TEST_F(RipOneFile, ATabChangedWhileAJobRunsLeavesItsLaterMessagesToNobody)
             ASSERT_TRUE(UiTestKit::click(option));
         }
     }
-    ASSERT_NE(container->page(), page);
+    // The driver page is shown now (the RIP page is freed: its address may come again).
+    ASSERT_NE(dynamic_cast<Rip_zolv_Driver_Control*>(container->page()), nullptr);
     Service().StatusScript_Set({R"({"ec":0,"status":2,"progress":100.0})"});
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_bus.count(EBrannochId::RipFile_Add_2_TaskList) >= 1; }, 600000));
     UiTestKit::pump();

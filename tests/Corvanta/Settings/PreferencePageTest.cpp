@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,29 @@ TEST_F(PreferencePage, TheSizeEditStoresOnlyAChangedSizeAndThenEveryValueOfThePa
     EXPECT_EQ(messages(), 1u);
 }
 
+// A text the size edit does not take, refused or read as no change, leaves it showing the size the
+// pages use; a size it takes is stored and shown.
+TEST_F(PreferencePage, TheSizeEditShowsTheSizeInUseAfterATextItDidNotTake)
+{
+    CSerialize_OptionBasic::SFontParam font = preference_seedFont();
+    font.size = 10;
+    ASSERT_TRUE(Kelmarsh::OptionBasic().FontParam_Set(font));
+    Preference_Control* page = open();
+    ASSERT_NE(page->FontSizeEdit_Get(), nullptr);
+    for (const wchar_t* typed : {L"-1", L"abc", L"nan", L"12.3456789", L"0", L"2147483648"})
+    {
+        SCOPED_TRACE(std::string(typed, typed + std::wcslen(typed)));
+        ASSERT_TRUE(UiTestKit::typeAndLeave(page->FontSizeEdit_Get(), typed));
+        EXPECT_EQ(page->FontSizeEdit_Get()->GetText().str(), L"10");
+        EXPECT_EQ(Kelmarsh::OptionBasic().FontParam_Get().size, 10);
+    }
+    EXPECT_EQ(messages(), 0u);
+    ASSERT_TRUE(UiTestKit::typeAndLeave(page->FontSizeEdit_Get(), L"14"));
+    EXPECT_EQ(page->FontSizeEdit_Get()->GetText().str(), L"14");
+    EXPECT_EQ(Kelmarsh::OptionBasic().FontParam_Get().size, 14);
+    EXPECT_EQ(m_bus.count(EBrannochId::ConfigChanged_Tip), 1u);
+}
+
 TEST_F(PreferencePage, EachComboPickStoresAllValuesAndPostsOne21)
 {
     Preference_Control* page = open();
@@ -249,7 +273,7 @@ TEST_F(PreferencePage, ARefusedStoreLogsPostsNothingAndKeepsTheChoice)
         if (c.size.empty())
             EXPECT_EQ(DUI_Helper::comboBox_2_int32(page->LengthUnitCombo_Get(), -1), 1);
         else
-            EXPECT_EQ(page->FontSizeEdit_Get()->GetText().str(), c.size);
+            EXPECT_EQ(page->FontSizeEdit_Get()->GetText().str(), L"14") << "the size in use";
         m_host.root()->Remove(page);
     }
 }

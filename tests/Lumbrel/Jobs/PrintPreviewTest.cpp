@@ -4,7 +4,9 @@
 // requests from the queue thread, and its shots.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 
 #include <filesystem>
 #include <memory>
@@ -68,6 +70,22 @@ protected:
 
     UiTestKit::UiMachine m_machine{"usb3-default"};
     std::unique_ptr<PrintPreview_Control> m_preview;
+};
+
+// Counts the paint events a widget receives.
+class PrintPreviewTest_Paints : public QObject
+{
+public:
+    explicit PrintPreviewTest_Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
 };
 } // namespace
 
@@ -144,13 +162,18 @@ TEST_F(PrintPreviewTest, QueueThreadChangesOnlyAskForARepaintAndReachNoGoneWidge
     ASSERT_NE(shown, nullptr);
     m_preview->show();
     m_preview->PrintElement_Set(shown);
+    const PrintPreviewTest_Paints paints(m_preview.get());
     UiTestKit::pump();
+    const int before = paints.count;
+    UiTestKit::pump();
+    ASSERT_EQ(paints.count, before) << "no repaint pending before the notice";
     std::thread queue([&] {
         shown->Status_Set(EPrintElementStatus::Printing);
         shown->print_progress(50.0F, true);
     });
     queue.join();
-    UiTestKit::pump();
+    // The progress overlay is painted again on the UI thread.
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return paints.count > before; }));
     // Another job set: the first one's notices no longer reach the preview; then the preview goes.
     auto other = jobpagestest::Job_Make("other.prn");
     m_preview->PrintElement_Set(other);
