@@ -155,6 +155,7 @@ void COnlinePortMonitor_Base::Client_Begin(int32_t next)
 {
     m_isRunningOfClient.exchange(true);
     m_clientComplete.Reset();
+    m_streamed = false;
     m_processState = next;
 }
 
@@ -256,12 +257,21 @@ void COnlinePortMonitor_Base::Step_Wait_Status_As_Printing(int32_t next, int32_t
         m_processState = close;
         return;
     }
+    // A client gone with nothing of its data sent has no job to give: its print, when it comes, is
+    // cancelled at once (the file stays a served one).
+    if (Client_IsGone())
+    {
+        KLOG(Info) << "the client closed its connection before its job printed, with no data sent";
+        m_processState = close;
+        return;
+    }
     if (m_repostEvery_ms > 0 && CTiberonClock::Now_ms() - m_postTime_ms >= m_repostEvery_ms)
         Message41_Post();
     // Another job's print is not this client's: its data waits on the connection.
     if (OwnJob_IsPrinting())
     {
         KLOG(Info) << "Status is printing";
+        m_streamed = true;
         m_processState = next;
         return;
     }
@@ -329,8 +339,9 @@ void COnlinePortMonitor_Base::Step_WaitClientComplete(int32_t ready)
             m_processState = ready;
         return;
     }
-    // A connection closed before its job was announced has no consumer to wait for.
-    if (!m_clientComplete.IsSet() && !path.empty())
+    // A connection closed before its job was announced, or before its print began, has no consumer
+    // to wait for.
+    if (!m_clientComplete.IsSet() && m_streamed)
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure";

@@ -103,6 +103,8 @@ private:
     int64_t m_postTime_ms = 0;
     // The held client's wait for Ready was logged.
     bool m_holdLogged = false;
+    // The connection's job reached its print (its data was taken from then on).
+    bool m_streamed = false;
 
     // Read by other threads at any time.
     std::mutex m_shareMutex;
