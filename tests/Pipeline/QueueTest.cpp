@@ -221,3 +221,4 @@ TEST_F(QueueJobs, AJobThatWaitsAMinuteLogsNoRepeatedMissingDevice)
         ++lines;
     EXPECT_LE(lines, 1u) << log.substr(0, 2000);
 }
+
