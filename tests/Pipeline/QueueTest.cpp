@@ -221,4 +221,3 @@ TEST_F(QueueJobs, AJobThatWaitsAMinuteLogsNoRepeatedMissingDevice)
         ++lines;
     EXPECT_LE(lines, 1u) << log.substr(0, 2000);
 }
-
