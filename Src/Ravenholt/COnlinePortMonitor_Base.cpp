@@ -1,5 +1,6 @@
 #include "COnlinePortMonitor_Base.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "CCustomBoostLog.h"
@@ -211,8 +212,8 @@ void COnlinePortMonitor_Base::Step_WriteHotFolderFile(int32_t next, int32_t clos
 {
     KLOG_SCOPE();
     std::wstring path;
-    if (!CHotFolderWriter::File_Write(GC_Helper::DPConfig().HotFolderPath(), m_stream->HeaderReceived(),
-                                      size_t(m_stream->HeaderLength()), path))
+    if (!CHotFolderWriter::File_Write_Stem(GC_Helper::DPConfig().HotFolderPath(), FileStem_Next(),
+                                           m_stream->HeaderReceived(), size_t(m_stream->HeaderLength()), path))
     {
         KLOG(Error) << "failure";
         m_processState = close;
@@ -231,6 +232,23 @@ void COnlinePortMonitor_Base::Step_WriteHotFolderFile(int32_t next, int32_t clos
     }
     Message41_Post();
     m_processState = next;
+}
+
+std::wstring COnlinePortMonitor_Base::FileStem_Next()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm localTime{};
+    localtime_r(&now, &localTime);
+    const std::wstring stem = CHotFolderWriter::FileStem_Get(localTime);
+    // A name an earlier job of this run had is not taken again, though its file may be gone: the
+    // owner of that printed job may still delete its file by name.
+    size_t served = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_shareMutex);
+        for (const std::wstring& file : m_servedFiles)
+            served += FileHelper::fs_path(file).stem().wstring().rfind(stem, 0) == 0;
+    }
+    return served == 0 ? stem : stem + L"_" + std::to_wstring(served);
 }
 
 bool COnlinePortMonitor_Base::Message41_Post()

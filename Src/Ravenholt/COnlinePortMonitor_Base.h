@@ -85,6 +85,8 @@ protected:
     // the file cannot be written ("failure") or is not taken.
     void Step_WriteHotFolderFile(int32_t next, int32_t close);
     bool Message41_Post();
+    // The stem of the next job's file: the local time's, with "_<n>" when n jobs of this run had it.
+    std::wstring FileStem_Next();
     void Step_Wait_Status_As_Printing(int32_t next, int32_t close);
     void Step_Prepare_OutputBuffer(int32_t receive, int32_t close);
     void Step_ReceiveDataFromClient(int32_t more, int32_t close);

@@ -421,7 +421,7 @@ TEST_F(JobCommands, TheSearchDeletesWhatIsNoRipFileWaitsForAGrowingOneAndQueuesE
     EXPECT_TRUE(Rows().empty());
 
     // A text file (the scan's first) is deleted by one search, the RIP file taken by the next.
-    std::ofstream(hot / "a_notes.txt") << "text";
+    std::ofstream(hot / "a_notes.txt") << "a text file longer than any raster header, settled in the folder";
     File_Settle(hot / "a_notes.txt");
     const std::wstring rip = RipFile_Write(hot / "sub" / "b.prn");
     // One file per message, whichever the scan lists first.
@@ -474,7 +474,6 @@ TEST_F(JobCommands, AReceivedFileIsTakenOnlyInsideTheHotFolder)
 
     // Inside: a text file is deleted, a RIP file added and queued, through message 41.
     std::ofstream(hot / "t.txt") << "text";
-    File_Settle(hot / "t.txt");
     EXPECT_TRUE(Received(FileHelper::wide_path_get(hot / "t.txt")));
     EXPECT_FALSE(fs::exists(hot / "t.txt"));
     const std::wstring rip = RipFile_Write(hot / "in.prn");
@@ -488,7 +487,6 @@ TEST_F(JobCommands, WithoutHotFolderNothingIsListedOrDeleted)
     ASSERT_NE(Open(), nullptr);
     const fs::path hot = HotFolder();
     std::ofstream(hot / "t.txt") << "text";
-    File_Settle(hot / "t.txt");
     ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L""}, false));
     const CErrorLogMark mark;
     EXPECT_FALSE(m_frame->On_HotFolderFile_Search());
@@ -632,7 +630,7 @@ TEST_F(JobCommands, AFileStillArrivingIsNeverDeletedAndIsTakenOnceWhole)
 {
     ASSERT_NE(Open(), nullptr);
     const fs::path hot = HotFolder();
-    std::ofstream(hot / "notes.txt") << "a settled text file";
+    std::ofstream(hot / "notes.txt") << "a settled text file, longer than any raster header is";
     File_Settle(hot / "notes.txt");
     {
         const CErrorLogMark mark;

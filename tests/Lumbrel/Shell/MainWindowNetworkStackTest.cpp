@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoostXmlSerialize_Base.h"
@@ -42,6 +44,7 @@
 #include "PrintQueueManager_Machine.h"
 #include "Ravenholt.h"
 #include "RasterTestFile.h"
+#include "SPrintHistoryRecord.h"
 #include "StringUtils.h"
 #include "Tolvar_MainApp.h"
 #include "UiMachine.h"
@@ -90,11 +93,12 @@ private:
     bool m_connected = false;
 };
 
-// The paths message 41 announced, in order.
+// The jobs message 41 announced (their paths), in order.
 struct SMainWindowNetworkStack_Watch
 {
     std::mutex mutex;
     std::vector<std::wstring> announced;
+    MainWindowNetworkStack_fs::file_time_type lastWritten{};
 };
 
 bool MainWindowNetworkStack_OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
@@ -104,9 +108,14 @@ bool MainWindowNetworkStack_OnMessage(void* context, EBrannochId id, const unsig
     auto* watch = static_cast<SMainWindowNetworkStack_Watch*>(context);
     const std::u16string text(reinterpret_cast<const char16_t*>(data), length / 2);
     const std::wstring path = StringUtils::u16string_2_wstring(text);
+    // The server repeats the current job's message; a name a printed job freed may come again in the
+    // same second, for a file written anew: a job is its path and the time its file was written.
+    std::error_code error;
+    const auto written = MainWindowNetworkStack_fs::last_write_time(FileHelper::fs_path(path), error);
     const std::lock_guard lock(watch->mutex);
-    if (std::find(watch->announced.begin(), watch->announced.end(), path) == watch->announced.end())
+    if (watch->announced.empty() || watch->announced.back() != path || watch->lastWritten != written)
         watch->announced.push_back(path);
+    watch->lastWritten = written;
     return true;
 }
 
@@ -170,15 +179,33 @@ private:
     std::function<void()> m_action;
 };
 
+// The print-data server's and the queue's records of a log, for a failure's message.
+std::string Tail(const std::string& text)
+{
+    std::string kept;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        size_t next = text.find("\n20", at + 1);
+        if (next == std::string::npos)
+            next = text.size();
+        const std::string record = text.substr(at, next - at);
+        if (record.find("OnlinePortMonitor") != std::string::npos || record.find("PrintDataStream") != std::string::npos ||
+            record.find("PrintQueueManager") != std::string::npos || record.find("SrcBandReader") != std::string::npos ||
+            record.find("HotFolder") != std::string::npos || record.find("Cancel") != std::string::npos ||
+            record.find("MainWnd") != std::string::npos)
+            kept += record;
+        at = next;
+    }
+    return kept.size() > 8000 ? kept.substr(kept.size() - 8000) : kept;
+}
+
 class MainWindowNetworkStackTest : public ::testing::Test
 {
 protected:
     void SetUp() override { UiTestKit::UiMachineStack_Install(); }
     void TearDown() override
     {
-        if (m_queue != nullptr)
-            m_queue->StateHook_Set({});
-        m_hook.Release();
         m_window.reset();
         if (m_watching)
             CM_Helper::Callback_Remove(&m_watch, &MainWindowNetworkStack_OnMessage);
@@ -205,22 +232,39 @@ protected:
         const std::lock_guard lock(m_watch.mutex);
         return i < m_watch.announced.size() ? m_watch.announced[i] : std::wstring();
     }
-    // History records of a file: (printed, cancelled).
-    static std::pair<int, int> Records(const std::wstring& file)
+    // The history records of the row so far (a file name of an earlier row may come again).
+    std::vector<SPrintHistoryRecord> RowRecords() const
+    {
+        const auto history = GC_Helper::PrintHistory().printHistory_list();
+        return {history.begin() + std::min(m_historyFrom, history.size()), history.end()};
+    }
+    // The row's history records of a file: (printed, cancelled).
+    std::pair<int, int> Records(const std::wstring& file) const
     {
         int printed = 0, cancelled = 0;
-        for (const auto& record : GC_Helper::PrintHistory().printHistory_list())
+        for (const auto& record : RowRecords())
             if (MainWindowNetworkStack_fs::path(record.jobFullPath()) == MainWindowNetworkStack_fs::path(file))
                 (record.jobCancel() ? cancelled : printed) += 1;
         return {printed, cancelled};
     }
-    // Every job recorded, the queue idle with nothing waiting, the printer Ready, the server listening.
-    bool Settled(const std::vector<std::wstring>& files)
+    // The row's latest record of a file.
+    SPrintHistoryRecord Record(const std::wstring& file) const
     {
+        const auto history = RowRecords();
+        for (auto it = history.rbegin(); it != history.rend(); ++it)
+            if (MainWindowNetworkStack_fs::path(it->jobFullPath()) == MainWindowNetworkStack_fs::path(file))
+                return *it;
+        ADD_FAILURE() << "no record of " << StringUtils::wstring_2_string(file);
+        return {};
+    }
+    // Every job recorded, the queue idle with nothing waiting, the printer Ready, the server listening.
+    bool Settled(const std::vector<std::wstring>& files) const
+    {
+        // A record for each job, also where two jobs had one file name.
         for (const std::wstring& file : files)
         {
             const auto [printed, cancelled] = Records(file);
-            if (printed + cancelled == 0)
+            if (printed + cancelled < std::count(files.begin(), files.end(), file))
                 return false;
         }
         for (const auto& element : Osmiral::PrintElementManager_get().PrintElement_list())
@@ -238,6 +282,7 @@ protected:
     PrintQueueManager_Machine* m_queue = nullptr;
     COnlinePortMonitor_Ve1* m_server = nullptr;
     MainWindowNetworkStack_fs::path m_hot;
+    size_t m_historyFrom = 0;
 };
 } // namespace
 
@@ -248,12 +293,15 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
     ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, m_folder, error)) << error;
     const std::vector<uint8_t> sample = rastertest::File_Read(MainWindowNetworkStack_fs::path(m_folder) / pipeline::kSampleFile);
     ASSERT_GT(sample.size(), 84u);
-    const UiTestKit::UiMachine stack(m_folder, UiTestKit::UiMachine::ETier::Stack);
+    // The server on a port of the test's own, also where the stack starts it.
+    const auto freePort = [] {
+        SDPOption_Common common = GC_Helper::DPOption().Common();
+        common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+        EXPECT_TRUE(GC_Helper::DPOption().Common_Set(common, true));
+    };
+    const UiTestKit::UiMachine stack(m_folder, UiTestKit::UiMachine::ETier::Stack, freePort);
     ASSERT_TRUE(stack.stackUp());
     CEmuPrinter::Instance().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
-    SDPOption_Common common = GC_Helper::DPOption().Common();
-    common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
-    ASSERT_TRUE(GC_Helper::DPOption().Common_Set(common, false));
     ASSERT_TRUE(Ravenholt::Initialize());
     m_server = dynamic_cast<COnlinePortMonitor_Ve1*>(Ravenholt_Global::OnlinePortMonitor());
     ASSERT_NE(m_server, nullptr);
@@ -262,6 +310,17 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
     m_queue = dynamic_cast<PrintQueueManager_Machine*>(&Osmiral::PrintQueueManager_get());
     ASSERT_NE(m_queue, nullptr);
     m_queue->StateHook_Set([this](int state) { m_hook.Entered(state); });
+    // The queue goes with the stack, before the fixture's end: the hook leaves it first.
+    struct SUnhook
+    {
+        CMainWindowNetworkStack_Hook& hook;
+        PrintQueueManager_Machine& queue;
+        ~SUnhook()
+        {
+            hook.Release();
+            queue.StateHook_Set({});
+        }
+    } unhook{m_hook, *m_queue};
     m_hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
     ASSERT_FALSE(m_hot.empty());
     MainWindowNetworkStack_fs::create_directories(m_hot);
@@ -278,7 +337,8 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         int network;  // network jobs, each sent whole and its side closed
         // How they meet: 0 all at once; 1 the network jobs sent while the first hot-folder job prints;
         // 2 the network jobs announced while the queue holds at its choice with the hot-folder job
-        // waiting in it; 3 as 1, but the client sends its header only and leaves.
+        // waiting in it; 3 as 1, but the client sends its header only and leaves; 4 no hot-folder
+        // job: the first client leaves half way through its data, the next after its header.
         int meeting;
     };
     const std::vector<SRow> rows = {
@@ -286,12 +346,18 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         {"a network job accepted just before the queue takes a waiting hot-folder job", 1, 1, 2},
         {"two hot-folder jobs and three network jobs together", 2, 3, 0},
         {"a network job whose client leaves after its header while a hot-folder job prints", 2, 1, 3},
+        {"a network job cut half way, then one cut before its first band", 0, 2, 4},
     };
     for (const SRow& row : rows)
     {
         SCOPED_TRACE(row.what);
+        // What the rows before left in the folder (their jobs are done) is not this row's.
+        for (const auto& entry : MainWindowNetworkStack_fs::directory_iterator(m_hot))
+            MainWindowNetworkStack_fs::remove_all(entry.path());
         const std::string mark = "network stack row " + std::string(row.what);
         KLOG(Error) << mark;
+        KLOG(Info) << mark;
+        m_historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
         const size_t announcedBefore = Announced();
         std::vector<std::vector<uint8_t>> sends;
         for (int i = 0; i < row.network; ++i)
@@ -300,10 +366,12 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         std::mutex sendersMutex;
         auto send = [&] {
             const std::lock_guard lock(sendersMutex);
-            for (const auto& bytes : sends)
+            for (size_t i = 0; i < sends.size(); ++i)
             {
+                const size_t whole = sends[i].size();
+                const size_t n = row.meeting == 3 || (row.meeting == 4 && i == 1) ? 84 : row.meeting == 4 ? whole / 2 : whole;
                 senders.push_back(std::make_unique<CMainWindowNetworkStack_Sender>(port));
-                EXPECT_TRUE(senders.back()->Send(bytes, row.meeting == 3 ? 84 : bytes.size()));
+                EXPECT_TRUE(senders.back()->Send(sends[i], n));
             }
         };
         std::vector<std::wstring> hotFiles;
@@ -312,6 +380,9 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
             hotJobs.push_back(sample);
         switch (row.meeting)
         {
+        case 4:
+            send();
+            break;
         case 0:
             for (size_t i = 0; i < hotJobs.size(); ++i)
                 hotFiles.push_back(Hot_Drop(hotJobs[i], "together" + std::to_string(i) + ".prn"));
@@ -344,19 +415,44 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
             break;
         }
         }
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() == announcedBefore + sends.size(); },
-                                         MainWindowNetworkStack_Wait_ms));
+        // The server takes one client at a time: the later ones are announced as the earlier ones end.
         std::vector<std::wstring> networkFiles;
-        for (size_t i = 0; i < sends.size(); ++i)
-            networkFiles.push_back(Announced(announcedBefore + i));
-        std::vector<std::wstring> all = hotFiles;
-        all.insert(all.end(), networkFiles.begin(), networkFiles.end());
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled(all); }, MainWindowNetworkStack_Wait_ms));
+        ASSERT_TRUE(UiTestKit::waitUntil(
+            [&] {
+                if (Announced() < announcedBefore + sends.size())
+                    return false;
+                networkFiles.clear();
+                for (size_t i = 0; i < sends.size(); ++i)
+                    networkFiles.push_back(Announced(announcedBefore + i));
+                std::vector<std::wstring> all = hotFiles;
+                all.insert(all.end(), networkFiles.begin(), networkFiles.end());
+                return Settled(all);
+            },
+            MainWindowNetworkStack_Wait_ms))
+            << Announced() - announcedBefore << " of " << sends.size() << " announced\n"
+            << Tail(testlog::Log_After(mark, "Info"));
+        EXPECT_EQ(Announced(), announcedBefore + sends.size()) << "a client announced twice or one too many";
         for (const std::wstring& file : hotFiles)
             EXPECT_EQ(Records(file), std::make_pair(1, 0)) << StringUtils::wstring_2_string(file);
-        for (const std::wstring& file : networkFiles)
-            EXPECT_EQ(Records(file), row.meeting == 3 ? std::make_pair(0, 1) : std::make_pair(1, 0))
-                << StringUtils::wstring_2_string(file);
+        for (size_t i = 0; i < networkFiles.size(); ++i)
+        {
+            // One record a job, also where two jobs of one second had the same file name.
+            const int jobs = int(std::count(networkFiles.begin(), networkFiles.end(), networkFiles[i]));
+            const bool cancelled = row.meeting >= 3;
+            if (row.meeting != 4)
+                EXPECT_EQ(Records(networkFiles[i]), cancelled ? std::make_pair(0, jobs) : std::make_pair(jobs, 0))
+                    << StringUtils::wstring_2_string(networkFiles[i]);
+            else
+                EXPECT_EQ(Records(networkFiles[i]).second, jobs) << StringUtils::wstring_2_string(networkFiles[i]);
+            // Ended before its first band, after a whole print or one cut part way: nothing printed.
+            if (row.meeting == 3 || (row.meeting == 4 && i == 1))
+            {
+                const SPrintHistoryRecord record = Record(networkFiles[i]);
+                EXPECT_EQ(record.copyCount_complete(), 0) << Tail(testlog::Log_After(mark, "Info"));
+                EXPECT_FLOAT_EQ(record.printedLength_m(), 0.0F);
+                EXPECT_FLOAT_EQ(record.printedArea_m2(), 0.0F);
+            }
+        }
         const std::string errors = testlog::Log_After(mark);
         EXPECT_EQ(errors.find("Wait Rip File Data"), std::string::npos) << errors.substr(0, 3000);
     }
