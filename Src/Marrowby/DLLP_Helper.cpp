@@ -257,6 +257,8 @@ bool DLLP_Helper::UnInitialize()
         KLOG(Error) << "failure: a print of the print interface is still running, nothing released";
         return false;
     }
+    // A client taken while the queue ends its print would be announced to a queue that is going.
+    Ravenholt::Stop_Begin();
     return Dllp_Steps_Run(EStepPhase::Release, g_dllpReleaseSteps, SDLLP_Param{});
 }
 

@@ -1,6 +1,10 @@
 #include "Mirrowen.h"
 
+#include <chrono>
+#include <filesystem>
 #include <mutex>
+#include <set>
+#include <string>
 #include <shared_mutex>
 
 #include "CAutoRipParserPlug.h"
@@ -11,6 +15,8 @@
 #include "CRipParserPlug_Base.h"
 #include "CTiberonClock.h"
 #include "EnumHelper.h"
+#include "FileHelper.h"
+#include "RipFileFormats.h"
 #include "IMirrowen_Print.h"
 
 namespace
@@ -101,6 +107,39 @@ bool Mirrowen::IsValidRipFile(const std::wstring& path)
 {
     CAutoRipParserPlug plug;
     return plug.Open(path);
+}
+
+bool Mirrowen::HotFolderFile_IsArriving(const std::wstring& path)
+{
+    static std::mutex loggedMutex;
+    static std::set<std::wstring> logged;
+    std::error_code error;
+    const std::filesystem::path file = FileHelper::fs_path(path);
+    const auto size = std::filesystem::file_size(file, error);
+    std::string reason;
+    if (!error && size < uintmax_t(RipHeaderSize_48))
+        reason = "holds " + std::to_string(size) + " bytes, too few for a raster header";
+    if (reason.empty() && !error)
+    {
+        const auto written = std::filesystem::last_write_time(file, error);
+        const auto age = std::filesystem::file_time_type::clock::now() - written;
+        const auto settled = std::chrono::seconds(HotFolderFile_Settled_s);
+        // A time far in the future (a clock set wrong where it was made) would hold the file for ever.
+        if (!error && age < settled && age > -settled)
+            reason = "was changed less than " + std::to_string(HotFolderFile_Settled_s) + " s ago";
+    }
+    const std::lock_guard<std::mutex> lock(loggedMutex);
+    if (reason.empty())
+    {
+        logged.erase(path);
+        return false;
+    }
+    if (logged.insert(path).second)
+    {
+        KLOG_SCOPE();
+        KLOG(Info) << FileHelper::native_path_get(path) << " " << reason << ": it may still be arriving, left for now";
+    }
+    return true;
 }
 
 bool Mirrowen::IsContentComplete(const wchar_t* path)

@@ -3,9 +3,12 @@
 #include "CBLogFuncStartEnd.h"
 #include "CCustomBoostLog.h"
 #include "CTimeCounter.h"
+#include "JobInformation.h"
 #include "Osmiral_Global.h"
 #include "PrintElementManager.h"
+#include "PrintElement_Job.h"
 #include "PrintQueueManager_Inert.h"
+#include "Ravenholt.h"
 
 namespace
 {
@@ -27,6 +30,15 @@ bool Osmiral::Initialize()
         KLOG(Error) << "failure";
         return false;
     }
+    // The print-data server streams a client's job only while the queue prints that job's file.
+    Ravenholt::PrintingJobQuery_Set([](std::wstring& path) {
+        const std::shared_ptr<PrintElement_Base> element = Osmiral::PrintQueueManager_get().CurElement_Get();
+        const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
+        if (job == nullptr || !job->JobInformation_Get())
+            return false;
+        path = job->JobInformation_Get()->JobFileFullPath();
+        return true;
+    });
     return true;
 }
 
@@ -35,6 +47,7 @@ bool Osmiral::UnInitialize()
     KLOG_SCOPE();
     CBLogFuncStartEnd trace("Osmiral::UnInitialize");
     CTimeCounter timer("Osmiral::UnInitialize", "ms", 1000);
+    Ravenholt::PrintingJobQuery_Set(nullptr);
     if (!Osmiral_Global::instance_release())
     {
         KLOG(Error) << "failure";

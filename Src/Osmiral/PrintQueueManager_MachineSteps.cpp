@@ -118,6 +118,8 @@ bool PrintQueueManager_Machine::StartPrint()
     }
     if (std::fabs(element->print_progress()) >= 0.01F)
         element->print_progress(0.0F, false);
+    // The print's own progress: a print that ends before its first band reports 0, not the last one's.
+    param.PrintPercent_Set(0.0F);
     element->Status_Set(EPrintElementStatus::Printing);
     element->invoke_DataChanged();
     // A cancel made since the element was taken: no print is begun, the element ends as after a

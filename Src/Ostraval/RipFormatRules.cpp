@@ -27,30 +27,35 @@ int64_t RipFormatRules::ContentSize(const SRipJobInfo& jobInfo)
     return total;
 }
 
-bool RipFormatRules::JobInfo_Validate(const SRipJobInfo& jobInfo)
+std::string RipFormatRules::JobInfo_Refusal(const SRipJobInfo& jobInfo)
 {
-    KLOG_SCOPE();
-    if (jobInfo.Width <= 0 || jobInfo.Height < 0 || jobInfo.ColorCount < 1 || jobInfo.ColorCount > RipColorCount_Max ||
-        (jobInfo.BitsPerPixel != 1 && jobInfo.BitsPerPixel != 2))
-    {
-        KLOG(Error) << "failure: header refused: width = " << jobInfo.Width << ", height = " << jobInfo.Height
-                    << ", colorCount = " << jobInfo.ColorCount << ", bitsPerPixel = " << jobInfo.BitsPerPixel;
-        return false;
-    }
+    if (jobInfo.Width <= 0)
+        return "width " + std::to_string(jobInfo.Width) + " is not positive";
+    if (jobInfo.Height < 0)
+        return "height " + std::to_string(jobInfo.Height) + " is negative";
+    if (jobInfo.ColorCount < 1 || jobInfo.ColorCount > RipColorCount_Max)
+        return "colour count " + std::to_string(jobInfo.ColorCount) + " is not 1 to " + std::to_string(RipColorCount_Max);
+    if (jobInfo.BitsPerPixel != 1 && jobInfo.BitsPerPixel != 2)
+        return "bits per pixel " + std::to_string(jobInfo.BitsPerPixel) + " is not 1 or 2";
     const int64_t minBytes = LineBytes_Min(jobInfo.Width, jobInfo.BitsPerPixel);
     const int64_t maxBytes = LineBytes_Max(jobInfo.Width, jobInfo.BitsPerPixel);
     if (jobInfo.BytesPerLine < minBytes || jobInfo.BytesPerLine > maxBytes)
-    {
-        KLOG(Error) << "bytesPerLine = " << jobInfo.BytesPerLine << "," << "minBytes = " << minBytes << ","
-                    << "maxBytes = " << maxBytes << ",";
-        return false;
-    }
+        return "bytes per line " + std::to_string(jobInfo.BytesPerLine) + " is not " + std::to_string(minBytes) +
+               " to " + std::to_string(maxBytes) + " for " + std::to_string(jobInfo.Width) + " pixels of " +
+               std::to_string(jobInfo.BitsPerPixel) + " bits";
     if (ContentSize(jobInfo) < 0)
-    {
-        KLOG(Error) << "failure: header refused: content size beyond 64 bits (height = " << jobInfo.Height << ")";
-        return false;
-    }
-    return true;
+        return "content size beyond 64 bits (height " + std::to_string(jobInfo.Height) + ")";
+    return {};
+}
+
+bool RipFormatRules::JobInfo_Validate(const SRipJobInfo& jobInfo)
+{
+    KLOG_SCOPE();
+    const std::string rule = JobInfo_Refusal(jobInfo);
+    if (rule.empty())
+        return true;
+    KLOG(Error) << "failure: header refused: " << rule;
+    return false;
 }
 
 bool RipFormatRules::BandSize_FitsInt(const SRipJobInfo& jobInfo, int64_t rows)

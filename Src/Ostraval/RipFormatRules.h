@@ -1,6 +1,7 @@
 #pragma once
 // The rules every raster header obeys, shared by the readers and the writers of raster files.
 #include <cstdint>
+#include <string>
 
 #include "RipFileFormats.h"
 
@@ -17,6 +18,9 @@ public:
     // planes, 1 or 2 bits per pixel, a line length within [min, max] and a content size that fits
     // 64 bits. Logs the reason of a refusal.
     static bool JobInfo_Validate(const SRipJobInfo& jobInfo);
+    // The rule such a record breaks, in words ("bits per pixel 8 is not 1 or 2"); empty when it is
+    // accepted. Nothing is logged.
+    static std::string JobInfo_Refusal(const SRipJobInfo& jobInfo);
     // A band of `rows` rows of this job (rows of 16-byte aligned length) fits an int.
     static bool BandSize_FitsInt(const SRipJobInfo& jobInfo, int64_t rows);
 };

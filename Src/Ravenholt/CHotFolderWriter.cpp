@@ -63,6 +63,12 @@ std::wstring CHotFolderWriter::FileStem_Get(const std::tm& localTime)
 bool CHotFolderWriter::File_Write(const std::wstring& folder, const std::tm& localTime, const void* data, size_t n,
                                   std::wstring& path)
 {
+    return File_Write_Stem(folder, FileStem_Get(localTime), data, n, path);
+}
+
+bool CHotFolderWriter::File_Write_Stem(const std::wstring& folder, const std::wstring& stem, const void* data, size_t n,
+                                       std::wstring& path)
+{
     KLOG_SCOPE();
     // No hot folder (unset or refused by its rule): a relative name would land in the start folder.
     if (folder.empty())
@@ -78,7 +84,6 @@ bool CHotFolderWriter::File_Write(const std::wstring& folder, const std::tm& loc
         KLOG(Error) << "failure: the hot folder " << StringUtils::wstring_2_string(folder) << " is refused: " << reason;
         return false;
     }
-    const std::wstring stem = FileStem_Get(localTime);
     const std::wstring firstPath = FileHelper::wide_path_get(FileHelper::fs_path(folder) / (stem + L".prt"));
     if (!FileHelper::create_directory_by_file_path(firstPath))
     {

@@ -19,4 +19,7 @@ public:
                            std::wstring& path);
     // The same at the current local time.
     static bool File_Write(const std::wstring& folder, const void* data, size_t n, std::wstring& path);
+    // The same under a stem of the caller's ("YYYYMMDDTHHMMSS" or that with "_<n>").
+    static bool File_Write_Stem(const std::wstring& folder, const std::wstring& stem, const void* data, size_t n,
+                                std::wstring& path);
 };

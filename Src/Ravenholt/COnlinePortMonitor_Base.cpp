@@ -1,5 +1,6 @@
 #include "COnlinePortMonitor_Base.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "CCustomBoostLog.h"
@@ -22,7 +23,26 @@ bool File_Exists(const std::wstring& path)
     std::error_code ec;
     return !path.empty() && std::filesystem::exists(FileHelper::fs_path(path), ec);
 }
+
+bool File_Same(const std::wstring& a, const std::wstring& b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    if (a == b)
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(FileHelper::fs_path(a), FileHelper::fs_path(b), ec) && !ec;
+}
+
+std::mutex g_printingJobMutex;
+COnlinePortMonitor_Base::PrintingJobQuery g_printingJobQuery;
 } // namespace
+
+void COnlinePortMonitor_Base::PrintingJobQuery_Set(PrintingJobQuery query)
+{
+    std::lock_guard<std::mutex> lock(g_printingJobMutex);
+    g_printingJobQuery = std::move(query);
+}
 
 COnlinePortMonitor_Base::COnlinePortMonitor_Base(PrintDataByteSource source, const char* poolName,
                                                  int64_t repostEvery_ms)
@@ -39,7 +59,10 @@ bool COnlinePortMonitor_Base::StopCurrentClientConnection()
     KLOG_SCOPE();
     KLOG(Info) << "Stop";
     m_clientComplete.Set();
-    Client_Interrupt();
+    // Once the job's data is all in, the server's own read of what follows decides the close: a
+    // close now would leave the peer's further bytes unread and reset its connection.
+    if (!m_stream->DataComplete())
+        Client_Interrupt();
     return true;
 }
 
@@ -86,6 +109,15 @@ bool COnlinePortMonitor_Base::HotFolderFilePath_Get(std::wstring& path)
     return true;
 }
 
+bool COnlinePortMonitor_Base::HotFolderFile_IsServed(const std::wstring& path)
+{
+    std::lock_guard<std::mutex> lock(m_shareMutex);
+    for (const std::wstring& served : m_servedFiles)
+        if (File_Same(served, path))
+            return true;
+    return false;
+}
+
 void COnlinePortMonitor_Base::Listening_Begin()
 {
     {
@@ -95,21 +127,36 @@ void COnlinePortMonitor_Base::Listening_Begin()
     m_isRunningOfClient.exchange(false);
 }
 
-void COnlinePortMonitor_Base::Step_Client_IfReady(int32_t next, int32_t notReady)
+void COnlinePortMonitor_Base::Step_Client_IfReady(int32_t next, int32_t gone)
 {
+    KLOG_SCOPE();
     if (Status_IsReady())
     {
+        m_holdLogged = false;
         m_processState = next;
         return;
     }
-    ClientSocket_Close();
-    m_processState = notReady;
+    // What a peer sent before it closed is still its job; only one with nothing left is given up.
+    if (Client_IsGone())
+    {
+        KLOG(Info) << "the client closed its connection while it waited for the printer, before sending a byte; "
+                      "connection closed";
+        m_holdLogged = false;
+        ClientSocket_Close();
+        m_processState = gone;
+        return;
+    }
+    if (!m_holdLogged)
+        KLOG(Info) << "the printer is not ready: the client waits, its connection held";
+    m_holdLogged = true;
+    WaitStop(StateWait_ms);
 }
 
 void COnlinePortMonitor_Base::Client_Begin(int32_t next)
 {
     m_isRunningOfClient.exchange(true);
     m_clientComplete.Reset();
+    m_streamed = false;
     m_processState = next;
 }
 
@@ -122,6 +169,23 @@ void COnlinePortMonitor_Base::HeaderForm_Publish()
 bool COnlinePortMonitor_Base::Status_IsReady() const
 {
     return PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
+}
+
+bool COnlinePortMonitor_Base::OwnJob_IsPrinting()
+{
+    if (!PS_Helper::Fallowmere_IsPrinting())
+        return false;
+    std::wstring mine;
+    HotFolderFilePath_Get(mine);
+    std::wstring printing;
+    {
+        std::lock_guard<std::mutex> lock(g_printingJobMutex);
+        if (!g_printingJobQuery)
+            return true;
+        if (!g_printingJobQuery(printing))
+            return false;
+    }
+    return File_Same(printing, mine);
 }
 
 void COnlinePortMonitor_Base::Step_Prepare_Memory(int32_t next, int32_t close)
@@ -148,8 +212,8 @@ void COnlinePortMonitor_Base::Step_WriteHotFolderFile(int32_t next, int32_t clos
 {
     KLOG_SCOPE();
     std::wstring path;
-    if (!CHotFolderWriter::File_Write(GC_Helper::DPConfig().HotFolderPath(), m_stream->HeaderReceived(),
-                                      size_t(m_stream->HeaderLength()), path))
+    if (!CHotFolderWriter::File_Write_Stem(GC_Helper::DPConfig().HotFolderPath(), FileStem_Next(),
+                                           m_stream->HeaderReceived(), size_t(m_stream->HeaderLength()), path))
     {
         KLOG(Error) << "failure";
         m_processState = close;
@@ -164,9 +228,27 @@ void COnlinePortMonitor_Base::Step_WriteHotFolderFile(int32_t next, int32_t clos
     {
         std::lock_guard<std::mutex> lock(m_shareMutex);
         m_hotFolderFilePath = path;
+        m_servedFiles.insert(path);
     }
     Message41_Post();
     m_processState = next;
+}
+
+std::wstring COnlinePortMonitor_Base::FileStem_Next()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm localTime{};
+    localtime_r(&now, &localTime);
+    const std::wstring stem = CHotFolderWriter::FileStem_Get(localTime);
+    // A name an earlier job of this run had is not taken again, though its file may be gone: the
+    // owner of that printed job may still delete its file by name.
+    size_t served = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_shareMutex);
+        for (const std::wstring& file : m_servedFiles)
+            served += FileHelper::fs_path(file).stem().wstring().rfind(stem, 0) == 0;
+    }
+    return served == 0 ? stem : stem + L"_" + std::to_wstring(served);
 }
 
 bool COnlinePortMonitor_Base::Message41_Post()
@@ -193,11 +275,21 @@ void COnlinePortMonitor_Base::Step_Wait_Status_As_Printing(int32_t next, int32_t
         m_processState = close;
         return;
     }
+    // A client gone with nothing of its data sent has no job to give: its print, when it comes, is
+    // cancelled at once (the file stays a served one).
+    if (Client_IsGone())
+    {
+        KLOG(Info) << "the client closed its connection before its job printed, with no data sent";
+        m_processState = close;
+        return;
+    }
     if (m_repostEvery_ms > 0 && CTiberonClock::Now_ms() - m_postTime_ms >= m_repostEvery_ms)
         Message41_Post();
-    if (PS_Helper::Fallowmere_IsPrinting())
+    // Another job's print is not this client's: its data waits on the connection.
+    if (OwnJob_IsPrinting())
     {
         KLOG(Info) << "Status is printing";
+        m_streamed = true;
         m_processState = next;
         return;
     }
@@ -234,12 +326,22 @@ void COnlinePortMonitor_Base::Step_ReceiveDataFromClient(int32_t more, int32_t c
     case EChunkStep::Pushed:
         m_processState = more;
         return;
+    case EChunkStep::Done:
+    {
+        // Whatever follows the job on its connection is read to its end and dropped, so that the
+        // peer's last write is taken as every other; the job itself is complete in the pool.
+        int64_t trailing = 0;
+        Client_Discard(trailing);
+        m_stream->Trailing_Log(trailing);
+        m_processState = close;
+        return;
+    }
     case EChunkStep::ReadFailed:
         if (ReadFailed_Report() && !CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0))
             KLOG(Error) << "failure";
         m_processState = close;
         return;
-    default: // every byte arrived, or a fault the stream has logged: the client goes either way
+    default: // a fault the stream has logged: the client goes
         m_processState = close;
         return;
     }
@@ -249,13 +351,15 @@ void COnlinePortMonitor_Base::Step_WaitClientComplete(int32_t ready)
 {
     std::wstring path;
     HotFolderFilePath_Get(path);
-    if (PS_Helper::Fallowmere_IsPrinting() && File_Exists(path))
+    if (OwnJob_IsPrinting() && File_Exists(path))
     {
         if (m_clientComplete.WaitOne(CompleteWait_ms))
             m_processState = ready;
         return;
     }
-    if (!m_clientComplete.IsSet())
+    // A connection closed before its job was announced, or before its print began, has no consumer
+    // to wait for.
+    if (!m_clientComplete.IsSet() && m_streamed)
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure";

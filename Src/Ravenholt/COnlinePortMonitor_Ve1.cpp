@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <boost/asio.hpp>
 
@@ -85,6 +86,53 @@ EStreamRead COnlinePortMonitor_Ve1::Socket_Read(void* dst, size_t n)
         }
     }
     return EStreamRead::Ok;
+}
+
+bool COnlinePortMonitor_Ve1::Client_IsGone()
+{
+    std::lock_guard<std::mutex> lock(m_socketMutex);
+    if (m_net->clientFd < 0)
+        return true;
+    char c = 0;
+    const ssize_t k = ::recv(m_net->clientFd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (k > 0)
+        return false;
+    if (k == 0)
+        return true; // closed, nothing left
+    return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+}
+
+EStreamRead COnlinePortMonitor_Ve1::Client_Discard(int64_t& bytes)
+{
+    bytes = 0;
+    std::vector<uint8_t> scratch(64 * 1024);
+    int64_t deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+    for (;;)
+    {
+        boost::system::error_code ec;
+        const size_t k = m_net->socket->read_some(asio::buffer(scratch), ec);
+        if (!ec)
+        {
+            bytes += int64_t(k);
+            deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+            continue;
+        }
+        if (ec == asio::error::eof)
+            return EStreamRead::Closed;
+        if (ec != asio::error::would_block && ec != asio::error::try_again && ec != asio::error::interrupted)
+            return EStreamRead::Error;
+        pollfd pfd{m_net->socket->native_handle(), POLLIN, 0};
+        const int r = ::poll(&pfd, 1, PollSlice_ms);
+        if (r == 0 && CTiberonClock::Now_ms() >= deadline)
+        {
+            KLOG_SCOPE();
+            KLOG(Info) << "the client kept its connection open after its job: closed after "
+                       << PrintDataStream_ReadTimeout_ms << " ms without a byte";
+            return EStreamRead::TimedOut;
+        }
+        if (r < 0 && errno != EINTR)
+            return EStreamRead::Error;
+    }
 }
 
 COnlinePortMonitor_Ve1::~COnlinePortMonitor_Ve1()

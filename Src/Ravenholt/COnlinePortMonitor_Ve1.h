@@ -38,6 +38,8 @@ private:
     bool Create_Server();
     void ClientSocket_Close() override;
     void Client_Interrupt() override;
+    bool Client_IsGone() override;
+    EStreamRead Client_Discard(int64_t& bytes) override;
     bool ReadFailed_Report() override;
     bool Step_Listening();
     bool Step_ReceiveHeader();

@@ -1,6 +1,8 @@
 #include "COnlinePortMonitor_Ve2.h"
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "CCustomBoostLog.h"
 #include "CDLL_Vision_Compress.h"
@@ -110,6 +112,47 @@ void COnlinePortMonitor_Ve2::ClientSocket_Close()
 void COnlinePortMonitor_Ve2::Client_Interrupt()
 {
     ClientSocket_Close();
+}
+
+bool COnlinePortMonitor_Ve2::Client_IsGone()
+{
+    VisionInterface* vision = m_vision.load();
+    return !vision || (vision->Client_Error() != 0 && vision->Data_Available() == 0);
+}
+
+EStreamRead COnlinePortMonitor_Ve2::Client_Discard(int64_t& bytes)
+{
+    bytes = 0;
+    VisionInterface* vision = m_vision.load();
+    if (!vision)
+        return EStreamRead::Error;
+    std::vector<uint8_t> scratch(64 * 1024);
+    int64_t deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+    while (!IsStop())
+    {
+        const int64_t error = vision->Client_Error();
+        const int64_t available = vision->Data_Available();
+        if (available > 0)
+        {
+            const int32_t n = int32_t(std::min<int64_t>(available, int64_t(scratch.size())));
+            if (!vision->Data_Read(scratch.data(), n))
+                return EStreamRead::Error;
+            bytes += n;
+            deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+            continue;
+        }
+        if (error != 0)
+            return EStreamRead::Closed;
+        if (CTiberonClock::Now_ms() >= deadline)
+        {
+            KLOG_SCOPE();
+            KLOG(Info) << "the client kept its connection open after its job: closed after "
+                       << PrintDataStream_ReadTimeout_ms << " ms without a byte";
+            return EStreamRead::TimedOut;
+        }
+        WaitStop(DataPoll_ms);
+    }
+    return EStreamRead::Closed;
 }
 
 bool COnlinePortMonitor_Ve2::ReadFailed_Report()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iomanip>
+#include <string>
 #include <vector>
 
 #include "CCustomBoostLog.h"
@@ -99,11 +100,15 @@ bool CPrintDataStream::Header_Validate(const SRipFileHeadInfo_QH_0x4557524B_1& f
     jobInfo.BytesPerLine = form.BytesPerLine;
     jobInfo.PassNum = form.PassNum;
     jobInfo.HeaderInfoSize = 0; // the data follows on the connection, not in a file
-    if (RipFormatRules::JobInfo_Validate(jobInfo) && form.BytesPerLine <= PrintDataStream_LineBytes_Max)
+    std::string rule = RipFormatRules::JobInfo_Refusal(jobInfo);
+    if (rule.empty() && form.BytesPerLine > PrintDataStream_LineBytes_Max)
+        rule = "bytes per line " + std::to_string(form.BytesPerLine) + " is above the server's " +
+               std::to_string(PrintDataStream_LineBytes_Max);
+    if (rule.empty())
         return true;
-    KLOG(Error) << "failure: header refused: width = " << form.Width << ", height = " << form.Height
+    KLOG(Error) << "failure: header refused: " << rule << " (width = " << form.Width << ", height = " << form.Height
                 << ", colorCount = " << form.ColorCount << ", bitsPerPixel = " << form.BitsPerPixel
-                << ", bytesPerLine = " << form.BytesPerLine << " (at most " << PrintDataStream_LineBytes_Max << ")";
+                << ", bytesPerLine = " << form.BytesPerLine << ")";
     return false;
 }
 
@@ -138,14 +143,34 @@ EHeaderReceive CPrintDataStream::Header_Receive()
 void CPrintDataStream::TypeWord_Refused_Log(uint32_t type)
 {
     KLOG_SCOPE();
-    KLOG(Error) << "type =  0x" << std::hex << std::setw(8) << std::setfill('0') << type;
+    KLOG(Error) << "not a print file: type =  0x" << std::hex << std::setw(8) << std::setfill('0') << type;
+}
+
+EStreamRead CPrintDataStream::HeaderBytes_Read(size_t from, size_t to)
+{
+    for (size_t at = from; at < to; ++at)
+    {
+        m_lastRead = m_source(m_pending + at, 1);
+        if (m_lastRead != EStreamRead::Ok)
+        {
+            HeaderCut_Log(at);
+            return m_lastRead;
+        }
+    }
+    m_lastRead = EStreamRead::Ok;
+    return m_lastRead;
+}
+
+void CPrintDataStream::HeaderCut_Log(size_t got) const
+{
+    KLOG_SCOPE();
+    KLOG(Error) << "header cut short after " << got << " bytes";
 }
 
 EStreamRead CPrintDataStream::TypeWord_Receive()
 {
     std::memset(m_pending, 0, sizeof m_pending);
-    m_lastRead = m_source(m_pending, 4);
-    if (m_lastRead == EStreamRead::Ok)
+    if (HeaderBytes_Read(0, 4) == EStreamRead::Ok)
         m_headerType = uint32_t(Int_Get(m_pending, 0));
     return m_lastRead;
 }
@@ -159,8 +184,7 @@ EHeaderReceive CPrintDataStream::HeaderRest_Receive()
         KLOG(Error) << "failure: no type word of a known header was received";
         return EHeaderReceive::UnknownType;
     }
-    m_lastRead = m_source(m_pending + 4, size_t(length - 4));
-    if (m_lastRead != EStreamRead::Ok)
+    if (HeaderBytes_Read(4, size_t(length)) != EStreamRead::Ok)
         return EHeaderReceive::ReadFailed;
 
     SRipFileHeadInfo_QH_0x4557524B_1 form = m_form;
@@ -174,6 +198,7 @@ EHeaderReceive CPrintDataStream::HeaderRest_Receive()
     std::memcpy(m_received, m_pending, size_t(length));
     m_remainingBytes = DataBytes_Get(form);
     m_chunkBytes = ChunkBytes_Get(form.BytesPerLine);
+    m_dataComplete = false;
     return EHeaderReceive::Accepted;
 }
 
@@ -242,17 +267,32 @@ EChunkStep CPrintDataStream::Chunk_Receive(PrintDataPool& pool)
         Chunk_Release(pool);
         return EChunkStep::ReadFailed;
     }
+    if (m_remainingBytes - bytes <= 0)
+        m_dataComplete = true;
     ExpandBuffer* buffer = m_curBuffer.release();
     if (!pool.full_push(buffer, PrintDataStream_BufferWait_ms))
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure: the pool refused a full buffer";
+        m_dataComplete = false;
         m_curBuffer.reset(buffer);
         Chunk_Release(pool);
         return EChunkStep::Fault;
     }
     m_remainingBytes -= bytes;
     return m_remainingBytes <= 0 ? EChunkStep::Done : EChunkStep::Pushed;
+}
+
+void CPrintDataStream::Trailing_Log(int64_t bytes) const
+{
+    if (bytes <= 0)
+        return;
+    KLOG_SCOPE();
+    const int64_t job = int64_t(m_headerLength) + DataBytes_Get(m_form);
+    std::string copies;
+    if (job > 0 && bytes % job == 0)
+        copies = " (" + std::to_string(bytes / job) + " more " + (bytes / job == 1 ? "copy" : "copies") + " of the job)";
+    KLOG(Info) << bytes << " bytes followed the job on its connection and were not taken" << copies;
 }
 
 void CPrintDataStream::Chunk_Release(PrintDataPool& pool)

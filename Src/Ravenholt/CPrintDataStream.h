@@ -3,6 +3,7 @@
 // conversion into the 84-byte raster header, the checks every header passes before anything is
 // written or allocated, and the raster data cut into whole-line chunks of an output pool. The server
 // variants and the fuzz target feed it through a byte source.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,9 +43,10 @@ constexpr uint32_t PrintDataStream_BufferWait_ms = 100;
 enum class EHeaderReceive
 {
     Accepted,    // converted and valid: Header_Form and the data counters are set
-    ReadFailed,  // the type word or the header rest did not arrive whole (LastRead says why)
-    UnknownType, // a type word outside the table; logged as "type =  0x" and the word
-    Refused,     // the header asks for what no job can be; logged as "failure" with its values
+    ReadFailed,  // the type word or the header rest did not arrive whole (LastRead says why); logged
+                 // as "header cut short after N bytes"
+    UnknownType, // a type word outside the table; logged as "not a print file: type =  0x" and the word
+    Refused,     // the header asks for what no job can be; logged as "header refused: " and the rule
 };
 
 enum class EChunkStep
@@ -85,7 +87,8 @@ public:
     // holds it when the read is Ok), then the rest of the header that word names.
     EStreamRead TypeWord_Receive();
     EHeaderReceive HeaderRest_Receive();
-    // Logs "type =  0x" and the word in 8 hexadecimal digits: a word the server does not take.
+    // Logs "not a print file: type =  0x" and the word in 8 hexadecimal digits: a word the server
+    // does not take.
     static void TypeWord_Refused_Log(uint32_t type);
     uint32_t HeaderType() const { return m_headerType; }
     int32_t HeaderLength() const { return m_headerLength; }
@@ -95,6 +98,12 @@ public:
     const SRipFileHeadInfo_QH_0x4557524B_1& HeaderForm() const { return m_form; }
 
     int64_t RemainingBytes() const { return m_remainingBytes; }
+    // Every byte the accepted header announced has been read (set before the last chunk is handed
+    // on, so a consumer that has it sees this already); false again with the next accepted header.
+    bool DataComplete() const { return m_dataComplete.load(); }
+    // Logs what the peer sent after the job's data and was discarded (nothing when none): one Info
+    // line with the byte count, and the whole copies of the job that count makes.
+    void Trailing_Log(int64_t bytes) const;
     int32_t ChunkBytes() const { return m_chunkBytes; }
     EStreamRead LastRead() const { return m_lastRead; }
 
@@ -109,6 +118,10 @@ public:
     void Chunk_Release(PrintDataPool& pool);
 
 private:
+    // Reads the header's bytes [from, to) one at a time, so that a cut says where it came.
+    EStreamRead HeaderBytes_Read(size_t from, size_t to);
+    void HeaderCut_Log(size_t got) const;
+
     PrintDataByteSource m_source;
     uint32_t m_headerType = 0;
     int32_t m_headerLength = 0;
@@ -118,5 +131,6 @@ private:
     int64_t m_remainingBytes = 0;
     int32_t m_chunkBytes = 0;
     EStreamRead m_lastRead = EStreamRead::Ok;
+    std::atomic<bool> m_dataComplete{false};
     std::unique_ptr<ExpandBuffer> m_curBuffer;
 };

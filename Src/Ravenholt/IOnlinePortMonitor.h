@@ -1,5 +1,5 @@
 #pragma once
-// The print-data server object behind the static facade. Slot order is fixed: the two additions come
+// The print-data server object behind the static facade. Slot order is fixed: the additions come
 // after the original operations.
 #include <cstdint>
 #include <memory>
@@ -26,4 +26,6 @@ public:
     virtual bool HotFolderFilePath_Get(std::wstring& path) = 0;
     // The current pool, shared: a holder keeps it alive after the server has moved on to the next job.
     virtual std::shared_ptr<CRyxPtrQueueBuffer<ExpandBuffer>> OutputProcessor_Share() = 0;
+    // Whether this server wrote and announced the file as a job of one of its clients (this run).
+    virtual bool HotFolderFile_IsServed(const std::wstring& path) = 0;
 };

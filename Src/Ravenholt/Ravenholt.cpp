@@ -192,3 +192,20 @@ std::shared_ptr<CRyxPtrQueueBuffer<ExpandBuffer>> Ravenholt::OutputProcessor_Sha
     IOnlinePortMonitor* monitor = Monitor();
     return monitor ? monitor->OutputProcessor_Share() : nullptr;
 }
+
+bool Ravenholt::HotFolderFile_IsServed(const std::wstring& path)
+{
+    IOnlinePortMonitor* monitor = Monitor();
+    return monitor && monitor->HotFolderFile_IsServed(path);
+}
+
+void Ravenholt::Stop_Begin()
+{
+    if (IOnlinePortMonitor* monitor = Monitor())
+        monitor->StopAndWaitExit(0);
+}
+
+void Ravenholt::PrintingJobQuery_Set(std::function<bool(std::wstring& path)> query)
+{
+    COnlinePortMonitor_Base::PrintingJobQuery_Set(std::move(query));
+}

@@ -3,6 +3,7 @@
 // UnInitialize. Every query also answers while there is none (before Initialize, after UnInitialize,
 // or when the settings name no server variant).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,14 @@ public:
     static bool RipFileHeaderInfo_Get(SRipFileHeadInfo_QH_0x4557524B_1& header);
     static bool HotFolderFilePath_Get(std::wstring& path);
     static std::shared_ptr<CRyxPtrQueueBuffer<ExpandBuffer>> OutputProcessor_Share();
+    // The server wrote and announced the file for a client of its own (this run); no server: false.
+    static bool HotFolderFile_IsServed(const std::wstring& path);
+    // Raises the server's stop without waiting: from now on it accepts no client (the release that
+    // follows waits for the thread).
+    static void Stop_Begin();
+    // Which job file prints now (false: none), asked by the server before it streams a job; an empty
+    // query takes any print for the announced job.
+    static void PrintingJobQuery_Set(std::function<bool(std::wstring& path)> query);
 };
 
 class Ravenholt_Global

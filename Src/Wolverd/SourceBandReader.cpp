@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 
 #include "BufferFaultIn.h"
 #include "CBandBudget.h"
@@ -15,6 +16,10 @@
 #include "GC_Helper.h"
 #include "RipPlug_Factory.h"
 #include "CTiberonClock.h"
+#include "CM_Helper.h"
+#include "CPrintDataStream.h"
+#include "EBrannochId.h"
+#include "FileHelper.h"
 
 namespace
 {
@@ -462,10 +467,13 @@ int SourceBandReader::OneBand_Forward_Read()
     const int rowOffset = BandRowCount() - m_bandRestLineCount;
     if (m_direct ? !Rows_Read_Direct(n, true, rowOffset) : !m_ripPlug->AC_BandData_Read_Forward(n, m_readBuffer))
     {
+        if (!FileWait_Go_On())
+            return -1;
         KLOG(Error) << "Wait Rip File Data...";
         WaitStop(kFileWait_ms);
         return 0;
     }
+    m_fileWaitSince_ms = -1;
     m_curLineIndex += n;
     if (n == m_copyRestLineCount)
     {
@@ -487,6 +495,29 @@ int SourceBandReader::OneBand_Forward_Read()
     }
     m_bandRestLineCount -= n;
     return 1;
+}
+
+bool SourceBandReader::FileWait_Go_On()
+{
+    KLOG_SCOPE();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(FileHelper::fs_path(m_param.jobFilePath), error);
+    const int64_t held = error ? -1 : int64_t(size);
+    const int64_t now = CTiberonClock::Now_ms();
+    if (m_fileWaitSince_ms < 0 || held != m_fileWaitSize)
+    {
+        m_fileWaitSince_ms = now;
+        m_fileWaitSize = held;
+        return true;
+    }
+    if (now - m_fileWaitSince_ms < int64_t(PrintDataStream_ReadTimeout_ms))
+        return true;
+    KLOG(Error) << "failure: the job's file " << FileHelper::native_path_get(m_param.jobFilePath) << " has held "
+                << held << " bytes for " << PrintDataStream_ReadTimeout_ms
+                << " ms without the rows from row " << m_curLineIndex << "; the print is cancelled";
+    if (!CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0))
+        KLOG(Error) << "failure: message Print_Cancel refused";
+    return false;
 }
 
 bool SourceBandReader::OneBand_Backward_Begin()

@@ -113,6 +113,9 @@ private:
     void OneBand_Forward_Judge();
     // 1 rows placed, 0 rows not in the file yet, -1 failure.
     int OneBand_Forward_Read();
+    // Rows not in the file yet: false (and the print cancelled) once the file has not grown for the
+    // server's read time-out, so that a writer gone for good holds no print for ever.
+    bool FileWait_Go_On();
     bool OneBand_Backward_Begin();
     bool Copy_Finished();
     bool Process();
@@ -132,6 +135,9 @@ private:
     SRipJobInfo m_jobInfo{};
     int m_copyRestLineCount = 0;
     int m_bandRestLineCount = 0;
+    // The wait for rows still to be written: since when the file has held this many bytes (-1: no wait).
+    int64_t m_fileWaitSince_ms = -1;
+    int64_t m_fileWaitSize = -1;
     ExpandBuffer m_readBuffer;
     CBandData m_readBand;
     // The straight read: the region's bytes of a file line, from which byte, and the mask that keeps

@@ -8,7 +8,9 @@
 #include "CAutoRipParser.h"
 #include "CCaliInfo_Vertical.h"
 #include "CCustomBoostLog.h"
+#include "CM_Helper.h"
 #include "CMaskData_Base.h"
+#include "EBrannochId.h"
 #include "CPrintParamGlobal.h"
 #include "CRipParserPlug_Base.h"
 #include "CRipParser_Base.h"
@@ -208,6 +210,18 @@ bool SrcBandReader::IsCurrentClientFile(const std::wstring& jobFilePath)
     return same;
 }
 
+bool SrcBandReader::ClientGone_Cancel(const std::wstring& jobFilePath)
+{
+    KLOG_SCOPE();
+    // The file holds the header alone: its data was to come from the client, which the server no
+    // longer serves. Read as a file it would wait for ever.
+    KLOG(Error) << "failure: the print-data client of " << FileHelper::native_path_get(jobFilePath)
+                << " is gone; the print is cancelled";
+    if (!CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0))
+        KLOG(Error) << "failure: message Print_Cancel refused";
+    return false;
+}
+
 bool SrcBandReader::Values_Check() const
 {
     KLOG_SCOPE();
@@ -260,6 +274,8 @@ bool SrcBandReader::Create(const SInParam& param)
         source = SourceBandReader_Create();
     else if (IsCurrentClientFile(job->JobFileFullPath()))
         source = SourceBandReceiver_Create();
+    else if (Ravenholt::HotFolderFile_IsServed(job->JobFileFullPath()))
+        return ClientGone_Cancel(job->JobFileFullPath());
     else
         source = SourceBandReader_Create();
     if (!source || !SourceBandDispatcher_Create() || !ColorDataReader_Create() || !YShiftProcessor_Create())

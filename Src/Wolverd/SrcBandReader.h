@@ -66,6 +66,9 @@ public:
     static int ReaderBandLineCount(const SRipJobInfo& jobInfo, int maskRows);
     // True when the path names the print-data server's current hot-folder file.
     static bool IsCurrentClientFile(const std::wstring& jobFilePath);
+    // A job file the print-data server announced whose client it serves no more: logged, the print
+    // cancelled (message 18); false.
+    static bool ClientGone_Cancel(const std::wstring& jobFilePath);
 
 private:
     bool Values_Check() const;

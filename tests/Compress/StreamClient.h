@@ -65,6 +65,8 @@ public:
         }
         return true;
     }
+    // Ends the stream and closes the sending side, as a sender that has sent its whole job does.
+    bool HalfClose() { return Finish() && ::shutdown(m_fd, SHUT_WR) == 0; }
     // True when the server closed its side: a read sees the end (the server never sends a byte).
     bool ClosedByServer(int seconds = 20)
     {

@@ -254,7 +254,7 @@ TEST(RipParser, LineLengthBoundaries)
         EXPECT_EQ(bool(reader), c.accepted) << std::hex << c.magic << std::dec << " " << c.width << " x " << c.bits
                                             << " bpl " << c.bytesPerLine;
     }
-    EXPECT_TRUE(ErrorLog_Contains("bytesPerLine = 250,minBytes = 251,maxBytes = 256,"));
+    EXPECT_TRUE(ErrorLog_Contains("failure: header refused: bytes per line 250 is not 251 to 256"));
 
     SRasterShape shape;
     shape.magic = 0x18022502;

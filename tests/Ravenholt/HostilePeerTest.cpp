@@ -25,7 +25,7 @@ TEST_F(CServerTest, StallsAfterTheHeaderAndInsideTheDataBreakTheJob)
     Job_ServeIntact(Shape(2));
 }
 
-TEST_F(CServerTest, BytesBeyondTheAnnouncedDataAreNotRead)
+TEST_F(CServerTest, BytesBeyondTheAnnouncedDataAreReadToThePeersCloseAndDropped)
 {
     BytesBeyond_Check<CClient>(*server, port);
     Job_ServeIntact(Shape(2));

@@ -46,7 +46,7 @@ TEST_F(CVisionServerTest, StallsAfterTheHeaderAndInsideTheDataBreakTheJob)
     Job_ServeIntact(Shape(2));
 }
 
-TEST_F(CVisionServerTest, BytesBeyondTheAnnouncedDataAreNotRead)
+TEST_F(CVisionServerTest, BytesBeyondTheAnnouncedDataAreReadToThePeersCloseAndDropped)
 {
     BytesBeyond_Check<CDeflateClient>(*server, port);
     Job_ServeIntact(Shape(2));

@@ -145,10 +145,11 @@ void BytesBeyond_Check(COnlinePortMonitor_Base& server, int port)
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     auto sent = body;
     sent.insert(sent.end(), 4096, 0xEE);
-    client.Send(sent);
-    client.Finish();
+    EXPECT_TRUE(client.Send(sent));
+    EXPECT_TRUE(client.HalfClose());
     auto pool = server.OutputProcessor_Share();
     EXPECT_EQ(body, Drain(*pool, body.size()));
+    // The bytes that follow are read to the peer's close and dropped, then the server closes.
     EXPECT_TRUE(client.ClosedByServer());
     ExpandBuffer* extra = nullptr;
     EXPECT_FALSE(pool->full_pop(extra, 200)) << "nothing past the announced bytes";

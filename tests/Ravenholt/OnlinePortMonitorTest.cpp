@@ -198,18 +198,9 @@ TEST_F(CServerTest, RefusedHotFolderClosesTheConnectionAndWritesNothing)
     EXPECT_EQ(before, std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator()));
 }
 
-TEST_F(CServerTest, ConnectionWhileNotReadyIsClosedAndAHeaderWaitsForReady)
+// (A connection taken while the printer is busy: ServedWholeTest.)
+TEST_F(CServerTest, AHeaderArrivingWhileThePrinterIsBusyWaitsForReady)
 {
-    PS_Helper::Fallowmere_Test_Set(EFallowmere::Busy);
-    // The accept is already pending: a connection made then is closed before any byte is read.
-    {
-        CClient early(port);
-        ASSERT_TRUE(early.Connected());
-        EXPECT_TRUE(early.ClosedByServer());
-    }
-    // A header arriving while the printer is busy waits with the connection open.
-    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
-    ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4; }));
     CClient client(port);
     ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 7; }));
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Busy);

@@ -261,8 +261,9 @@ TEST(PrintDataStream, HeadersThatAskTooMuchAreRefusedAndLeaveThePreviousHeader)
             EXPECT_EQ(0, std::memcmp(good.data(), stream.HeaderReceived(), good.size()));
             EXPECT_EQ(int64_t(100) * 4 * 3, stream.RemainingBytes());
         }
-    EXPECT_NE(std::string::npos, ErrorLog_Read().find("failure: header refused: width = 8388616, height = 1, colorCount = 1, "
-                                                      "bitsPerPixel = 1, bytesPerLine = 1048577"));
+    EXPECT_NE(std::string::npos, ErrorLog_Read().find("failure: header refused: bytes per line 1048577 is above the "
+                                                      "server's 1048576 (width = 8388616, height = 1, colorCount = 1, "
+                                                      "bitsPerPixel = 1, bytesPerLine = 1048577)"));
 }
 
 TEST(PrintDataStream, HeaderCutAtEveryByteFailsTheReadAndTakesNothing)

@@ -120,7 +120,7 @@ void Job_ServeIntact(COnlinePortMonitor_Base& server, int port, const rastertest
     // Built before printing starts: the server counts its stall time from then on.
     const auto body = Body(shape);
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
-    std::thread sender([&] { client.Send(body); });
+    std::thread sender([&] { EXPECT_TRUE(client.Send(body) && client.HalfClose()); });
     auto pool = server.OutputProcessor_Share();
     ASSERT_TRUE(pool);
     const auto got = Drain(*pool, body.size());

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "CFirstBandHold.h"
+#include "CM_Helper.h"
+#include "EBrannochId.h"
 #include "GC_Helper.h"
 #include "SettingsTestSupport.h"
 #include "SourceBandReader.h"
@@ -375,5 +377,33 @@ TEST_F(SourceBandReaderTest, FollowsAFileStillBeingWrittenForwardAndFailsBackwar
     ASSERT_EQ(bands.size(), model.size());
     for (size_t b = 0; b < model.size(); ++b)
         EXPECT_EQ(Band_Bytes(*bands[b]), model[b].bytes) << "band " << b;
+}
+// A file that stops growing holds the reader no longer than the print-data server's read time-out
+// (counted from its last growth): then one line says so, the print is cancelled (message 18) and the
+// reader ends without its complete flag.
+TEST_F(SourceBandReaderTest, AFileThatStopsGrowingEndsTheWaitAfterTheReadTimeOut)
+{
+    const SRasterShape shape{37, 12, 2, 6};
+    const auto path = std::filesystem::current_path() / "jobs" / "stalled.prt";
+    CRasterWriter writer(path, shape);
+    writer.Rows_Append(1);
+    CM_Helper::Recorder_Start();
+    settingstest::CErrorLogMark mark;
+    SourceBandReader reader;
+    ASSERT_TRUE(reader.Create(Param(path, Layout(1, 1, 0, 0, 0, 0, 37, 12), 4)));
+    ASSERT_TRUE(Eventually([&] { return mark.Has("Wait Rip File Data..."); }));
+    // One more row after a while: the wait counts from there.
+    CTiberonClock::Sleep_ms(10000);
+    writer.Rows_Append(1);
+    const int64_t grown = CTiberonClock::Now_ms();
+    ASSERT_TRUE(Eventually([&] { return !reader.IsRunning(); }, 120000));
+    EXPECT_GE(CTiberonClock::Now_ms() - grown, int64_t(30000));
+    EXPECT_TRUE(mark.Has("without the rows from row 0; the print is cancelled")) << mark.Text();
+    EXPECT_FALSE(reader.OutputProcessor_Get()->complete_flag_get());
+    size_t cancels = 0;
+    for (const auto& message : CM_Helper::Recorded_Get())
+        cancels += message.id == EBrannochId::Print_Cancel;
+    EXPECT_EQ(cancels, 1u);
+    CM_Helper::Recorder_Stop();
 }
 } // namespace

@@ -132,6 +132,29 @@ TEST_F(SrcBandReaderServerTest, TheReceiverServesOnlyTheClientsOwnFile)
     EXPECT_TRUE(m_client->ClosedByServer());
 }
 
+// A job the server announced whose client left before its print: the print is cancelled at once with
+// one line (message 18), never read as a file that would wait for its data for ever.
+TEST_F(SrcBandReaderServerTest, AServedJobWhoseClientIsGoneIsCancelledNotReadAsAFile)
+{
+    const std::wstring clientFile = Job_Announce();
+    ASSERT_FALSE(clientFile.empty());
+    m_client.reset();
+    // The server lets the client go and listens again; the file stays in the hot folder.
+    ASSERT_TRUE(servertest::Until([&] { return m_server->ProcessState_Get() == 4 && !m_server->IsRunningOfClient(); }));
+    ASSERT_TRUE(std::filesystem::exists(FileHelper::fs_path(clientFile)));
+    EXPECT_TRUE(Ravenholt::HotFolderFile_IsServed(clientFile));
+    ASSERT_TRUE(Group_Prepare_File(clientFile));
+    settingstest::CErrorLogMark mark;
+    const size_t cancels = servertest::Message_Count(EBrannochId::Print_Cancel);
+    SrcBandReader builder;
+    EXPECT_FALSE(builder.Create(BuilderParam()));
+    EXPECT_EQ(builder.SourceBandReader_Get(), nullptr);
+    EXPECT_EQ(builder.SourceBandReceiver_Get(), nullptr);
+    EXPECT_TRUE(mark.Has("is gone; the print is cancelled")) << mark.Text();
+    EXPECT_FALSE(mark.Has("Wait Rip File Data..."));
+    EXPECT_EQ(servertest::Message_Count(EBrannochId::Print_Cancel), cancels + 1);
+}
+
 TEST_F(SrcBandReaderServerTest, TheSameJobThroughTheServerGivesTheSameOutputsAsFromItsFile)
 {
     ASSERT_TRUE(Group_Prepare());

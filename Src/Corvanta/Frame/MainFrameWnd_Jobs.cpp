@@ -332,6 +332,9 @@ bool MainFrameWnd::HotFolder_File_Next(const std::vector<std::wstring>& files, s
     auto& undeletedFiles = m_undeletedHotFiles->files;
     for (const std::wstring& file : files)
     {
+        // A file still being copied is neither judged nor deleted; the next search looks again.
+        if (Mirrowen::HotFolderFile_IsArriving(file))
+            continue;
         const auto undeleted = undeletedFiles.find(file);
         if (undeleted == undeletedFiles.end())
         {

@@ -8,6 +8,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <boost/system/error_code.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -136,10 +137,12 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
         KLOG(Error) << "failure: the hot folder is not listed";
         return false;
     }
-    if (files.empty())
+    // One file per request: the queue repeats the request while files remain. A file still being
+    // copied is neither judged nor deleted; the next request looks again.
+    const auto next = std::find_if_not(files.begin(), files.end(), &Mirrowen::HotFolderFile_IsArriving);
+    if (next == files.end())
         return true;
-    // One file per request: the queue repeats the request while files remain.
-    const std::wstring& file = files.front();
+    const std::wstring& file = *next;
     if (!Mirrowen::IsValidRipFile(file))
     {
         KLOG(Error) << MainWnd_Base_HotFolder_Narrow(file);

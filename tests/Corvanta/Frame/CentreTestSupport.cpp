@@ -1,6 +1,8 @@
 #include "CentreTestSupport.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "Belcaster.h"
 #include "BoostXmlSerialize_Base.h"
@@ -30,7 +32,15 @@ std::wstring RipFile_Write(const fs::path& path, int64_t cut)
     shape.bytesPerLine = (shape.width * shape.bitsPerPixel + 7) / 8;
     fs::create_directories(path.parent_path());
     rastertest::File_Write(path, rastertest::File_Make(shape, cut));
+    File_Settle(path);
     return FileHelper::wide_path_get(path);
+}
+
+void File_Settle(const fs::path& path)
+{
+    std::error_code error;
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(10), error);
+    EXPECT_FALSE(error) << error.message();
 }
 
 fs::path JobsFolder()

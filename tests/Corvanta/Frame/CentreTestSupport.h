@@ -19,7 +19,11 @@ class TaskManagerUI;
 namespace centretest
 {
 // Writes a complete RIP file (a raster of the machine's default shape); cut bytes short of its end.
+// Its time is set back as File_Settle does.
 std::wstring RipFile_Write(const std::filesystem::path& path, int64_t cut = 0);
+// Sets the file's modification time ten seconds back: a copy that ended a while ago, which the
+// hot-folder search judges (it passes over files changed within two seconds).
+void File_Settle(const std::filesystem::path& path);
 // The folder of the test's job files below the start folder (created).
 std::filesystem::path JobsFolder();
 // The job's RIP file.

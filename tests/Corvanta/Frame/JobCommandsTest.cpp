@@ -19,6 +19,7 @@
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CentreTestSupport.h"
+#include "RasterTestFile.h"
 #include "EBrannochId.h"
 #include "EFallowmere.h"
 #include "EJobTaskRemove.h"
@@ -420,7 +421,8 @@ TEST_F(JobCommands, TheSearchDeletesWhatIsNoRipFileWaitsForAGrowingOneAndQueuesE
     EXPECT_TRUE(Rows().empty());
 
     // A text file (the scan's first) is deleted by one search, the RIP file taken by the next.
-    std::ofstream(hot / "a_notes.txt") << "text";
+    std::ofstream(hot / "a_notes.txt") << "a text file longer than any raster header, settled in the folder";
+    File_Settle(hot / "a_notes.txt");
     const std::wstring rip = RipFile_Write(hot / "sub" / "b.prn");
     // One file per message, whichever the scan lists first.
     for (int i = 0; i < 2; ++i)
@@ -550,6 +552,7 @@ TEST_F(JobCommands, APrintedFileThatCannotBeDeletedIsPassedOverUntilItChanges)
     fs::remove(FileHelper::fs_path(rip));
     RipFile_Write(locked / "job.prn");
     std::ofstream(locked / "job.prn", std::ios::app) << "a longer file";
+    File_Settle(locked / "job.prn");
     EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
     EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
     EXPECT_EQ(Rows(), Paths{rip});
@@ -618,5 +621,44 @@ TEST_F(JobCommands, WithoutCentreTheHandlersAndCommandsFail)
     EXPECT_FALSE(m_frame->Add_Task(rip));
     EXPECT_FALSE(m_frame->Print_Current_Job());
     EXPECT_FALSE(m_frame->On_HotFolderFilePrintCompleted(nullptr, EJobTaskRemove::Remove_DeleteFile));
+}
+
+// A copier whose first write is shorter than a header and that writes the rest later: the file is never
+// deleted meanwhile, however long it stays short, and is taken once, whole, when it has settled. A
+// settled text file is still deleted with its line.
+TEST_F(JobCommands, AFileStillArrivingIsNeverDeletedAndIsTakenOnceWhole)
+{
+    ASSERT_NE(Open(), nullptr);
+    const fs::path hot = HotFolder();
+    std::ofstream(hot / "notes.txt") << "a settled text file, longer than any raster header is";
+    File_Settle(hot / "notes.txt");
+    {
+        const CErrorLogMark mark;
+        EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+        EXPECT_FALSE(fs::exists(hot / "notes.txt"));
+        EXPECT_EQ(mark.Count("no RIP file, deleted"), 1u) << mark.Text();
+    }
+    const std::vector<uint8_t> whole = rastertest::File_Read(FileHelper::fs_path(RipFile_Write(JobsFolder() / "whole.prn")));
+    const fs::path arriving = hot / "arriving.prn";
+    rastertest::File_Write(arriving, {whole.begin(), whole.begin() + 40});
+    for (const bool settled : {false, true})
+    {
+        if (settled)
+            File_Settle(arriving);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+        EXPECT_TRUE(fs::exists(arriving)) << (settled ? "short and settled" : "short and new");
+        EXPECT_TRUE(Rows().empty());
+    }
+    // The rest: passed over while it is new, then taken once.
+    rastertest::File_Write(arriving, whole);
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_TRUE(Rows().empty());
+    File_Settle(arriving);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_EQ(Rows(), Paths{FileHelper::wide_path_get(arriving)});
+    EXPECT_EQ(Queued(), Paths{FileHelper::wide_path_get(arriving)});
+    EXPECT_EQ(rastertest::File_Read(arriving), whole);
 }
 } // namespace centretest

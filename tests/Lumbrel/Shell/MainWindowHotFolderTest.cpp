@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,7 +61,16 @@ protected:
     {
         const fs::path path = m_folder / name;
         rastertest::File_Write(path, rastertest::File_Make(rastertest::SRasterShape{}, cut));
+        settle(path);
         return path;
+    }
+    // The file's time ten seconds back: a copy that ended a while ago, which the search judges (it
+    // passes over files changed within two seconds).
+    static void settle(const fs::path& path)
+    {
+        std::error_code error;
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(10), error);
+        EXPECT_FALSE(error) << error.message();
     }
     static void search() { ASSERT_TRUE(CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0)); }
     static void received(const fs::path& path)
@@ -89,7 +99,9 @@ protected:
 TEST_P(MainWindowHotFolderTest, SearchTakesOneCompleteRipFileAndDeletesOthers)
 {
     const fs::path text = m_folder / "inner" / "notes.txt";
-    rastertest::File_Write(text, {'h', 'e', 'l', 'l', 'o'});
+    const std::string words = "a text file longer than any raster header, settled in the folder";
+    rastertest::File_Write(text, {words.begin(), words.end()});
+    settle(text);
     const settingstest::CErrorLogMark mark;
     search();
     EXPECT_FALSE(fs::exists(text));
@@ -101,6 +113,7 @@ TEST_P(MainWindowHotFolderTest, SearchTakesOneCompleteRipFileAndDeletesOthers)
     EXPECT_TRUE(fs::exists(copying));
     EXPECT_FALSE(listed(copying));
     rastertest::File_Write(copying, rastertest::File_Make(rastertest::SRasterShape{}));
+    settle(copying);
     search();
     EXPECT_TRUE(listed(copying));
     EXPECT_EQ(queued(), 1);
@@ -192,6 +205,32 @@ TEST_P(MainWindowHotFolderTest, AClosedWindowTakesNoMoreFiles)
     EXPECT_FALSE(listed(late));
     EXPECT_EQ(queued(), 0);
     EXPECT_TRUE(fs::exists(late));
+}
+
+// A copier whose first write is shorter than a header and that writes the rest later: never deleted
+// meanwhile, however long it stays short; taken once, whole, when it has settled.
+TEST_P(MainWindowHotFolderTest, AFileStillArrivingIsNeverDeletedAndIsTakenOnceWhole)
+{
+    const std::vector<uint8_t> whole = rastertest::File_Make(rastertest::SRasterShape{});
+    const fs::path arriving = m_folder / "arriving.prn";
+    rastertest::File_Write(arriving, {whole.begin(), whole.begin() + 40});
+    for (const bool settled : {false, true})
+    {
+        if (settled)
+            settle(arriving);
+        search();
+        search();
+        EXPECT_TRUE(fs::exists(arriving)) << (settled ? "short and settled" : "short and new");
+        EXPECT_FALSE(listed(arriving));
+    }
+    rastertest::File_Write(arriving, whole);
+    search();
+    EXPECT_FALSE(listed(arriving)) << "judged while it was still changing";
+    settle(arriving);
+    search();
+    EXPECT_TRUE(listed(arriving));
+    EXPECT_EQ(queued(), 1);
+    EXPECT_EQ(rastertest::File_Read(arriving), whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true), mainwindowtest::Second_Name);

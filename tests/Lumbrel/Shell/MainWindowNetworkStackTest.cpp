@@ -1,0 +1,459 @@
+// Network jobs and hot-folder jobs side by side on the emulated printer (the stack tier): the Qt main
+// window, the queue thread, the print-data server on a port of the test's own and the hot folder all
+// running. One table of interleavings, each made deterministic through the queue thread's state hook
+// (a print running is the queue in its print wait; the element choice is held at its state): every
+// job is printed exactly once (its history record), a network job whose client left is cancelled and
+// recorded, nothing is left waiting, the printer ends Ready and no file reader waited for data.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BoostXmlSerialize_Base.h"
+#include "CCustomBoostLog.h"
+#include "CEmuPrinter.h"
+#include "CM_Helper.h"
+#include "COnlinePortMonitor_Ve1.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_PrintHistory.h"
+#include "EBrannochId.h"
+#include "EFallowmere.h"
+#include "EPrintElementStatus.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "LogAfter.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
+#include "PipelineSeed.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Base.h"
+#include "PrintQueueManager_Machine.h"
+#include "Ravenholt.h"
+#include "RasterTestFile.h"
+#include "SPrintHistoryRecord.h"
+#include "StringUtils.h"
+#include "Tolvar_MainApp.h"
+#include "UiMachine.h"
+#include "UiMachineStack.h"
+#include "UiTestKit.h"
+
+namespace
+{
+namespace MainWindowNetworkStack_fs = std::filesystem;
+constexpr int64_t MainWindowNetworkStack_Wait_ms = 600000;
+// The queue thread's states the rows hold on: its element choice, and its wait for a print's end.
+constexpr int MainWindowNetworkStack_InputApply = 5;
+constexpr int MainWindowNetworkStack_PrintWait = 13;
+
+// A sender as nc -N: connects, sends, closes its sending side; the socket closes with the object.
+class CMainWindowNetworkStack_Sender
+{
+public:
+    explicit CMainWindowNetworkStack_Sender(int port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(uint16_t(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~CMainWindowNetworkStack_Sender() { ::close(m_fd); }
+    CMainWindowNetworkStack_Sender(const CMainWindowNetworkStack_Sender&) = delete;
+    CMainWindowNetworkStack_Sender& operator=(const CMainWindowNetworkStack_Sender&) = delete;
+    bool Send(const std::vector<uint8_t>& bytes, size_t n)
+    {
+        size_t at = 0;
+        while (m_connected && at < n)
+        {
+            const ssize_t k = ::send(m_fd, bytes.data() + at, n - at, MSG_NOSIGNAL);
+            if (k <= 0)
+                return false;
+            at += size_t(k);
+        }
+        return m_connected && ::shutdown(m_fd, SHUT_WR) == 0;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
+// The jobs message 41 announced (their paths), in order.
+struct SMainWindowNetworkStack_Watch
+{
+    std::mutex mutex;
+    std::vector<std::wstring> announced;
+    MainWindowNetworkStack_fs::file_time_type lastWritten{};
+};
+
+bool MainWindowNetworkStack_OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    if (id != EBrannochId::HotFolderFile_Received || data == nullptr)
+        return true;
+    auto* watch = static_cast<SMainWindowNetworkStack_Watch*>(context);
+    const std::u16string text(reinterpret_cast<const char16_t*>(data), length / 2);
+    const std::wstring path = StringUtils::u16string_2_wstring(text);
+    // The server repeats the current job's message; a name a printed job freed may come again in the
+    // same second, for a file written anew: a job is its path and the time its file was written.
+    std::error_code error;
+    const auto written = MainWindowNetworkStack_fs::last_write_time(FileHelper::fs_path(path), error);
+    const std::lock_guard lock(watch->mutex);
+    if (watch->announced.empty() || watch->announced.back() != path || watch->lastWritten != written)
+        watch->announced.push_back(path);
+    watch->lastWritten = written;
+    return true;
+}
+
+// A hook on the queue thread: at the states asked for it runs the row's action once, or holds the
+// thread until released.
+class CMainWindowNetworkStack_Hook
+{
+public:
+    void Entered(int state)
+    {
+        std::function<void()> action;
+        {
+            std::unique_lock lock(m_mutex);
+            if (state == m_holdAt)
+            {
+                m_held = true;
+                m_changed.notify_all();
+                m_changed.wait(lock, [&] { return m_holdAt != state; });
+                m_held = false;
+            }
+            if (state == m_actAt && m_action)
+                action = std::exchange(m_action, {});
+        }
+        if (action)
+            action();
+    }
+    void Hold(int state)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holdAt = state;
+    }
+    void Release()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holdAt = -1;
+        m_changed.notify_all();
+    }
+    bool Held()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_held;
+    }
+    void Act(int state, std::function<void()> action)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_actAt = state;
+        m_action = std::move(action);
+    }
+    bool Acted()
+    {
+        const std::lock_guard lock(m_mutex);
+        return !m_action;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_holdAt = -1;
+    bool m_held = false;
+    int m_actAt = -1;
+    std::function<void()> m_action;
+};
+
+// The print-data server's and the queue's records of a log, for a failure's message.
+std::string Tail(const std::string& text)
+{
+    std::string kept;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        size_t next = text.find("\n20", at + 1);
+        if (next == std::string::npos)
+            next = text.size();
+        const std::string record = text.substr(at, next - at);
+        if (record.find("OnlinePortMonitor") != std::string::npos || record.find("PrintDataStream") != std::string::npos ||
+            record.find("PrintQueueManager") != std::string::npos || record.find("SrcBandReader") != std::string::npos ||
+            record.find("HotFolder") != std::string::npos || record.find("Cancel") != std::string::npos ||
+            record.find("MainWnd") != std::string::npos)
+            kept += record;
+        at = next;
+    }
+    return kept.size() > 8000 ? kept.substr(kept.size() - 8000) : kept;
+}
+
+class MainWindowNetworkStackTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { UiTestKit::UiMachineStack_Install(); }
+    void TearDown() override
+    {
+        m_window.reset();
+        if (m_watching)
+            CM_Helper::Callback_Remove(&m_watch, &MainWindowNetworkStack_OnMessage);
+        pipeline::Seeded_Remove(m_folder);
+    }
+    // A copy into the hot folder that ended a while ago (the search judges it at once).
+    std::wstring Hot_Drop(const std::vector<uint8_t>& bytes, const std::string& name)
+    {
+        const MainWindowNetworkStack_fs::path file = m_hot / name;
+        rastertest::File_Write(file, bytes);
+        std::error_code error;
+        MainWindowNetworkStack_fs::last_write_time(
+            file, MainWindowNetworkStack_fs::file_time_type::clock::now() - std::chrono::seconds(10), error);
+        EXPECT_FALSE(error) << error.message();
+        return file.wstring();
+    }
+    size_t Announced()
+    {
+        const std::lock_guard lock(m_watch.mutex);
+        return m_watch.announced.size();
+    }
+    std::wstring Announced(size_t i)
+    {
+        const std::lock_guard lock(m_watch.mutex);
+        return i < m_watch.announced.size() ? m_watch.announced[i] : std::wstring();
+    }
+    // The history records of the row so far (a file name of an earlier row may come again).
+    std::vector<SPrintHistoryRecord> RowRecords() const
+    {
+        const auto history = GC_Helper::PrintHistory().printHistory_list();
+        return {history.begin() + std::min(m_historyFrom, history.size()), history.end()};
+    }
+    // The row's history records of a file: (printed, cancelled).
+    std::pair<int, int> Records(const std::wstring& file) const
+    {
+        int printed = 0, cancelled = 0;
+        for (const auto& record : RowRecords())
+            if (MainWindowNetworkStack_fs::path(record.jobFullPath()) == MainWindowNetworkStack_fs::path(file))
+                (record.jobCancel() ? cancelled : printed) += 1;
+        return {printed, cancelled};
+    }
+    // The row's latest record of a file.
+    SPrintHistoryRecord Record(const std::wstring& file) const
+    {
+        const auto history = RowRecords();
+        for (auto it = history.rbegin(); it != history.rend(); ++it)
+            if (MainWindowNetworkStack_fs::path(it->jobFullPath()) == MainWindowNetworkStack_fs::path(file))
+                return *it;
+        ADD_FAILURE() << "no record of " << StringUtils::wstring_2_string(file);
+        return {};
+    }
+    // Every job recorded, the queue idle with nothing waiting, the printer Ready, the server listening.
+    bool Settled(const std::vector<std::wstring>& files) const
+    {
+        // A record for each job, also where two jobs had one file name.
+        for (const std::wstring& file : files)
+        {
+            const auto [printed, cancelled] = Records(file);
+            if (printed + cancelled < std::count(files.begin(), files.end(), file))
+                return false;
+        }
+        for (const auto& element : Osmiral::PrintElementManager_get().PrintElement_list())
+            if (element->Status_Get() != EPrintElementStatus::Idle)
+                return false;
+        return PS_Helper::Fallowmere_Get() == EFallowmere::Ready && !PS_Helper::Fallowmere_IsPrinting() &&
+               m_server->ProcessState_Get() == 4 && !m_server->IsRunningOfClient();
+    }
+
+    std::string m_folder;
+    std::unique_ptr<MainWnd_Base> m_window;
+    SMainWindowNetworkStack_Watch m_watch;
+    bool m_watching = false;
+    CMainWindowNetworkStack_Hook m_hook;
+    PrintQueueManager_Machine* m_queue = nullptr;
+    COnlinePortMonitor_Ve1* m_server = nullptr;
+    MainWindowNetworkStack_fs::path m_hot;
+    size_t m_historyFrom = 0;
+};
+} // namespace
+
+TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOnce)
+{
+    // The machine the README seeds, printing its sample job from both sources.
+    std::string error;
+    ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, m_folder, error)) << error;
+    const std::vector<uint8_t> sample = rastertest::File_Read(MainWindowNetworkStack_fs::path(m_folder) / pipeline::kSampleFile);
+    ASSERT_GT(sample.size(), 84u);
+    // The server on a port of the test's own, also where the stack starts it.
+    const auto freePort = [] {
+        SDPOption_Common common = GC_Helper::DPOption().Common();
+        common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+        EXPECT_TRUE(GC_Helper::DPOption().Common_Set(common, true));
+    };
+    const UiTestKit::UiMachine stack(m_folder, UiTestKit::UiMachine::ETier::Stack, freePort);
+    ASSERT_TRUE(stack.stackUp());
+    CEmuPrinter::Instance().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
+    ASSERT_TRUE(Ravenholt::Initialize());
+    m_server = dynamic_cast<COnlinePortMonitor_Ve1*>(Ravenholt_Global::OnlinePortMonitor());
+    ASSERT_NE(m_server, nullptr);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_server->BoundPort_Get() != 0; }, MainWindowNetworkStack_Wait_ms));
+    const int port = m_server->BoundPort_Get();
+    m_queue = dynamic_cast<PrintQueueManager_Machine*>(&Osmiral::PrintQueueManager_get());
+    ASSERT_NE(m_queue, nullptr);
+    m_queue->StateHook_Set([this](int state) { m_hook.Entered(state); });
+    // The queue goes with the stack, before the fixture's end: the hook leaves it first.
+    struct SUnhook
+    {
+        CMainWindowNetworkStack_Hook& hook;
+        PrintQueueManager_Machine& queue;
+        ~SUnhook()
+        {
+            hook.Release();
+            queue.StateHook_Set({});
+        }
+    } unhook{m_hook, *m_queue};
+    m_hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+    ASSERT_FALSE(m_hot.empty());
+    MainWindowNetworkStack_fs::create_directories(m_hot);
+    ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &MainWindowNetworkStack_OnMessage));
+    m_watching = true;
+    m_window = std::make_unique<Tolvar_MainApp>();
+    m_window->show();
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({}); }, MainWindowNetworkStack_Wait_ms));
+
+    struct SRow
+    {
+        const char* what;
+        int hot;      // hot-folder jobs
+        int network;  // network jobs, each sent whole and its side closed
+        // How they meet: 0 all at once; 1 the network jobs sent while the first hot-folder job prints;
+        // 2 the network jobs announced while the queue holds at its choice with the hot-folder job
+        // waiting in it; 3 as 1, but the client sends its header only and leaves; 4 no hot-folder
+        // job: the first client leaves half way through its data, the next after its header.
+        int meeting;
+    };
+    const std::vector<SRow> rows = {
+        {"a network job accepted while a hot-folder job prints, sent whole and closed", 1, 1, 1},
+        {"a network job accepted just before the queue takes a waiting hot-folder job", 1, 1, 2},
+        {"two hot-folder jobs and three network jobs together", 2, 3, 0},
+        {"a network job whose client leaves after its header while a hot-folder job prints", 2, 1, 3},
+        {"a network job cut half way, then one cut before its first band", 0, 2, 4},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        // What the rows before left in the folder (their jobs are done) is not this row's.
+        for (const auto& entry : MainWindowNetworkStack_fs::directory_iterator(m_hot))
+            MainWindowNetworkStack_fs::remove_all(entry.path());
+        const std::string mark = "network stack row " + std::string(row.what);
+        KLOG(Error) << mark;
+        KLOG(Info) << mark;
+        m_historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
+        const size_t announcedBefore = Announced();
+        std::vector<std::vector<uint8_t>> sends;
+        for (int i = 0; i < row.network; ++i)
+            sends.push_back(sample);
+        std::vector<std::unique_ptr<CMainWindowNetworkStack_Sender>> senders;
+        std::mutex sendersMutex;
+        auto send = [&] {
+            const std::lock_guard lock(sendersMutex);
+            for (size_t i = 0; i < sends.size(); ++i)
+            {
+                const size_t whole = sends[i].size();
+                const size_t n = row.meeting == 3 || (row.meeting == 4 && i == 1) ? 84 : row.meeting == 4 ? whole / 2 : whole;
+                senders.push_back(std::make_unique<CMainWindowNetworkStack_Sender>(port));
+                EXPECT_TRUE(senders.back()->Send(sends[i], n));
+            }
+        };
+        std::vector<std::wstring> hotFiles;
+        std::vector<std::vector<uint8_t>> hotJobs;
+        for (int i = 0; i < row.hot; ++i)
+            hotJobs.push_back(sample);
+        switch (row.meeting)
+        {
+        case 4:
+            send();
+            break;
+        case 0:
+            for (size_t i = 0; i < hotJobs.size(); ++i)
+                hotFiles.push_back(Hot_Drop(hotJobs[i], "together" + std::to_string(i) + ".prn"));
+            send();
+            break;
+        case 1:
+        case 3:
+            // Sent from the queue thread as it enters the first print's wait: that print runs.
+            m_hook.Act(MainWindowNetworkStack_PrintWait, send);
+            for (size_t i = 0; i < hotJobs.size(); ++i)
+                hotFiles.push_back(Hot_Drop(hotJobs[i], "printing" + std::to_string(row.meeting) + "_" + std::to_string(i) + ".prn"));
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.Acted(); }, MainWindowNetworkStack_Wait_ms));
+            break;
+        case 2:
+        {
+            m_hook.Hold(MainWindowNetworkStack_InputApply);
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.Held(); }, MainWindowNetworkStack_Wait_ms));
+            hotFiles.push_back(Hot_Drop(hotJobs[0], "waiting.prn"));
+            // The window's search, as the queue's scan would ask for it: the job is queued, not taken.
+            ASSERT_TRUE(CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0));
+            ASSERT_TRUE(UiTestKit::waitUntil(
+                [&] { return Osmiral::PrintElementManager_get().Exist_File(hotFiles[0]); }, MainWindowNetworkStack_Wait_ms));
+            send();
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() == announcedBefore + sends.size(); },
+                                             MainWindowNetworkStack_Wait_ms));
+            ASSERT_TRUE(UiTestKit::waitUntil(
+                [&] { return Osmiral::PrintElementManager_get().Exist_File(Announced(announcedBefore)); },
+                MainWindowNetworkStack_Wait_ms));
+            m_hook.Release();
+            break;
+        }
+        }
+        // The server takes one client at a time: the later ones are announced as the earlier ones end.
+        std::vector<std::wstring> networkFiles;
+        ASSERT_TRUE(UiTestKit::waitUntil(
+            [&] {
+                if (Announced() < announcedBefore + sends.size())
+                    return false;
+                networkFiles.clear();
+                for (size_t i = 0; i < sends.size(); ++i)
+                    networkFiles.push_back(Announced(announcedBefore + i));
+                std::vector<std::wstring> all = hotFiles;
+                all.insert(all.end(), networkFiles.begin(), networkFiles.end());
+                return Settled(all);
+            },
+            MainWindowNetworkStack_Wait_ms))
+            << Announced() - announcedBefore << " of " << sends.size() << " announced\n"
+            << Tail(testlog::Log_After(mark, "Info"));
+        EXPECT_EQ(Announced(), announcedBefore + sends.size()) << "a client announced twice or one too many";
+        for (const std::wstring& file : hotFiles)
+            EXPECT_EQ(Records(file), std::make_pair(1, 0)) << StringUtils::wstring_2_string(file);
+        for (size_t i = 0; i < networkFiles.size(); ++i)
+        {
+            // One record a job, also where two jobs of one second had the same file name.
+            const int jobs = int(std::count(networkFiles.begin(), networkFiles.end(), networkFiles[i]));
+            const bool cancelled = row.meeting >= 3;
+            if (row.meeting != 4)
+                EXPECT_EQ(Records(networkFiles[i]), cancelled ? std::make_pair(0, jobs) : std::make_pair(jobs, 0))
+                    << StringUtils::wstring_2_string(networkFiles[i]);
+            else
+                EXPECT_EQ(Records(networkFiles[i]).second, jobs) << StringUtils::wstring_2_string(networkFiles[i]);
+            // Ended before its first band, after a whole print or one cut part way: nothing printed.
+            if (row.meeting == 3 || (row.meeting == 4 && i == 1))
+            {
+                const SPrintHistoryRecord record = Record(networkFiles[i]);
+                EXPECT_EQ(record.copyCount_complete(), 0) << Tail(testlog::Log_After(mark, "Info"));
+                EXPECT_FLOAT_EQ(record.printedLength_m(), 0.0F);
+                EXPECT_FLOAT_EQ(record.printedArea_m2(), 0.0F);
+            }
+        }
+        const std::string errors = testlog::Log_After(mark);
+        EXPECT_EQ(errors.find("Wait Rip File Data"), std::string::npos) << errors.substr(0, 3000);
+    }
+}
