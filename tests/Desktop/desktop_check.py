@@ -624,7 +624,8 @@ def case_lumbrel_sigterm_printing(desk, args, start):
     main = lumbrel(desk, args, start, no_leak_check())
     # The copies as a spooler delivers them, each written aside and moved in whole; the first prints
     # once the machine's start-up is done.
-    hot = os.path.join(start, "HotFolder")
+    # The seeded machine's print hot folder: the hot-folder converter's "Prns" folder.
+    hot = os.path.join(start, "HotImages", "Prns")
     os.makedirs(hot, exist_ok=True)
     copy = long_sample(start)
     for number in range(1, 21):

@@ -169,12 +169,14 @@ protected:
         return Within(Start_Bound, [&] { return !m_host->running() || Count(Log(m_folder, "Info"), shown) > before; }) &&
                m_host->running();
     }
+    // The seeded machine's print hot folder: the hot-folder converter's "Prns" folder.
+    fs::path Hot() const { return m_folder / "HotImages" / "Prns"; }
     // Copies of the sample into the hot folder, each written aside and moved in whole, as a spooler
     // delivers them; true once the first one prints.
     bool Drop_AndPrint()
     {
         m_printsBefore = Count(Log(m_folder, "Info"), "PrintType = ");
-        const fs::path hot = m_folder / "HotFolder";
+        const fs::path hot = Hot();
         fs::create_directories(hot);
         const std::string copy = Copy_Make();
         for (int n = 1; n <= Copies; ++n)
@@ -272,7 +274,7 @@ TEST_F(LumbrelHostRun, TheStartAfterACrashNamesWhatItClearsFromTheHotFolder)
     ::kill(m_host->id(), SIGKILL);
     m_host->wait();
     std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(m_folder / "HotFolder"))
+    for (const auto& entry : fs::directory_iterator(Hot()))
         left.push_back(entry.path().filename().string());
     ASSERT_FALSE(left.empty());
     const size_t errorsBefore = Log(m_folder, "Error").size();
@@ -281,7 +283,7 @@ TEST_F(LumbrelHostRun, TheStartAfterACrashNamesWhatItClearsFromTheHotFolder)
     const std::string info = Log(m_folder, "Info");
     for (const std::string& name : left)
         EXPECT_EQ(Count(info, "removed at start, not printed: " + name), 1u) << name;
-    EXPECT_TRUE(fs::is_empty(m_folder / "HotFolder"));
+    EXPECT_TRUE(fs::is_empty(Hot()));
     const size_t dropped = info.find("job dropped, its RIP file is missing: ");
     ASSERT_NE(dropped, std::string::npos) << "the printing job was not named";
     EXPECT_NE(info.substr(dropped, info.find('\n', dropped) - dropped).find("copy-"), std::string::npos);
