@@ -1,11 +1,14 @@
 #include "PrintJobHistory_Control.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -80,6 +83,21 @@ bool PrintJobHistory_Control::Initialize_Control()
         m_tableView->setColumnWidth(column, std::max(m_tableView->columnWidth(column),
                                                      m_tableView->horizontalHeader()->sectionSizeHint(column)));
     Rows_Fill();
+    // The figures are written with all their digits: wide enough for the longest, not elided.
+    for (int column = 2; column < 6; ++column)
+    {
+        const int caption = m_tableView->columnWidth(column);
+        m_tableView->resizeColumnToContents(column);
+        m_tableView->setColumnWidth(column, std::max(caption, m_tableView->columnWidth(column)));
+    }
+    // Opened wide enough to show every column, within the screen: the operator reads a record whole.
+    int width = m_tableView->verticalHeader()->sizeHint().width() + 2 * m_tableView->frameWidth() +
+                m_tableView->verticalScrollBar()->sizeHint().width() + 40;
+    for (int column = 0; column < 6; ++column)
+        width += m_tableView->columnWidth(column);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width());
+    resize(std::max(width, sizeHint().width()), std::max(480, sizeHint().height()));
 
     m_button_Clear = new QPushButton(this);
     m_button_Clear->hide();
