@@ -33,6 +33,7 @@
 #include "Info_Toolbar.h"
 #include "JobInformation.h"
 #include "LumbrelTestSupport.h"
+#include "MainWindowSeededFixture.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PipelineSeed.h"
@@ -98,18 +99,8 @@ bool Transition_Seen(EFallowmere from, EFallowmere to)
     return std::find(transitions.begin(), transitions.end(), std::make_pair(from, to)) != transitions.end();
 }
 
-class MainWindowSeededMachineTest : public ::testing::Test
+class MainWindowSeededMachineTest : public MainWindowSeededFixture
 {
-protected:
-    void SetUp() override { UiTestKit::UiMachineStack_Install(); }
-    void TearDown() override
-    {
-        m_window.reset();
-        pipeline::Seeded_Remove(m_folder);
-    }
-
-    std::string m_folder;
-    std::unique_ptr<MainWnd_Base> m_window;
 };
 } // namespace mainwindowseededmachine
 
@@ -199,7 +190,8 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
         ASSERT_TRUE(UiTestKit::waitUntil(
             [&] { return GC_Helper::PrintHistory().printHistory_list().size() >= historyBefore + 2; }, self::kWait_ms))
             << "the converted images were not both printed; the converter's folder holds" << self::Folders_Shown(images)
-            << "\n" << errors.Text();
+            << "\n"
+            << errors.Text();
         ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, self::kWait_ms));
         const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
         ASSERT_EQ(history.size(), historyBefore + 2);

@@ -20,13 +20,16 @@
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CSerialize_PrintHistory.h"
+#include "CTiberonClock.h"
 #include "DLM_Helper.h"
 #include "EFallowmere.h"
 #include "EPrintElementStatus.h"
 #include "EmuMotion.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
-#include "CTiberonClock.h"
+#include "JobInformation.h"
+#include "LumbrelTestSupport.h"
+#include "MainWindowSeededFixture.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
@@ -36,8 +39,6 @@
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
 #include "PrintJobListControl.h"
-#include "JobInformation.h"
-#include "LumbrelTestSupport.h"
 #include "SPrintHistoryRecord.h"
 #include "Tolvar_MainApp.h"
 #include "UiMachine.h"
@@ -81,18 +82,8 @@ UiTestKit::ModalAnswer MainWindowSeededPrint_ChooseListed(const fs::path& sample
     };
 }
 
-class MainWindowSeededPrintTest : public ::testing::Test
+class MainWindowSeededPrintTest : public MainWindowSeededFixture
 {
-protected:
-    void SetUp() override { UiTestKit::UiMachineStack_Install(); }
-    void TearDown() override
-    {
-        m_window.reset();
-        pipeline::Seeded_Remove(m_folder);
-    }
-
-    std::string m_folder;
-    std::unique_ptr<MainWnd_Base> m_window;
 };
 } // namespace
 
@@ -109,7 +100,8 @@ TEST_F(MainWindowSeededPrintTest, SampleJobPrintsOnTheSeededMachine)
     emu.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
     m_window = std::make_unique<Tolvar_MainApp>();
     m_window->show();
-    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms)) << "the printer never became ready";
+    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms))
+        << "the printer never became ready";
     EXPECT_EQ(failures.Told(), "") << "during the start";
     EXPECT_TRUE(failures.WaveWritten()) << "the start wrote the head board's waveforms";
 
@@ -137,8 +129,9 @@ TEST_F(MainWindowSeededPrintTest, SampleJobPrintsOnTheSeededMachine)
     ASSERT_TRUE(m_window->Action_PrintJob()->isEnabled());
     const int64_t started_ms = CTiberonClock::Now_ms();
     m_window->Action_PrintJob()->trigger();
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return GC_Helper::PrintHistory().printHistory_list().size() > historyBefore; },
-                                     MainWindowSeededPrint_Wait_ms))
+    ASSERT_TRUE(
+        UiTestKit::waitUntil([&] { return GC_Helper::PrintHistory().printHistory_list().size() > historyBefore; },
+                             MainWindowSeededPrint_Wait_ms))
         << "the sample job's print never ended";
     const int64_t printed_ms = CTiberonClock::Now_ms() - started_ms;
     ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms));
@@ -171,7 +164,8 @@ TEST_F(MainWindowSeededPrintTest, TheConfirmedEndCancelsTheLoopedSampleWithoutAQ
     ASSERT_TRUE(machine.stackUp());
     m_window = std::make_unique<Tolvar_MainApp>();
     m_window->show();
-    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms)) << "the printer never became ready";
+    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms))
+        << "the printer never became ready";
     const fs::path sample = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / pipeline::kSampleFile;
     std::shared_ptr<PrintElement_Base> job;
     ASSERT_TRUE(m_window->JobList_Get()->PrintElement_Add(sample.wstring(), job));
@@ -191,7 +185,8 @@ TEST_F(MainWindowSeededPrintTest, TheConfirmedEndCancelsTheLoopedSampleWithoutAQ
     EXPECT_EQ(UiTestKit::modalsSeen().size(), 1u) << "the confirmed end asked";
     ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms));
     // What the queue thread may still record of the cancelled copy lands before it is idle again.
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return !Osmiral::PrintQueueManager_get().CurElement_Get(); }, MainWindowSeededPrint_Wait_ms));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return !Osmiral::PrintQueueManager_get().CurElement_Get(); },
+                                     MainWindowSeededPrint_Wait_ms));
     const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
     ASSERT_EQ(history.size(), historyBefore + 1) << "one copy began, none after the cancel";
     EXPECT_EQ(history.back().jobFullPath(), sample.wstring());
