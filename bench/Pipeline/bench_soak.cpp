@@ -9,8 +9,9 @@
 // longest time the printer stood printing without a band: from the printer status's changes (as the
 // product announced them, on its own thread) to the passes the emulated head board recorded.
 //
-// Usage: bench_soak [--jobs n] [--clock f] [--every ms]   (defaults 60, 100, 1000: a job every 1000 ms of
-//        clock time, each wait of the product clock-time too)
+// Usage: bench_soak [--jobs n] [--clock f] [--every ms]   (defaults 300 jobs, the clock 100 times
+//        faster, a job every 3000 ms of clock time: about what a sample job takes to print; 0 sends
+//        them all at once)
 // Exit 0 when no job was lost or printed twice, each cut job was recorded as cancelled, and the printer
 // stood Ready with nothing waiting at the end.
 #include <QApplication>
@@ -190,7 +191,7 @@ public:
     CSender(const CSender&) = delete;
     CSender& operator=(const CSender&) = delete;
     bool Connected() const { return m_connected; }
-    // Sent (a cut one: half of it), and the server closed after a whole job; call after Join.
+    // A whole job sent and the server's close seen, or a cut one's half sent; after Join.
     bool Sent() const { return m_sent; }
     void Join()
     {
@@ -390,12 +391,11 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
     const int64_t runTo = CTiberonClock::Now_ms();
     stop = true;
     int unanswered = 0;
-    for (size_t i = 0, n = 0; i < jobs.size(); ++i)
-        if (Kind_IsNetwork(jobs[i].kind))
-        {
-            senders[n]->Join();
-            unanswered += !senders[n++]->Sent();
-        }
+    for (const auto& sender : senders)
+    {
+        sender->Join();
+        unanswered += !sender->Sent();
+    }
     senders.clear();
 
     // Each network job is the file announced in its turn (the server takes one client at a time, in
@@ -450,7 +450,7 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
                 jobs.size() - networkJobs,
                 int(std::count_if(jobs.begin(), jobs.end(), [](const SJob& j) { return j.kind == EKind::LargeHot; })), cuts);
     std::printf("sent %d, printed %d, lost %d, printed twice %d, cancelled %d; cut %d, recorded as cancelled %d; "
-                "senders the server did not close on %d; not delivered by the bench %d\n",
+                "senders not ended as nc ends %d; not delivered by the bench %d\n",
                 sent, printed, lost, twice, cancelled, cuts, cutsRecorded, unanswered, refused);
     std::printf("longest time printing without a band: %.1f s of clock time (%.2f s real), over %d printing spans "
                 "and %zu bands; %s\n",
@@ -497,9 +497,13 @@ bool Large_Write(const fs::path& sample, const fs::path& path, std::string& erro
 
 int Run(int argc, char** argv, const SOptions& options)
 {
-    // The program's lock against a second instance lies in its own start folder, and nothing here
-    // needs a screen.
-    ::unsetenv("XDG_RUNTIME_DIR");
+    // A runtime folder of the run's own (the program's lock against a second instance lies there), and
+    // nothing here needs a screen.
+    const fs::path runtime = fs::current_path() / "xdg";
+    std::error_code made;
+    fs::create_directories(runtime, made);
+    fs::permissions(runtime, fs::perms::owner_all, made);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("PRINTER_EMULATOR", "1", 1);
     QApplication app(argc, argv);
