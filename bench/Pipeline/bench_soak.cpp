@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -376,17 +377,17 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
         if (records < jobs.size() || announced < networkJobs || PS_Helper::Fallowmere_Get() != EFallowmere::Ready ||
             PS_Helper::Fallowmere_IsPrinting() || server->ProcessState_Get() != 4 || server->IsRunningOfClient())
             continue;
-        // The job list belongs to the window's thread.
-        bool idle = false;
-        QMetaObject::invokeMethod(
-            qApp,
-            [&idle] {
-                const auto& list = Osmiral::PrintElementManager_get().PrintElement_list();
-                idle = std::all_of(list.begin(), list.end(),
-                                   [](const auto& element) { return element->Status_Get() == EPrintElementStatus::Idle; });
-            },
-            Qt::BlockingQueuedConnection);
-        settled = idle;
+        // The job list belongs to the window's thread; asked there, and not waited for beyond a while
+        // (a program that has ended answers no more).
+        const auto idle = std::make_shared<std::atomic<int>>(-1);
+        QMetaObject::invokeMethod(qApp, [idle] {
+            const auto& list = Osmiral::PrintElementManager_get().PrintElement_list();
+            *idle = std::all_of(list.begin(), list.end(),
+                                [](const auto& element) { return element->Status_Get() == EPrintElementStatus::Idle; });
+        });
+        for (int i = 0; i < 200 && *idle < 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        settled = *idle == 1;
     }
     const int64_t runTo = CTiberonClock::Now_ms();
     stop = true;
