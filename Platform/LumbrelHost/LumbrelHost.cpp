@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -147,7 +148,35 @@ private:
     struct sigaction m_oldInt = {};
     struct sigaction m_oldUsr1 = {};
 };
+
+class LumbrelHost_BoxAnswer : public QObject
+{
+public:
+    explicit LumbrelHost_BoxAnswer(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+        {
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+            {
+                std::fprintf(stderr, "%s\n", box->text().toLocal8Bit().constData());
+                QPointer<QMessageBox> guarded(box);
+                QTimer::singleShot(0, box, [guarded] {
+                    if (guarded)
+                        guarded->done(QMessageBox::Ok);
+                });
+            }
+        }
+        return false;
+    }
+};
 } // namespace
+
+void LumbrelHost::OffscreenBoxes_Answer(QApplication& app)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        app.installEventFilter(new LumbrelHost_BoxAnswer(&app));
+}
 
 bool LumbrelHost::Options_Parse(const std::vector<std::string>& arguments, SLumbrelHostOptions& options, std::string& error)
 {

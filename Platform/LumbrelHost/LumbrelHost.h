@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QApplication;
+
 struct SLumbrelHostOptions
 {
     bool mainWindow = false; // --window window: Tolvar_MainWindow; app (default): Tolvar_MainApp
@@ -22,4 +24,7 @@ public:
     // closed without the operator's question, the stack released, 0. With the variable
     // LUMBREL_HOST_SHOT set, the main window is written there as a picture after its first show.
     static int Run(const SLumbrelHostOptions& options);
+    // On the offscreen platform nobody can answer a message box: from now on each box's text goes to
+    // standard error and the box is closed with OK. Nothing on another platform.
+    static void OffscreenBoxes_Answer(QApplication& app);
 };

@@ -1,8 +1,5 @@
 // lumbrel_host [--window app|window] [--server 0|1] [--status n]
 #include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -16,32 +13,6 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:QScreen::QScreen\nleak:QtSharedPointer::ExternalRefCountData::getAndRef\nleak:QObjectPrivate::addConnection\nleak:libQt5Core.so\nleak:libQt5Gui.so\n";
 }
 
-namespace
-{
-// On the offscreen platform nobody can answer a message box: its text goes to standard error and
-// the box is closed with OK.
-class LumbrelHost_BoxAnswer : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-        {
-            if (auto* box = qobject_cast<QMessageBox*>(watched))
-            {
-                std::fprintf(stderr, "%s\n", box->text().toLocal8Bit().constData());
-                QPointer<QMessageBox> guarded(box);
-                QTimer::singleShot(0, box, [guarded] {
-                    if (guarded)
-                        guarded->done(QMessageBox::Ok);
-                });
-            }
-        }
-        return false;
-    }
-};
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -53,8 +24,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumbrel_host: %s\nusage: lumbrel_host [--window app|window] [--server 0|1] [--status n]\n", error.c_str());
         return 2;
     }
-    LumbrelHost_BoxAnswer boxAnswer;
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        app.installEventFilter(&boxAnswer);
+    LumbrelHost::OffscreenBoxes_Answer(app);
     return LumbrelHost::Run(options);
 }

@@ -10,8 +10,6 @@
 //        lets the emulator keep its records of the wire and the machine, as it does under a test)
 // Exit 0 when every print ended and the growth per print after --after prints is under 100 kB.
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -166,26 +164,9 @@ int main(int argc, char** argv)
     }
     if (std::getenv(kInner) != nullptr)
         return Run(options);
-    // The libraries take the start folder at load: seed one as scripts/run seeds run/, and run again
-    // inside it.
-    std::string folder;
     std::string error;
-    if (!Seeded_Make(SEED_START_FOLDER, folder, error))
-    {
+    const int status = Seeded_RunAgainInside(SEED_START_FOLDER, kInner, argv, error);
+    if (!error.empty())
         std::cerr << "bench_dayrun: " << error << "\n";
-        return 4;
-    }
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        setenv(kInner, folder.c_str(), 1);
-        if (chdir(folder.c_str()) != 0)
-            _exit(4);
-        execv("/proc/self/exe", argv);
-        _exit(4);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    Seeded_Remove(folder);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+    return status;
 }

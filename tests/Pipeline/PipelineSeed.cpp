@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -202,6 +204,28 @@ void Seeded_Remove(const std::string& folder)
         return;
     std::error_code error;
     std::filesystem::remove_all(path.parent_path(), error);
+}
+
+int Seeded_RunAgainInside(const std::string& program, const char* variable, char** argv, std::string& error)
+{
+    std::string folder;
+    if (!Seeded_Make(program, folder, error))
+        return 4;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::setenv(variable, folder.c_str(), 1);
+        if (::chdir(folder.c_str()) != 0)
+            ::_exit(4);
+        ::execv("/proc/self/exe", argv);
+        ::_exit(4);
+    }
+    int status = 0;
+    const bool ran = child > 0 && ::waitpid(child, &status, 0) == child;
+    Seeded_Remove(folder);
+    if (!ran)
+        error = "the run in the seeded folder does not start";
+    return ran && WIFEXITED(status) ? WEXITSTATUS(status) : 4;
 }
 
 CFailureWatch::CFailureWatch()

@@ -22,6 +22,11 @@ bool Seed_Write(std::string& error);
 // temporary folder (/tmp/seeded.*, removed by Seeded_Remove); false with the program's words.
 bool Seeded_Make(const std::string& program, std::string& folder, std::string& error);
 void Seeded_Remove(const std::string& folder);
+// A program that must start in a seeded folder (the libraries take the start folder at load): seeds
+// one with the seeding program, runs this program (argv) again inside it with the environment variable
+// naming the folder, removes the folder and gives that run's exit status; 4 with the reason when the
+// folder cannot be made or the run not started.
+int Seeded_RunAgainInside(const std::string& program, const char* variable, char** argv, std::string& error);
 
 // Listens on the bus from its making to its end for what tells the operator of a failure: each text
 // for the operator and each waveform write that failed.

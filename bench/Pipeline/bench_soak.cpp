@@ -1,0 +1,573 @@
+// A print shop's day in a few minutes: the Qt front end as lumbrel_host runs it (its start-up, its main
+// window offscreen, the print-data server, the queue thread, the hot folder) on the emulated printer
+// of a start folder seeded as scripts/run seeds run/, at a raised clock, fed one job after another:
+// the sample job over TCP to the print-data server as nc -N sends it (the whole job, its side closed,
+// then waiting for the server to close), a copy of it into the hot folder as cp -p makes one (written
+// bit by bit under its name, its time the source's), every twelfth job a large one (the sample twenty
+// times over, by either road in turn) and now and then a connection cut half way through its data.
+// It tells how many jobs were sent, printed (their history records), lost (0 expected), and the
+// longest time the printer stood printing without a band: from the printer status's changes (as the
+// product announced them, on its own thread) to the passes the emulated head board recorded.
+//
+// Usage: bench_soak [--jobs n] [--clock f] [--every ms]   (defaults 300 jobs, the clock 100 times
+//        faster, a job every 3000 ms of clock time: about what a sample job takes to print; 0 sends
+//        them all at once)
+// Exit 0 when no job was lost or printed twice, each cut job was recorded as cancelled, and the printer
+// stood Ready with nothing waiting at the end.
+#include <QApplication>
+#include <QMetaObject>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "CEmuPrinter.h"
+#include "CM_Helper.h"
+#include "COnlinePortMonitor_Ve1.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_PrintHistory.h"
+#include "CTiberonClock.h"
+#include "CyAPI.h"
+#include "DDL_Helper.h"
+#include "EBrannochId.h"
+#include "EFallowmere.h"
+#include "EPrintElementStatus.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "LumbrelHost.h"
+#include "Marrowby.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
+#include "PipelineMachine.h"
+#include "PipelineSeed.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Base.h"
+#include "Ravenholt.h"
+#include "SPrintHistoryRecord.h"
+#include "Server_ExternalCommunicate.h"
+#include "Server_ExternalCommunicate_Usb.h"
+#include "StringUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr const char* kInner = "BENCH_SOAK_START_FOLDER";
+constexpr const char* kHotPrefix = "soak_";
+// The large job: the sample this many times over.
+constexpr int kLargeTimes = 20;
+// Real time the program may take to come up Ready, and a run without a band, a record or an
+// announcement after which the bench stops waiting (the work between bands is not sped up).
+constexpr auto kStart = std::chrono::seconds(120);
+constexpr auto kStall = std::chrono::seconds(60);
+
+struct SOptions
+{
+    int jobs = 300;
+    double clock = 100.0;
+    int every_ms = 3000;
+};
+
+bool Options_Parse(int argc, char** argv, SOptions& options)
+{
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string arg = argv[i];
+        const double value = std::atof(argv[i + 1]);
+        if (arg == "--jobs" && value >= 1)
+            options.jobs = int(value);
+        else if (arg == "--clock" && value >= 1 && value <= 1000)
+            options.clock = value;
+        else if (arg == "--every" && value >= 0)
+            options.every_ms = int(value);
+        else
+            return false;
+    }
+    return argc % 2 == 1;
+}
+
+enum class EKind
+{
+    Network,
+    Hot,
+    Cut,
+    LargeNetwork,
+    LargeHot,
+};
+
+// The mix of the day: a network job every time, a hot-folder copy every third, a large job every
+// twelfth (by either road in turn), a cut every sixteenth.
+EKind Kind_Of(int i)
+{
+    if (i % 12 == 11)
+        return (i / 12) % 2 == 0 ? EKind::LargeNetwork : EKind::LargeHot;
+    if (i % 16 == 7)
+        return EKind::Cut;
+    return i % 3 == 2 ? EKind::Hot : EKind::Network;
+}
+
+bool Kind_IsNetwork(EKind kind)
+{
+    return kind == EKind::Network || kind == EKind::Cut || kind == EKind::LargeNetwork;
+}
+
+// What the bus told: the printer status's changes with the clock time they were announced at, and the
+// files the print-data server announced (message 41, repeated for its current job), in order.
+struct SSeen
+{
+    std::mutex mutex;
+    std::vector<std::pair<int64_t, EFallowmere>> statuses;
+    std::vector<std::wstring> announced;
+    std::set<std::wstring> announcedSet;
+
+    static bool OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+    {
+        auto* self = static_cast<SSeen*>(context);
+        if (id == EBrannochId::Fallowmere_Changed && data != nullptr && length == sizeof(EFallowmere))
+        {
+            EFallowmere status{};
+            std::memcpy(&status, data, sizeof status);
+            const std::lock_guard lock(self->mutex);
+            self->statuses.emplace_back(CTiberonClock::Now_ms(), status);
+        }
+        if (id == EBrannochId::HotFolderFile_Received && data != nullptr)
+        {
+            const std::wstring path = StringUtils::u16string_2_wstring(
+                std::u16string(reinterpret_cast<const char16_t*>(data), length / sizeof(char16_t)));
+            const std::lock_guard lock(self->mutex);
+            // The server never takes a name an earlier job of the run had.
+            if (self->announcedSet.insert(path).second)
+                self->announced.push_back(path);
+        }
+        return true;
+    }
+};
+
+// One network client as nc -N: connected at once (so the server takes clients in the order of the
+// mix), then on its own thread the bytes sent, its side closed and the server's close awaited; a cut
+// one closes half way through. Gives up when the bench stops.
+class CSender
+{
+public:
+    CSender(int port, const std::vector<uint8_t>& bytes, bool cut, const std::atomic<bool>& stop)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(uint16_t(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd < 0 || ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            return;
+        m_connected = true;
+        m_thread = std::thread([this, &bytes, cut, &stop] { m_sent = Run(bytes, cut ? bytes.size() / 2 : bytes.size(), cut, stop); });
+    }
+    ~CSender()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CSender(const CSender&) = delete;
+    CSender& operator=(const CSender&) = delete;
+    bool Connected() const { return m_connected; }
+    // A whole job sent and the server's close seen, or a cut one's half sent; after Join.
+    bool Sent() const { return m_sent; }
+    void Join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    bool Wait(short events, const std::atomic<bool>& stop) const
+    {
+        pollfd p{m_fd, events, 0};
+        while (!stop)
+        {
+            const int n = ::poll(&p, 1, 100);
+            if (n > 0)
+                return true;
+            if (n < 0 && errno != EINTR)
+                return false;
+        }
+        return false;
+    }
+    bool Run(const std::vector<uint8_t>& bytes, size_t n, bool cut, const std::atomic<bool>& stop)
+    {
+        size_t at = 0;
+        while (at < n)
+        {
+            if (!Wait(POLLOUT, stop))
+                return false;
+            const ssize_t k = ::send(m_fd, bytes.data() + at, n - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (k < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (k <= 0)
+                return false;
+            at += size_t(k);
+        }
+        // Cut: the client goes as a killed one does.
+        if (cut)
+        {
+            ::close(m_fd);
+            m_fd = -1;
+            return true;
+        }
+        if (::shutdown(m_fd, SHUT_WR) != 0)
+            return false;
+        // The server closes once it has read the job.
+        char sink[256];
+        while (Wait(POLLIN, stop))
+            if (::recv(m_fd, sink, sizeof sink, MSG_DONTWAIT) == 0)
+                return true;
+        return false;
+    }
+
+    int m_fd = -1;
+    bool m_connected = false;
+    std::atomic<bool> m_sent{false};
+    std::thread m_thread;
+};
+
+// A copy as cp -p makes it: written bit by bit under its name, then given the time of a source made a
+// while ago.
+bool Hot_Copy(const fs::path& file, const std::vector<uint8_t>& bytes)
+{
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr)
+        return false;
+    bool written = true;
+    for (size_t at = 0; at < bytes.size() && written; at += 1u << 16)
+        written = std::fwrite(bytes.data() + at, 1, std::min<size_t>(1u << 16, bytes.size() - at), out) ==
+                  std::min<size_t>(1u << 16, bytes.size() - at);
+    written = std::fclose(out) == 0 && written;
+    std::error_code error;
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(10), error);
+    return written && !error;
+}
+
+struct SJob
+{
+    EKind kind = EKind::Network;
+    std::wstring file;  // the hot-folder copy's, or the file the server announced for the client
+    int printed = 0;    // history records of the file, printed and cancelled
+    int cancelled = 0;
+};
+
+// The longest stretch of clock time, within the printer's Printing spans, without a pass armed on the
+// head board; a span still open counts to `end`.
+int64_t LongestGap(const std::vector<std::pair<int64_t, EFallowmere>>& statuses, std::vector<int64_t> bands,
+                   int64_t end, int& spans)
+{
+    std::sort(bands.begin(), bands.end());
+    int64_t longest = 0;
+    spans = 0;
+    for (size_t i = 0; i < statuses.size(); ++i)
+    {
+        if (statuses[i].second != EFallowmere::Printing)
+            continue;
+        const int64_t from = statuses[i].first;
+        const int64_t to = i + 1 < statuses.size() ? statuses[i + 1].first : end;
+        ++spans;
+        int64_t last = from;
+        for (auto it = std::lower_bound(bands.begin(), bands.end(), from); it != bands.end() && *it <= to; ++it)
+        {
+            longest = std::max(longest, *it - last);
+            last = *it;
+        }
+        longest = std::max(longest, to - last);
+    }
+    return longest;
+}
+
+// What runs beside the program's event loop: the mix sent, the printer watched until everything
+// sent has its record and the printer stands Ready, the figures printed, the program ended as a
+// service stop ends it. Gives the exit status.
+int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& sample, const std::vector<uint8_t>& large)
+{
+    const auto started = std::chrono::steady_clock::now();
+    // Ready comes after the stack's start, which makes the server.
+    COnlinePortMonitor_Ve1* server = nullptr;
+    while (std::chrono::steady_clock::now() - started < kStart &&
+           (PS_Helper::Fallowmere_Get() != EFallowmere::Ready ||
+            (server = dynamic_cast<COnlinePortMonitor_Ve1*>(Ravenholt_Global::OnlinePortMonitor())) == nullptr ||
+            server->BoundPort_Get() == 0))
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (server == nullptr || server->BoundPort_Get() == 0 || PS_Helper::Fallowmere_Get() != EFallowmere::Ready)
+    {
+        std::cerr << "bench_soak: the program did not come up Ready with its print-data server listening\n";
+        return 4;
+    }
+    const int port = server->BoundPort_Get();
+    const fs::path hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+    std::error_code made;
+    fs::create_directories(hot, made);
+    // From here on the head board keeps a record of every pass; the wire's records are dropped as they come.
+    CEmuPrinter::Instance().Records_Keep_Set(true);
+    const size_t historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
+    const int64_t runFrom = CTiberonClock::Now_ms();
+
+    std::atomic<bool> stop{false};
+    std::vector<SJob> jobs;
+    std::vector<std::unique_ptr<CSender>> senders;
+    int refused = 0;
+    for (int i = 0; i < options.jobs; ++i)
+    {
+        SJob job;
+        job.kind = Kind_Of(i);
+        const std::vector<uint8_t>& bytes = job.kind == EKind::LargeNetwork || job.kind == EKind::LargeHot ? large : sample;
+        if (Kind_IsNetwork(job.kind))
+        {
+            senders.push_back(std::make_unique<CSender>(port, bytes, job.kind == EKind::Cut, stop));
+            refused += !senders.back()->Connected();
+        }
+        else
+        {
+            const fs::path file = hot / (kHotPrefix + std::to_string(i) + ".prn");
+            job.file = file.wstring();
+            refused += !Hot_Copy(file, bytes);
+        }
+        jobs.push_back(job);
+        CEmuPrinter::Instance().WireRecords_Clear();
+        CTiberonClock::Sleep_ms(uint32_t(options.every_ms));
+    }
+
+    // Until every job has its record and the printer stands Ready with nothing waiting, or nothing has
+    // moved for too long.
+    const size_t networkJobs = size_t(std::count_if(jobs.begin(), jobs.end(), [](const SJob& j) { return Kind_IsNetwork(j.kind); }));
+    bool settled = false;
+    size_t lastRecords = 0, lastAnnounced = 0, lastPasses = 0;
+    auto lastMove = std::chrono::steady_clock::now();
+    while (!settled && std::chrono::steady_clock::now() - lastMove < kStall)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        CEmuPrinter::Instance().WireRecords_Clear();
+        const size_t records = GC_Helper::PrintHistory().printHistory_list().size() - historyFrom;
+        const size_t passes = CEmuPrinter::Instance().HeadPasses_Get().size();
+        size_t announced = 0;
+        {
+            const std::lock_guard lock(seen.mutex);
+            announced = seen.announced.size();
+        }
+        if (records != lastRecords || announced != lastAnnounced || passes != lastPasses)
+            lastMove = std::chrono::steady_clock::now();
+        lastRecords = records, lastAnnounced = announced, lastPasses = passes;
+        if (records < jobs.size() || announced < networkJobs || PS_Helper::Fallowmere_Get() != EFallowmere::Ready ||
+            PS_Helper::Fallowmere_IsPrinting() || server->ProcessState_Get() != 4 || server->IsRunningOfClient())
+            continue;
+        // The job list belongs to the window's thread; asked there, and not waited for beyond a while
+        // (a program that has ended answers no more).
+        const auto idle = std::make_shared<std::atomic<int>>(-1);
+        QMetaObject::invokeMethod(qApp, [idle] {
+            const auto& list = Osmiral::PrintElementManager_get().PrintElement_list();
+            *idle = std::all_of(list.begin(), list.end(),
+                                [](const auto& element) { return element->Status_Get() == EPrintElementStatus::Idle; });
+        });
+        for (int i = 0; i < 200 && *idle < 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        settled = *idle == 1;
+    }
+    const int64_t runTo = CTiberonClock::Now_ms();
+    stop = true;
+    int unanswered = 0;
+    for (const auto& sender : senders)
+    {
+        sender->Join();
+        unanswered += !sender->Sent();
+    }
+    senders.clear();
+
+    // Each network job is the file announced in its turn (the server takes one client at a time, in
+    // the order they connected); each job's records are those of its file.
+    std::vector<std::wstring> announced;
+    std::vector<std::pair<int64_t, EFallowmere>> statuses;
+    {
+        const std::lock_guard lock(seen.mutex);
+        announced = seen.announced;
+        statuses = seen.statuses;
+    }
+    size_t next = 0;
+    for (SJob& job : jobs)
+        if (Kind_IsNetwork(job.kind) && next < announced.size())
+            job.file = announced[next++];
+    const auto history = GC_Helper::PrintHistory().printHistory_list();
+    std::map<fs::path, std::pair<int, int>> byFile;
+    for (size_t i = historyFrom; i < history.size(); ++i)
+    {
+        auto& [printed, cancelled] = byFile[fs::path(history[i].jobFullPath())];
+        (history[i].jobCancel() ? cancelled : printed) += 1;
+    }
+    int sent = 0, printed = 0, lost = 0, twice = 0, cuts = 0, cutsRecorded = 0, cancelled = 0;
+    for (SJob& job : jobs)
+    {
+        if (!job.file.empty())
+            std::tie(job.printed, job.cancelled) = byFile[fs::path(job.file)];
+        if (job.kind == EKind::Cut)
+        {
+            ++cuts;
+            cutsRecorded += job.printed == 0 && job.cancelled == 1;
+            continue;
+        }
+        ++sent;
+        printed += job.printed > 0;
+        cancelled += job.cancelled;
+        lost += job.printed == 0;
+        twice += job.printed > 1;
+    }
+    std::vector<int64_t> bands;
+    for (const SEmuPassRecord& pass : CEmuPrinter::Instance().HeadPasses_Get())
+        if (pass.ArmedMs >= runFrom)
+            bands.push_back(pass.ArmedMs);
+    int spans = 0;
+    const int64_t gap = LongestGap(statuses, bands, runTo, spans);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::printf("%d jobs in %.1f s (clock %.0fx, one every %d ms of clock time): %zu network (%d of them large), "
+                "%zu hot-folder copies (%d large), %d connections cut\n",
+                options.jobs, seconds, options.clock, options.every_ms, networkJobs - size_t(cuts),
+                int(std::count_if(jobs.begin(), jobs.end(), [](const SJob& j) { return j.kind == EKind::LargeNetwork; })),
+                jobs.size() - networkJobs,
+                int(std::count_if(jobs.begin(), jobs.end(), [](const SJob& j) { return j.kind == EKind::LargeHot; })), cuts);
+    std::printf("sent %d, printed %d, lost %d, printed twice %d, cancelled %d; cut %d, recorded as cancelled %d; "
+                "senders not ended as nc ends %d; not delivered by the bench %d\n",
+                sent, printed, lost, twice, cancelled, cuts, cutsRecorded, unanswered, refused);
+    std::printf("longest time printing without a band: %.1f s of clock time (%.2f s real), over %d printing spans "
+                "and %zu bands; %s\n",
+                double(gap) / 1000.0, double(gap) / 1000.0 / options.clock, spans, bands.size(),
+                settled ? "the printer Ready with nothing waiting at the end"
+                        : "NOT settled: nothing moved for a minute");
+    for (const SJob& job : jobs)
+        if ((job.kind == EKind::Cut ? job.printed != 0 || job.cancelled != 1 : job.printed != 1))
+            std::printf("  job %d (%s): %s printed %d, cancelled %d\n", int(&job - jobs.data()),
+                        Kind_IsNetwork(job.kind) ? "network" : "hot folder", StringUtils::wstring_2_string(job.file).c_str(),
+                        job.printed, job.cancelled);
+    std::fflush(stdout);
+    return lost == 0 && twice == 0 && cutsRecorded == cuts && refused == 0 && settled ? 0 : 6;
+}
+
+bool File_Bytes(const fs::path& path, std::vector<uint8_t>& bytes, std::string& error)
+{
+    std::error_code code;
+    bytes.resize(size_t(fs::file_size(path, code)));
+    FILE* in = code ? nullptr : std::fopen(path.c_str(), "rb");
+    const bool read = in != nullptr && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+    if (in != nullptr)
+        std::fclose(in);
+    if (!read)
+        error = path.string() + " cannot be read";
+    return read;
+}
+
+// The large job: the sample's lines this many times over.
+bool Large_Write(const fs::path& sample, const fs::path& path, std::string& error)
+{
+    pipeline::SRaster raster;
+    if (!pipeline::Raster_Read(sample.wstring(), raster, error))
+        return false;
+    for (auto& plane : raster.planes)
+    {
+        const std::vector<uint8_t> once = plane;
+        for (int i = 1; i < kLargeTimes; ++i)
+            plane.insert(plane.end(), once.begin(), once.end());
+    }
+    raster.height *= kLargeTimes;
+    return pipeline::Raster_Write(raster, path.wstring(), error);
+}
+
+int Run(int argc, char** argv, const SOptions& options)
+{
+    // A runtime folder of the run's own (the program's lock against a second instance lies there), and
+    // nothing here needs a screen.
+    const fs::path runtime = fs::current_path() / "xdg";
+    std::error_code made;
+    fs::create_directories(runtime, made);
+    fs::permissions(runtime, fs::perms::owner_all, made);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("PRINTER_EMULATOR", "1", 1);
+    QApplication app(argc, argv);
+    LumbrelHost::OffscreenBoxes_Answer(app);
+    // Both device layers choose the emulated printer now, as at their first use, so that no later
+    // choice turns off the records the bench keeps from Ready on.
+    if (CyBackend_Kind() != ECyBackendKind::Emulator || DDL_Helper::Backend_Kind() != EStrathenBackendKind::Emulator)
+    {
+        std::cerr << "bench_soak: PRINTER_EMULATOR=1 did not choose the emulated printer\n";
+        return 4;
+    }
+    CTiberonClock::SpeedFactor_Set(options.clock);
+    std::string error;
+    const fs::path sampleFile = fs::current_path() / pipeline::kSampleFile;
+    std::vector<uint8_t> sample, large;
+    if (!File_Bytes(sampleFile, sample, error) || !Large_Write(sampleFile, fs::current_path() / "large.prn", error) ||
+        !File_Bytes(fs::current_path() / "large.prn", large, error))
+    {
+        std::cerr << "bench_soak: " << error << "\n";
+        return 4;
+    }
+    // The print-data server on a port the system chooses, and the station servers wherever the system
+    // lets them listen: other programs on this machine may hold the usual ports.
+    SDPOption_Common common = GC_Helper::DPOption().Common();
+    common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+    if (!GC_Helper::DPOption().Common_Set(common, true))
+    {
+        std::cerr << "bench_soak: the print-data server's port is refused\n";
+        return 4;
+    }
+    Server_ExternalCommunicate_get().AnyPort_Test_Set(true);
+    Server_ExternalCommunicate_Usb_get().AnyPort_Test_Set(true);
+    SSeen seen;
+    CM_Helper::Callback_Add(&seen, &SSeen::OnMessage);
+    std::atomic<int> status{-1};
+    std::thread driver([&] {
+        status = Drive(options, seen, sample, large);
+        // Ended as a service stop ends the program, from its event loop (the program's handler is in
+        // place while the loop runs).
+        QMetaObject::invokeMethod(qApp, [] { ::raise(SIGTERM); });
+    });
+    const int ran = LumbrelHost::Run(SLumbrelHostOptions{});
+    driver.join();
+    CM_Helper::Callback_Remove(&seen, &SSeen::OnMessage);
+    if (ran != 0)
+        std::cerr << "bench_soak: the program ended with " << ran << "\n";
+    return ran != 0 ? 4 : status.load();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SOptions options;
+    if (!Options_Parse(argc, argv, options))
+    {
+        std::cerr << "usage: bench_soak [--jobs n] [--clock f] [--every ms]\n";
+        return 2;
+    }
+    if (std::getenv(kInner) != nullptr)
+        return Run(argc, argv, options);
+    std::string error;
+    const int status = pipeline::Seeded_RunAgainInside(SEED_START_FOLDER, kInner, argv, error);
+    if (!error.empty())
+        std::cerr << "bench_soak: " << error << "\n";
+    return status;
+}
