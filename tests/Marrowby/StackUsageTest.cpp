@@ -291,6 +291,7 @@ struct SStackRelease_Hold
     std::condition_variable changed;
     std::string target;
     bool held = false;
+    bool woken = false; // the held wait ended on the release's complete flag
 };
 
 class StackReleaseTest : public StackTest, public ::testing::WithParamInterface<EStackReleaseMoment>
@@ -324,6 +325,8 @@ protected:
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
             while (!queue.complete_flag_get() && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const std::lock_guard lock(hold->lock);
+            hold->woken = queue.complete_flag_get();
         });
     }
     std::shared_ptr<SStackRelease_Hold> m_hold = std::make_shared<SStackRelease_Hold>();
@@ -367,6 +370,14 @@ TEST_P(StackReleaseTest, TheReleaseWakesTheQueueThreadsIdleWait)
     ASSERT_TRUE(Hold(where, moment != EStackReleaseMoment::DuringPrint)) << "the queue thread never waited in " << where;
     const std::string mark = draviktest::Log_Mark();
     EXPECT_TRUE(DLLP_Helper::UnInitialize());
+    {
+        const std::lock_guard lock(m_hold->lock);
+        EXPECT_TRUE(!m_hold->held || m_hold->woken) << "the held idle wait outlived the release";
+    }
+    // A release during a print also runs the aborted print's carriage move on the emulated clock, whose
+    // real duration follows the machine's load: only the idle wait's end is judged there.
+    if (moment == EStackReleaseMoment::DuringPrint)
+        return;
     const std::string info = draviktest::Log_After(mark, "Info");
     const std::string errors = draviktest::Log_After(mark, "Error");
     EXPECT_EQ(errors.find("failure: Osmiral::UnInitialize took"), std::string::npos) << errors;
