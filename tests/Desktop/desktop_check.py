@@ -141,8 +141,17 @@ class XDisplay:
                                      ctypes.byref(ax), ctypes.byref(ay), ctypes.byref(child))
         return ax.value, ay.value, w.value, h.value
 
+    def on_screen(self, area):
+        """Whether the area lies whole on the screen (a read beyond it is an X error that ends the
+        check, and a window that is still being placed may reach beyond it)."""
+        x0, y0, w, h = area
+        _, _, sw, sh = self.geometry(self.root)
+        return x0 >= 0 and y0 >= 0 and w > 0 and h > 0 and x0 + w <= sw and y0 + h <= sh
+
     def screen_shot(self, area):
         """The screen's pixels in the area (read from the root window, as the screen shows them)."""
+        if not self.on_screen(area):
+            raise RuntimeError("the area %r is not on the screen" % (area,))
         x0, y0, w, h = area
         self.x.XSync(self.d, 0)
         image = ctypes.c_void_p(self.x.XGetImage(self.d, ctypes.c_ulong(self.root), x0, y0, w, h,
@@ -359,11 +368,16 @@ class Desktop:
         holder = {}
 
         def check():
+            # A window the window manager is still placing may reach beyond the screen for a moment.
+            if not self.x.on_screen(self.x.geometry(window)):
+                return False
             holder["p"] = self.shot(window, name)
             return holder["p"].colours() >= least_colours
         try:
             self.wait("%s to be painted" % name, check, 20)
         except RuntimeError:
+            if "p" not in holder:
+                raise RuntimeError("%s never lay whole on the screen: %r" % (name, self.x.geometry(window)))
             raise RuntimeError("%s is not painted: %d colour(s) on the screen" % (name, holder["p"].colours()))
         return holder["p"]
 
@@ -516,13 +530,28 @@ def jog_buttons_drawn(desk, main):
     with open(path) as f:
         areas = [tuple(int(v) for v in line.split()) for line in f if line.strip()]
     expect(len(areas) == 4, "%d jog buttons shown, not 4: %s" % (len(areas), areas))
-    x0, y0, _, _ = desk.x.geometry(main)
-    for x, y, w, h in areas:
-        area = desk.x.screen_shot((x0 + x, y0 + y, w, h))
-        spread = max(max((p >> s) & 0xFF for p in area.pixels) - min((p >> s) & 0xFF for p in area.pixels) for s in (0, 8, 16))
-        if area.colours() < 2 or spread <= 100:
-            area.save_png(os.path.join(desk.shots, "%s_jog-%d-%d.png" % (desk.case, x, y)))
-            raise AssertionError("the jog button at (%d, %d) shows no picture: %d colour(s), spread %d" % (x, y, area.colours(), spread))
+    blank = []
+
+    def drawn():
+        # The window may still be placed by the window manager: read it again until it stands.
+        x0, y0, _, _ = desk.x.geometry(main)
+        del blank[:]
+        for x, y, w, h in areas:
+            if not desk.x.on_screen((x0 + x, y0 + y, w, h)):
+                return False
+            area = desk.x.screen_shot((x0 + x, y0 + y, w, h))
+            spread = max(max((p >> s) & 0xFF for p in area.pixels) - min((p >> s) & 0xFF for p in area.pixels) for s in (0, 8, 16))
+            if area.colours() < 2 or spread <= 100:
+                blank.append((x, y, area, spread))
+        return not blank
+    try:
+        desk.wait("the jog buttons' pictures on the screen", drawn)
+    except RuntimeError:
+        if not blank:
+            raise AssertionError("the jog buttons never lay whole on the screen: %s" % areas)
+        x, y, area, spread = blank[0]
+        area.save_png(os.path.join(desk.shots, "%s_jog-%d-%d.png" % (desk.case, x, y)))
+        raise AssertionError("the jog button at (%d, %d) shows no picture: %d colour(s), spread %d" % (x, y, area.colours(), spread))
 
 
 def case_lumbrel_main_dialog(desk, args, start):
