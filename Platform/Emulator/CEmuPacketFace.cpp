@@ -912,16 +912,18 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
         }
         const int32_t sequence = static_cast<int32_t>(W::U32_Get(data + W::Cmd_Sequence));
         const uint32_t code = W::U32_Get(data + W::Cmd_Code);
-        SEmuPacketCommand record;
-        record.Channel = channel;
-        record.Sequence = sequence;
-        record.Code = code;
-        record.Payload.assign(data + W::Cmd_Payload, data + length);
-        record.ReceivedAt = f.Events;
-        // Without records the reply has no entry to stamp.
+        // Without records the reply has no entry to stamp, and no copy of the payload is made.
         const bool recorded = EmuRecords::Kept();
         if (recorded)
+        {
+            SEmuPacketCommand record;
+            record.Channel = channel;
+            record.Sequence = sequence;
+            record.Code = code;
+            record.Payload.assign(data + W::Cmd_Payload, data + length);
+            record.ReceivedAt = f.Events;
             f.Commands.push_back(std::move(record));
+        }
         if (!f.Command_Apply(channel, code, data + W::Cmd_Payload, length - W::Cmd_Payload))
             return;  // refused: no reply
         std::vector<SEmuSidePacket> side;

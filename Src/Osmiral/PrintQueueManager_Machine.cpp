@@ -33,7 +33,6 @@ namespace
 // The idle cycle's wait after a hot-folder notice and after the parking step.
 constexpr uint32_t QueueIdle_Wait_ms = 1000;
 // A hot-folder file written more recently than this may still be growing: it is not judged yet.
-constexpr auto QueueHotFolder_YoungAge = std::chrono::seconds(2);
 // The operator's answer to message 69 that lets the print go on.
 constexpr int32_t QueueZAnswer_GoOn = 10;
 
@@ -48,17 +47,6 @@ std::vector<std::wstring> QueueHotFolder_Files(std::set<std::string>& namesPasse
     if (!folder.empty() && std::filesystem::is_directory(FileHelper::fs_path(folder), error))
         StaticHelper::ScanFilesUseRecursive(folder, files, &namesPassedOver);
     return files;
-}
-
-bool QueueHotFolder_IsYoung(const std::filesystem::path& path)
-{
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    if (error)
-        return false;
-    const auto age = std::filesystem::file_time_type::clock::now() - written;
-    // A time far in the future (a clock set wrong where it was made) would hold the file for ever.
-    return age < QueueHotFolder_YoungAge && age > -QueueHotFolder_YoungAge;
 }
 } // namespace
 
@@ -355,7 +343,9 @@ bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
         it = std::find(files.begin(), files.end(), *it) == files.end() ? m_scanUndeletable.erase(it) : std::next(it);
     for (const std::wstring& file : files)
     {
-        if (m_scanSkipped.count(file) != 0 || QueueHotFolder_IsYoung(FileHelper::fs_path(file)))
+        // A file still arriving (too short for a header, or changed within the last seconds) is never
+        // judged, so never deleted while a copier still writes it.
+        if (m_scanSkipped.count(file) != 0 || Mirrowen::HotFolderFile_IsArriving(file))
             continue;
         if (Mirrowen::IsValidRipFile(file))
         {

@@ -114,7 +114,7 @@ void CSendPrintCmd_VeMachine::Finally()
 {
     KLOG_SCOPE();
     // However the job ended, its print time stays readable and stops growing.
-    Quintara_Global::JobTimer_Stop();
+    JobTimer_Stop();
     if (!PS_Helper::Fallowmere_PrintingAll_2_Ready())
         KLOG(Error) << "failure";
     if (m_sendPrintData.joinable() && !m_sendPrintData.IsStop())

@@ -26,12 +26,7 @@ bool File_Exists(const std::wstring& path)
 
 bool File_Same(const std::wstring& a, const std::wstring& b)
 {
-    if (a.empty() || b.empty())
-        return false;
-    if (a == b)
-        return true;
-    std::error_code ec;
-    return std::filesystem::equivalent(FileHelper::fs_path(a), FileHelper::fs_path(b), ec) && !ec;
+    return !a.empty() && !b.empty() && (a == b || FileHelper::same_file(a, b));
 }
 
 std::mutex g_printingJobMutex;

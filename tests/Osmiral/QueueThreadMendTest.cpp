@@ -135,7 +135,8 @@ void MendOld_Make(const fs::path& path)
 
 void MendInvalid_Write(const fs::path& path)
 {
-    settingstest::File_Write(path, "not a raster file");
+    // Longer than a raster header: a settled file the scan judges (a shorter one may still be arriving).
+    settingstest::File_Write(path, "not a raster file, " + std::string(100, '-'));
     MendOld_Make(path);
 }
 
@@ -234,6 +235,22 @@ TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
     Queue_Stop();
     EXPECT_EQ(MendTrace_Prefix(Trace(), 10), (std::vector<int>{3, 4, 5, 19, 6, 5, 19, 6, 6, 5}));
     EXPECT_FALSE(fs::exists(MendHot("sub/a.txt")));
+    EXPECT_TRUE(fs::exists(MendHot("sub/b.prn")));
+    EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
+}
+
+// A file too short for a raster header may be a copy whose first piece has just arrived: however
+// old it is, the scan never judges (never deletes) it, and the next file is offered meanwhile.
+TEST_F(QueuePacketTest, Ve82NeverDeletesAFileTooShortForAHeader)
+{
+    settingstest::File_Write(MendHot("sub/a.prn"), std::string(40, 'x'));
+    MendOld_Make(MendHot("sub/a.prn"));
+    MendValid_Write(MendHot("sub/b.prn"));
+    Queue_Make(EStyle::Ve82);
+    Queue_Run();
+    ASSERT_TRUE(Watch().Until(5, 3));
+    Queue_Stop();
+    EXPECT_TRUE(fs::exists(MendHot("sub/a.prn")));
     EXPECT_TRUE(fs::exists(MendHot("sub/b.prn")));
     EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
 }

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "CRyxQueue.h"
+#include "EBrannochId.h"
 
 class ExpandBuffer;
 
@@ -47,7 +48,7 @@ public:
     static constexpr int Limit = 256;
     // The sequence numbers travel in 24 bits of the window message.
     static constexpr uint32_t SequenceMask = 0xFFFFFFu;
-    static constexpr int32_t StepText_Id = 1000;
+    static constexpr int32_t StepText_Id = static_cast<int32_t>(EBrannochId::Step_Info);
 
     MainFrameWnd_BusQueue();
     ~MainFrameWnd_BusQueue() override;
