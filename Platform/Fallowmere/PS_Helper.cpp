@@ -84,6 +84,24 @@ void Status_Announce(const std::optional<SChange>& change)
         std::unique_lock<std::mutex> turn(state.announceMutex);
         state.announceTurn.wait(turn, [&] { return state.announceServing == change->ticket; });
     }
+    // The turn passes on however the post ends (a listener or the log may throw): a turn kept would
+    // hold every later change of the status for ever.
+    struct STurnPass
+    {
+        SPrinterStatus& state;
+        bool nested;
+        ~STurnPass()
+        {
+            --t_announcing;
+            if (nested)
+                return;
+            {
+                const std::lock_guard<std::mutex> turn(state.announceMutex);
+                ++state.announceServing;
+            }
+            state.announceTurn.notify_all();
+        }
+    } pass{state, change->nested};
     ++t_announcing;
     const EFallowmere now = change->seen;
     if (!g_exiting.load())
@@ -93,15 +111,6 @@ void Status_Announce(const std::optional<SChange>& change)
         // Registered once the bus exists, so at the exit it runs before the bus goes.
         static const bool exitWatched = std::atexit([] { g_exiting = true; }) == 0;
         (void)exitWatched;
-    }
-    --t_announcing;
-    if (!change->nested)
-    {
-        {
-            const std::lock_guard<std::mutex> turn(state.announceMutex);
-            ++state.announceServing;
-        }
-        state.announceTurn.notify_all();
     }
 }
 } // namespace
