@@ -19,7 +19,9 @@
 #include <memory>
 
 #include "CCustomBoostLog.h"
+#ifdef LUMBREL_HOST_TEST_PRINT_SEAM
 #include "LumbrelHost_TestPrint.h"
+#endif
 #include "ModuleInit_Procedure.h"
 #include "SDLLP_Param.h"
 #include "TolvUIHelper.h"
@@ -262,7 +264,9 @@ int LumbrelHost::Run(const SLumbrelHostOptions& options)
         QTimer::singleShot(0, base, [base] { base->action_About_triggered(); });
     if (std::getenv("LUMBREL_HOST_TEST_PREFERENCE"))
         QTimer::singleShot(0, base, [base] { base->action_Preference_triggered(); });
+#ifdef LUMBREL_HOST_TEST_PRINT_SEAM
     LumbrelHost_TestPrint_Start(window.get());
+#endif
     signalsToUi.Window_Set(window.get());
     // Step 5: until the main window has closed.
     QObject::connect(window.get(), &QObject::destroyed, qApp, &QCoreApplication::quit);
