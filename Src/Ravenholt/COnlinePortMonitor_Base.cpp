@@ -267,6 +267,11 @@ void COnlinePortMonitor_Base::Step_Wait_Status_As_Printing(int32_t next, int32_t
     if (!File_Exists(path))
     {
         KLOG(Info) << "Cancel Job";
+        // What the sender still has of its job is read and dropped first: closed with bytes unread,
+        // the connection would end in a reset instead of an orderly close.
+        int64_t dropped = 0;
+        int64_t idle_ms = 0;
+        Client_Discard(dropped, idle_ms);
         m_processState = close;
         return;
     }
@@ -326,8 +331,9 @@ void COnlinePortMonitor_Base::Step_ReceiveDataFromClient(int32_t more, int32_t c
         // Whatever follows the job on its connection is read to its end and dropped, so that the
         // peer's last write is taken as every other; the job itself is complete in the pool.
         int64_t trailing = 0;
-        Client_Discard(trailing);
-        m_stream->Trailing_Log(trailing);
+        int64_t idle_ms = 0;
+        const EStreamRead ended = Client_Discard(trailing, idle_ms);
+        m_stream->Trailing_Log(trailing, ended, idle_ms);
         m_processState = close;
         return;
     }

@@ -52,9 +52,10 @@ protected:
     virtual void ClientSocket_Close() = 0;
     // The peer has closed or reset its side and no byte of it waits to be read.
     virtual bool Client_IsGone() = 0;
-    // Reads and discards what the peer still sends, until it closes, a stop, or
-    // PrintDataStream_ReadTimeout_ms without a byte; bytes: how many were discarded.
-    virtual EStreamRead Client_Discard(int64_t& bytes) = 0;
+    // Reads and discards what the peer still sends, until it closes (Closed), a stop, or
+    // PrintDataStream_DrainIdle_ms without a byte (TimedOut); bytes: how many were discarded, idle_ms:
+    // clock time from the last byte read to the end.
+    virtual EStreamRead Client_Discard(int64_t& bytes, int64_t& idle_ms) = 0;
     // A chunk's read failed: logs it and says whether that breaks the job (message 18).
     virtual bool ReadFailed_Report() = 0;
     // Whether the job's file, just written, is taken for a job (announced with message 41).

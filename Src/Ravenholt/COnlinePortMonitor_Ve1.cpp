@@ -102,11 +102,15 @@ bool COnlinePortMonitor_Ve1::Client_IsGone()
     return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
 }
 
-EStreamRead COnlinePortMonitor_Ve1::Client_Discard(int64_t& bytes)
+EStreamRead COnlinePortMonitor_Ve1::Client_Discard(int64_t& bytes, int64_t& idle_ms)
 {
     bytes = 0;
     std::vector<uint8_t> scratch(64 * 1024);
-    int64_t deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+    int64_t lastByte = CTiberonClock::Now_ms();
+    const auto ended = [&](EStreamRead how) {
+        idle_ms = CTiberonClock::Now_ms() - lastByte;
+        return how;
+    };
     for (;;)
     {
         boost::system::error_code ec;
@@ -114,24 +118,19 @@ EStreamRead COnlinePortMonitor_Ve1::Client_Discard(int64_t& bytes)
         if (!ec)
         {
             bytes += int64_t(k);
-            deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+            lastByte = CTiberonClock::Now_ms();
             continue;
         }
         if (ec == asio::error::eof)
-            return EStreamRead::Closed;
+            return ended(EStreamRead::Closed);
         if (ec != asio::error::would_block && ec != asio::error::try_again && ec != asio::error::interrupted)
-            return EStreamRead::Error;
+            return ended(EStreamRead::Error);
         pollfd pfd{m_net->socket->native_handle(), POLLIN, 0};
         const int r = ::poll(&pfd, 1, PollSlice_ms);
-        if (r == 0 && CTiberonClock::Now_ms() >= deadline)
-        {
-            KLOG_SCOPE();
-            KLOG(Info) << "the client kept its connection open after its job: closed after "
-                       << PrintDataStream_ReadTimeout_ms << " ms without a byte";
-            return EStreamRead::TimedOut;
-        }
+        if (r == 0 && CTiberonClock::Now_ms() - lastByte >= int64_t(PrintDataStream_DrainIdle_ms))
+            return ended(EStreamRead::TimedOut);
         if (r < 0 && errno != EINTR)
-            return EStreamRead::Error;
+            return ended(EStreamRead::Error);
     }
 }
 

@@ -39,7 +39,7 @@ private:
     void ClientSocket_Close() override;
     void Client_Interrupt() override;
     bool Client_IsGone() override;
-    EStreamRead Client_Discard(int64_t& bytes) override;
+    EStreamRead Client_Discard(int64_t& bytes, int64_t& idle_ms) override;
     bool ReadFailed_Report() override;
     bool Step_Listening();
     bool Step_ReceiveHeader();

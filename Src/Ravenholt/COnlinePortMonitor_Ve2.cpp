@@ -120,14 +120,18 @@ bool COnlinePortMonitor_Ve2::Client_IsGone()
     return !vision || (vision->Client_Error() != 0 && vision->Data_Available() == 0);
 }
 
-EStreamRead COnlinePortMonitor_Ve2::Client_Discard(int64_t& bytes)
+EStreamRead COnlinePortMonitor_Ve2::Client_Discard(int64_t& bytes, int64_t& idle_ms)
 {
     bytes = 0;
+    int64_t lastByte = CTiberonClock::Now_ms();
+    const auto ended = [&](EStreamRead how) {
+        idle_ms = CTiberonClock::Now_ms() - lastByte;
+        return how;
+    };
     VisionInterface* vision = m_vision.load();
     if (!vision)
-        return EStreamRead::Error;
+        return ended(EStreamRead::Error);
     std::vector<uint8_t> scratch(64 * 1024);
-    int64_t deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
     while (!IsStop())
     {
         const int64_t error = vision->Client_Error();
@@ -136,23 +140,18 @@ EStreamRead COnlinePortMonitor_Ve2::Client_Discard(int64_t& bytes)
         {
             const int32_t n = int32_t(std::min<int64_t>(available, int64_t(scratch.size())));
             if (!vision->Data_Read(scratch.data(), n))
-                return EStreamRead::Error;
+                return ended(EStreamRead::Error);
             bytes += n;
-            deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+            lastByte = CTiberonClock::Now_ms();
             continue;
         }
         if (error != 0)
-            return EStreamRead::Closed;
-        if (CTiberonClock::Now_ms() >= deadline)
-        {
-            KLOG_SCOPE();
-            KLOG(Info) << "the client kept its connection open after its job: closed after "
-                       << PrintDataStream_ReadTimeout_ms << " ms without a byte";
-            return EStreamRead::TimedOut;
-        }
+            return ended(EStreamRead::Closed);
+        if (CTiberonClock::Now_ms() - lastByte >= int64_t(PrintDataStream_DrainIdle_ms))
+            return ended(EStreamRead::TimedOut);
         WaitStop(DataPoll_ms);
     }
-    return EStreamRead::Closed;
+    return ended(EStreamRead::Closed);
 }
 
 bool COnlinePortMonitor_Ve2::ReadFailed_Report()

@@ -41,7 +41,7 @@ private:
     void ClientSocket_Close() override;
     void Client_Interrupt() override;
     bool Client_IsGone() override;
-    EStreamRead Client_Discard(int64_t& bytes) override;
+    EStreamRead Client_Discard(int64_t& bytes, int64_t& idle_ms) override;
     bool ReadFailed_Report() override;
     void Step_Listening();
     void Step_ReceiveTypeWord();

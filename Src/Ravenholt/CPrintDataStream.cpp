@@ -283,16 +283,34 @@ EChunkStep CPrintDataStream::Chunk_Receive(PrintDataPool& pool)
     return m_remainingBytes <= 0 ? EChunkStep::Done : EChunkStep::Pushed;
 }
 
-void CPrintDataStream::Trailing_Log(int64_t bytes) const
+void CPrintDataStream::Trailing_Log(int64_t bytes, EStreamRead ended, int64_t idle_ms) const
 {
-    if (bytes <= 0)
+    if (bytes <= 0 && ended == EStreamRead::Closed)
         return;
     KLOG_SCOPE();
-    const int64_t job = int64_t(m_headerLength) + DataBytes_Get(m_form);
-    std::string copies;
-    if (job > 0 && bytes % job == 0)
-        copies = " (" + std::to_string(bytes / job) + " more " + (bytes / job == 1 ? "copy" : "copies") + " of the job)";
-    KLOG(Info) << bytes << " bytes followed the job on its connection and were not taken" << copies;
+    std::string line;
+    if (bytes > 0)
+    {
+        const int64_t job = int64_t(m_headerLength) + DataBytes_Get(m_form);
+        line = std::to_string(bytes) + " bytes followed the job on its connection and were not taken";
+        if (job > 0 && bytes % job == 0)
+            line += " (" + std::to_string(bytes / job) + " more " + (bytes / job == 1 ? "copy" : "copies") + " of the job)";
+        line += "; ";
+    }
+    switch (ended)
+    {
+    case EStreamRead::Closed:
+        line += "the client closed its connection";
+        break;
+    case EStreamRead::TimedOut:
+        line += "the client kept its connection open after its job: closed after " + std::to_string(idle_ms) +
+                " ms without a byte";
+        break;
+    default:
+        line += "the connection failed";
+        break;
+    }
+    KLOG(Info) << line;
 }
 
 void CPrintDataStream::Chunk_Release(PrintDataPool& pool)

@@ -31,6 +31,10 @@ using PrintDataPool = CRyxPtrQueueBuffer<ExpandBuffer>;
 // A read that receives nothing for this long (CTiberonClock) fails: one silent peer must not hold the
 // only service.
 constexpr uint32_t PrintDataStream_ReadTimeout_ms = 30000;
+// After the job's last byte, what the peer still sends is read and dropped until it closes or this
+// long (CTiberonClock) passes without a byte: a spooler's further copies come back to back, and a
+// sender that keeps its side open must not hold the port.
+constexpr uint32_t PrintDataStream_DrainIdle_ms = 2000;
 // Longest line a peer may announce: with 100 buffers the pool then stays within 100 MiB.
 constexpr int32_t PrintDataStream_LineBytes_Max = 1 << 20;
 // A chunk carries as many whole lines as fit here, and at least one.
@@ -101,9 +105,11 @@ public:
     // Every byte the accepted header announced has been read (set before the last chunk is handed
     // on, so a consumer that has it sees this already); false again with the next accepted header.
     bool DataComplete() const { return m_dataComplete.load(); }
-    // Logs what the peer sent after the job's data and was discarded (nothing when none): one Info
-    // line with the byte count, and the whole copies of the job that count makes.
-    void Trailing_Log(int64_t bytes) const;
+    // Logs what the peer sent after the job's data and was discarded, and what ended that: one Info
+    // line with the byte count, the whole copies of the job that count makes, and whether the peer
+    // closed or kept its side open (idle_ms: clock time from its last byte to the close). Nothing
+    // when the peer closed right after its job.
+    void Trailing_Log(int64_t bytes, EStreamRead ended, int64_t idle_ms) const;
     int32_t ChunkBytes() const { return m_chunkBytes; }
     EStreamRead LastRead() const { return m_lastRead; }
 

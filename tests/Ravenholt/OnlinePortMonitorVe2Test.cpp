@@ -4,7 +4,9 @@
 
 #include <atomic>
 
+#include "CCustomBoostLog.h"
 #include "CPrintDataStream.h"
+#include "LogAfter.h"
 #include "StringUtils.h"
 
 using namespace servertest;
@@ -186,6 +188,38 @@ TEST_F(CVisionServerTest, ClientVanishingMidDataBreaksTheJobAtOnce)
     EXPECT_LT(CTiberonClock::Now_ms() - goneAt, int64_t(PrintDataStream_ReadTimeout_ms)) << "not the stall time-out";
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
     ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4; }));
+    Job_ServeIntact(Shape(2));
+}
+
+// A sender that keeps its stream open after its job is let go 2 s of clock after its last byte (the
+// server's own record), with one line that says so; the next sender is served.
+TEST_F(CVisionServerTest, ASenderKeepingItsStreamOpenAfterItsJobIsLetGoAfterTheDrainIdle)
+{
+    const std::string mark = "vision drain idle mark";
+    KLOG(Info) << mark;
+    const auto shape = Shape(3);
+    const auto body = Body(shape);
+    {
+        CDeflateClient client(port);
+        ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
+        ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+        ASSERT_TRUE(client.Send(body));
+        EXPECT_EQ(body, Drain(*server->OutputProcessor_Share(), body.size()));
+        EXPECT_TRUE(server->StopCurrentClientConnection());
+        EXPECT_TRUE(client.ClosedByServer(30));
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4; }));
+    }
+    const std::string infos = testlog::Log_After(mark, "Info");
+    const std::string what = "the client kept its connection open after its job: closed after ";
+    const size_t at = infos.find(what);
+    ASSERT_NE(at, std::string::npos) << infos;
+    EXPECT_EQ(infos.find(what, at + 1), std::string::npos) << "one line: " << infos;
+    const int64_t idle = std::stoll(infos.substr(at + what.size()));
+    EXPECT_GE(idle, int64_t(PrintDataStream_DrainIdle_ms)) << infos;
+    EXPECT_LT(idle, int64_t(PrintDataStream_ReadTimeout_ms)) << infos;
+    EXPECT_EQ(0u, Message_Count(EBrannochId::Print_Cancel));
     Job_ServeIntact(Shape(2));
 }
 

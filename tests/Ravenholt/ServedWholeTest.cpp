@@ -42,6 +42,14 @@ int ClientEnd(int fd, int seconds = 20)
     return int(::recv(fd, &c, 1, 0));
 }
 
+// The clock time the server's line gives from a peer's last byte to its close; -1 without the line.
+int64_t DrainIdle_ms(const std::string& infos)
+{
+    const std::string what = "kept its connection open after its job: closed after ";
+    const size_t at = infos.find(what);
+    return at == std::string::npos ? -1 : std::stoll(infos.substr(at + what.size()));
+}
+
 // Asks pred for a while and says whether it ever held: for what must not happen meanwhile.
 bool Ever(const std::function<bool()>& pred, int seconds = 2)
 {
@@ -52,7 +60,8 @@ bool Ever(const std::function<bool()>& pred, int seconds = 2)
 using namespace servedwhole_test;
 
 // Each row: one print's data in the pool exactly, the client's every write taken, an orderly close (no
-// reset), and one Info line for what followed the job.
+// reset), and one Info line for what followed the job and what ended it. A peer that keeps its side
+// open is let go 2 s of clock after its last byte, and a sender queued behind it is served then.
 TEST_F(CServerTest, BytesAfterTheJobAreReadAndCountedUntilThePeerCloses)
 {
     const auto shape = Shape(3);
@@ -66,6 +75,7 @@ TEST_F(CServerTest, BytesAfterTheJobAreReadAndCountedUntilThePeerCloses)
         std::vector<uint8_t> after;
         bool keepOpen;   // the peer sends nothing more and does not close
         const char* line; // the Info line; empty: none of "followed the job"
+        int copyGap_ms = 0; // clock time between the copies of `after` (copies of the job), at the clock's own speed
     };
     auto copies = [&](int n) {
         std::vector<uint8_t> bytes;
@@ -79,7 +89,14 @@ TEST_F(CServerTest, BytesAfterTheJobAreReadAndCountedUntilThePeerCloses)
         {"five times", copies(4), false, "1200 bytes followed the job on its connection and were not taken (4 more copies of the job)"},
         {"a megabyte of garbage", std::vector<uint8_t>(1 << 20, 0xEE), false,
          "1048576 bytes followed the job on its connection and were not taken"},
-        {"kept open until the idle time-out", {}, true, "kept its connection open after its job"},
+        {"three copies a second apart", copies(2), false,
+         "600 bytes followed the job on its connection and were not taken (2 more copies of the job); the client "
+         "closed its connection",
+         1000},
+        {"kept open after the job", {}, true, "the client kept its connection open after its job: closed after "},
+        {"a copy, then kept open", copies(1), true,
+         "300 bytes followed the job on its connection and were not taken (1 more copy of the job); the client kept "
+         "its connection open after its job: closed after "},
     };
     ASSERT_EQ(300u, job.size());
     for (const SRow& row : rows)
@@ -87,16 +104,35 @@ TEST_F(CServerTest, BytesAfterTheJobAreReadAndCountedUntilThePeerCloses)
         SCOPED_TRACE(row.what);
         const std::string mark = Mark();
         const size_t before = Message41_Paths().size();
+        // A gap a loaded machine cannot stretch past the drain's 2 s.
+        if (row.copyGap_ms > 0)
+            CTiberonClock::SpeedFactor_Set(1.0);
+        std::unique_ptr<CClient> queued;
+        std::wstring firstFile;
         {
             CClient client(port);
             ASSERT_TRUE(client.Send(header));
             ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before; }));
+            ASSERT_TRUE(server->HotFolderFilePath_Get(firstFile));
+            // In the listen backlog while the first is served.
+            if (row.keepOpen)
+            {
+                queued = std::make_unique<CClient>(port);
+                ASSERT_TRUE(queued->Send(header));
+            }
             PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
             bool sent = false;
             std::thread sender([&] {
                 std::vector<uint8_t> rest = body;
-                rest.insert(rest.end(), row.after.begin(), row.after.end());
-                sent = client.Send(rest) && (row.keepOpen || client.HalfClose());
+                if (row.copyGap_ms == 0)
+                    rest.insert(rest.end(), row.after.begin(), row.after.end());
+                sent = client.Send(rest);
+                for (size_t at = 0; row.copyGap_ms > 0 && at < row.after.size(); at += job.size())
+                {
+                    CTiberonClock::Sleep_ms(uint32_t(row.copyGap_ms));
+                    sent = sent && client.Send(row.after.data() + at, job.size());
+                }
+                sent = sent && (row.keepOpen || client.HalfClose());
             });
             auto pool = server->OutputProcessor_Share();
             ASSERT_TRUE(pool);
@@ -109,13 +145,39 @@ TEST_F(CServerTest, BytesAfterTheJobAreReadAndCountedUntilThePeerCloses)
             ExpandBuffer* extra = nullptr;
             EXPECT_FALSE(pool->full_pop(extra, 100)) << "nothing past the job's bytes enters the pool";
         }
+        CTiberonClock::SpeedFactor_Set(10.0);
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        if (queued)
+        {
+            // Taken once the first is let go: its header, sent meanwhile, is announced and waits.
+            ASSERT_TRUE(Until([&] {
+                std::wstring file;
+                return server->HotFolderFilePath_Get(file) && file != firstFile && server->ProcessState_Get() == 17;
+            }));
+            PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+            ASSERT_TRUE(queued->Send(body) && queued->HalfClose());
+            auto pool = server->OutputProcessor_Share();
+            ASSERT_TRUE(pool);
+            EXPECT_EQ(body, Drain(*pool, body.size())) << "the sender queued behind";
+            EXPECT_TRUE(server->StopCurrentClientConnection());
+            EXPECT_TRUE(queued->ClosedByServer(30));
+            queued.reset();
+            PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        }
         ASSERT_TRUE(Listening(*server));
         const std::string infos = testlog::Log_After(mark, "Info");
         if (*row.line != '\0')
             EXPECT_EQ(1u, Count(infos, row.line)) << infos;
         else
             EXPECT_EQ(0u, Count(infos, "followed the job")) << infos;
+        if (row.keepOpen)
+        {
+            // The server's own clock, from the last byte to the close: the drain's 2 s, not the 30 s
+            // read time-out.
+            const int64_t idle = DrainIdle_ms(infos);
+            EXPECT_GE(idle, int64_t(PrintDataStream_DrainIdle_ms)) << infos;
+            EXPECT_LT(idle, int64_t(PrintDataStream_ReadTimeout_ms)) << infos;
+        }
         EXPECT_EQ(0u, Message_Count(EBrannochId::Print_Cancel));
     }
 }
