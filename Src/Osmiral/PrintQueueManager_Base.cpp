@@ -15,13 +15,16 @@
 #include "CSerialize_PrintHistory.h"
 #include "CTiberonClock.h"
 #include "EJobTaskRemove.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Mirrowen.h"
 #include "PS_Helper.h"
 #include "PrintElement_Job.h"
 #include "PrintElement_Pattern.h"
+#include "Ravenholt.h"
 #include "SPrintHistoryRecord.h"
+#include "StringUtils.h"
 #include "TarnovelHelper.h"
 
 namespace
@@ -156,12 +159,40 @@ bool PrintQueueManager_Base::CancelJob(const std::shared_ptr<PrintElement_Base>&
         m_cancelCurEvent.Set();
         return true;
     }
+    if (ServerJob_IsHeld(element))
+    {
+        // Left in the list, it would hold the server (and with it the port and the hot folder) for a
+        // print that can never come; its file's delete ends the server's wait. It may have no entry
+        // waiting: an idle row, or one the full queue refused.
+        int removed = 0;
+        if (!m_elementQueue.remove_equal(element, removed))
+            removed = 0;
+        element->Status_Set(EPrintElementStatus::Idle);
+        element->invoke_DataChanged();
+        const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
+        KLOG(Info) << "the network job " << StringUtils::wstring_2_string(job->JobInformation_Get()->JobFileFullPath())
+                   << " was cancelled before it printed: its sender was let go";
+        m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_DeleteFile);
+        return true;
+    }
     if (!PrintElement_Remove(element))
     {
         KLOG(Error) << "failure";
         return false;
     }
     return true;
+}
+
+bool PrintQueueManager_Base::ServerJob_IsHeld(const std::shared_ptr<PrintElement_Base>& element) const
+{
+    const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
+    if (job == nullptr || !job->JobInformation_Get() || element == CurElement_Get() || !Ravenholt::IsRunningOfClient())
+        return false;
+    std::wstring served;
+    if (!Ravenholt::HotFolderFilePath_Get(served))
+        return false;
+    const std::wstring file = job->JobInformation_Get()->JobFileFullPath();
+    return !file.empty() && (file == served || FileHelper::same_file(file, served));
 }
 
 bool PrintQueueManager_Base::CancelAllJob()

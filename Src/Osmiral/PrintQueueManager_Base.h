@@ -62,7 +62,14 @@ public:
     bool PrintElement_Exist(unsigned ms);
     // The current element: aborts its print and sets the cancel-current event. Another element: takes
     // it out of the element queue (every entry of it) and sets it idle; false when nothing waits.
+    // The print-data server's held job (ServerJob_IsHeld), waiting or not: set idle, it leaves the
+    // list with its file through the completion notification (Remove_DeleteFile), which lets its
+    // sender go.
     bool CancelJob(const std::shared_ptr<PrintElement_Base>& element);
+    // Whether the element, not the current one, is the job the print-data server announced and still
+    // holds its client for: its file holds only the header, and its data can come only from that
+    // connection.
+    bool ServerJob_IsHeld(const std::shared_ptr<PrintElement_Base>& element) const;
     // Sets the cancel-all event, then aborts the print. Derived threads call this first and then have
     // their thread drop what remains queued.
     virtual bool CancelAllJob();

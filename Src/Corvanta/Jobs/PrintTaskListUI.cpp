@@ -220,6 +220,23 @@ bool PrintTaskListUI::delete_task(PrintTaskItemUI* row)
 {
     if (!row)
         return false;
+    const std::shared_ptr<PrintElement_Base> job = row->JobElement_get();
+    // Its data can come only from the held connection: the queue lets the sender go, and the
+    // completion notification takes the row and the file.
+    PrintQueueManager_Base& queue = Osmiral::PrintQueueManager_get();
+    if (queue.ServerJob_IsHeld(job))
+    {
+        if (queue.CancelJob(job))
+            return true;
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: the network job's cancel is refused";
+        return false;
+    }
+    return row_delete(row);
+}
+
+bool PrintTaskListUI::row_delete(PrintTaskItemUI* row)
+{
     KLOG_SCOPE();
     // Held to the end: the row goes before the job leaves the list.
     const std::shared_ptr<PrintElement_Base> job = row->JobElement_get();
@@ -277,7 +294,8 @@ bool PrintTaskListUI::RemoveTask(const std::shared_ptr<PrintElement_Base>& job)
     }
     for (PrintTaskItemUI* row : rows)
     {
-        if (!delete_task(row))
+        // The job's end itself: a held network job is not cancelled a second time.
+        if (!row_delete(row))
         {
             KLOG(Error) << "failure: a row of the job stays";
             return false;

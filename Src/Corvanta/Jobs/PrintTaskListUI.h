@@ -50,6 +50,8 @@ public:
     bool select_task_normal(PrintTaskItemUI* row);
     bool select_task_KeyControl(PrintTaskItemUI* row);
     bool select_task_KeyShift(PrintTaskItemUI* row);
+    // The print-data server's held job goes as its cancel does (its row with the completion
+    // notification); any other row at once.
     bool delete_task(PrintTaskItemUI* row);
     bool print_cur_task();
     bool cancel_cur_task();
@@ -71,6 +73,8 @@ public:
 
 private:
     void row_select(PrintTaskItemUI* row, bool selected);
+    // The row and its job leave the list; a job that is not idle is cancelled first.
+    bool row_delete(PrintTaskItemUI* row);
 
     JobProperty_Control* m_dialog = nullptr;
     DuiLib::CPaintManagerUI* m_pm;

@@ -27,6 +27,7 @@
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
 #include "PrintJobPanel_Relay.h"
+#include "PrintQueueManager_Base.h"
 #include "TolvUIHelper.h"
 
 namespace
@@ -406,6 +407,13 @@ void PrintJobListControl::action_RemoveCurrentJob_triggered()
     const Element selected = CurrentPrintElement_Get();
     if (!selected || selected->Status_Get() != EPrintElementStatus::Idle)
         return;
+    // The print-data server's held job goes as its cancel does: the queue lets the sender go, and
+    // the completion notification takes the row and the file.
+    if (Osmiral::PrintQueueManager_get().ServerJob_IsHeld(selected))
+    {
+        emit CancelPrintJob(selected);
+        return;
+    }
     const int row = CurrentRow_Get();
     // The list's answer does not matter: the table shows the list as it is either way.
     Osmiral::PrintElementManager_get().PrintElement_Remove(row);

@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QTableView>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -41,6 +43,7 @@
 #include "PipelineSeed.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Base.h"
+#include "PrintJobListControl.h"
 #include "PrintQueueManager_Machine.h"
 #include "Ravenholt.h"
 #include "RasterTestFile.h"
@@ -58,6 +61,8 @@ constexpr int64_t MainWindowNetworkStack_Wait_ms = 600000;
 // The queue thread's states the rows hold on: its element choice, and its wait for a print's end.
 constexpr int MainWindowNetworkStack_InputApply = 5;
 constexpr int MainWindowNetworkStack_PrintWait = 13;
+// Its step before the print of the element it took: the printer still reports Ready.
+constexpr int MainWindowNetworkStack_BeforePrint = 10;
 
 // A sender as nc -N: connects, sends, closes its sending side; the socket closes with the object.
 class CMainWindowNetworkStack_Sender
@@ -86,6 +91,14 @@ public:
             at += size_t(k);
         }
         return m_connected && ::shutdown(m_fd, SHUT_WR) == 0;
+    }
+    // How the server ended the connection: true for an orderly close (no reset, within the time).
+    bool ClosedInOrder(int seconds = 60)
+    {
+        timeval tv{seconds, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        char c = 0;
+        return m_connected && ::recv(m_fd, &c, 1, 0) == 0;
     }
 
 private:
@@ -206,6 +219,13 @@ protected:
     void SetUp() override { UiTestKit::UiMachineStack_Install(); }
     void TearDown() override
     {
+        // The queue goes with the stack, before the window: the hook leaves it first.
+        if (m_queue)
+        {
+            m_hook.Release();
+            m_queue->StateHook_Set({});
+        }
+        m_stack.reset();
         m_window.reset();
         if (m_watching)
             CM_Helper::Callback_Remove(&m_watch, &MainWindowNetworkStack_OnMessage);
@@ -274,7 +294,45 @@ protected:
                m_server->ProcessState_Get() == 4 && !m_server->IsRunningOfClient();
     }
 
+    // The machine the README seeds, its stack with the server on a port of the test's own, the queue's
+    // hook, the hot folder and the window, settled.
+    void Stack_Up()
+    {
+        std::string error;
+        ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, m_folder, error)) << error;
+        m_sample = rastertest::File_Read(MainWindowNetworkStack_fs::path(m_folder) / pipeline::kSampleFile);
+        ASSERT_GT(m_sample.size(), 84u);
+        // The server on a port of the test's own, also where the stack starts it.
+        const auto freePort = [] {
+            SDPOption_Common common = GC_Helper::DPOption().Common();
+            common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+            EXPECT_TRUE(GC_Helper::DPOption().Common_Set(common, true));
+        };
+        m_stack = std::make_unique<UiTestKit::UiMachine>(m_folder, UiTestKit::UiMachine::ETier::Stack, freePort);
+        ASSERT_TRUE(m_stack->stackUp());
+        CEmuPrinter::Instance().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
+        ASSERT_TRUE(Ravenholt::Initialize());
+        m_server = dynamic_cast<COnlinePortMonitor_Ve1*>(Ravenholt_Global::OnlinePortMonitor());
+        ASSERT_NE(m_server, nullptr);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_server->BoundPort_Get() != 0; }, MainWindowNetworkStack_Wait_ms));
+        m_port = m_server->BoundPort_Get();
+        m_queue = dynamic_cast<PrintQueueManager_Machine*>(&Osmiral::PrintQueueManager_get());
+        ASSERT_NE(m_queue, nullptr);
+        m_queue->StateHook_Set([this](int state) { m_hook.Entered(state); });
+        m_hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+        ASSERT_FALSE(m_hot.empty());
+        MainWindowNetworkStack_fs::create_directories(m_hot);
+        ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &MainWindowNetworkStack_OnMessage));
+        m_watching = true;
+        m_window = std::make_unique<Tolvar_MainApp>();
+        m_window->show();
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({}); }, MainWindowNetworkStack_Wait_ms));
+    }
+
     std::string m_folder;
+    std::vector<uint8_t> m_sample;
+    std::unique_ptr<UiTestKit::UiMachine> m_stack;
+    int m_port = 0;
     std::unique_ptr<MainWnd_Base> m_window;
     SMainWindowNetworkStack_Watch m_watch;
     bool m_watching = false;
@@ -289,46 +347,9 @@ protected:
 TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOnce)
 {
     // The machine the README seeds, printing its sample job from both sources.
-    std::string error;
-    ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, m_folder, error)) << error;
-    const std::vector<uint8_t> sample = rastertest::File_Read(MainWindowNetworkStack_fs::path(m_folder) / pipeline::kSampleFile);
-    ASSERT_GT(sample.size(), 84u);
-    // The server on a port of the test's own, also where the stack starts it.
-    const auto freePort = [] {
-        SDPOption_Common common = GC_Helper::DPOption().Common();
-        common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
-        EXPECT_TRUE(GC_Helper::DPOption().Common_Set(common, true));
-    };
-    const UiTestKit::UiMachine stack(m_folder, UiTestKit::UiMachine::ETier::Stack, freePort);
-    ASSERT_TRUE(stack.stackUp());
-    CEmuPrinter::Instance().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
-    ASSERT_TRUE(Ravenholt::Initialize());
-    m_server = dynamic_cast<COnlinePortMonitor_Ve1*>(Ravenholt_Global::OnlinePortMonitor());
-    ASSERT_NE(m_server, nullptr);
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_server->BoundPort_Get() != 0; }, MainWindowNetworkStack_Wait_ms));
-    const int port = m_server->BoundPort_Get();
-    m_queue = dynamic_cast<PrintQueueManager_Machine*>(&Osmiral::PrintQueueManager_get());
-    ASSERT_NE(m_queue, nullptr);
-    m_queue->StateHook_Set([this](int state) { m_hook.Entered(state); });
-    // The queue goes with the stack, before the fixture's end: the hook leaves it first.
-    struct SUnhook
-    {
-        CMainWindowNetworkStack_Hook& hook;
-        PrintQueueManager_Machine& queue;
-        ~SUnhook()
-        {
-            hook.Release();
-            queue.StateHook_Set({});
-        }
-    } unhook{m_hook, *m_queue};
-    m_hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
-    ASSERT_FALSE(m_hot.empty());
-    MainWindowNetworkStack_fs::create_directories(m_hot);
-    ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &MainWindowNetworkStack_OnMessage));
-    m_watching = true;
-    m_window = std::make_unique<Tolvar_MainApp>();
-    m_window->show();
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({}); }, MainWindowNetworkStack_Wait_ms));
+    ASSERT_NO_FATAL_FAILURE(Stack_Up());
+    const std::vector<uint8_t>& sample = m_sample;
+    const int port = m_port;
 
     struct SRow
     {
@@ -455,5 +476,113 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         }
         const std::string errors = testlog::Log_After(mark);
         EXPECT_EQ(errors.find("Wait Rip File Data"), std::string::npos) << errors.substr(0, 3000);
+    }
+}
+
+// A network job whose header comes in while a print is about to start (the printer still Ready) waits
+// in the queue behind it. Cancelled from its row menu, it goes with its row and file, its sender sees an
+// orderly close, and the server and the hot folder serve the next jobs; a job the operator added by
+// hand keeps its row (Idle) and its file when cancelled so.
+TEST_F(MainWindowNetworkStackTest, AWaitingNetworkJobCancelledFromItsRowLetsItsSenderGo)
+{
+    ASSERT_NO_FATAL_FAILURE(Stack_Up());
+    PrintJobListControl* list = m_window->JobList_Get();
+    ASSERT_NE(list, nullptr);
+    const auto element = [](const std::wstring& file) { return Osmiral::PrintElementManager_get().PrintElement_Get(file); };
+    const auto rowOf = [](const std::shared_ptr<PrintElement_Base>& job) {
+        const auto& all = Osmiral::PrintElementManager_get().PrintElement_list();
+        return int(std::find(all.begin(), all.end(), job) - all.begin());
+    };
+    struct SRow
+    {
+        const char* what;
+        bool network; // the cancelled job came over the network; else it was added by hand
+    };
+    const std::vector<SRow> rows = {
+        {"the network job cancelled from its row menu", true},
+        {"a job added by hand cancelled from its row menu", false},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        for (const auto& entry : MainWindowNetworkStack_fs::directory_iterator(m_hot))
+            MainWindowNetworkStack_fs::remove_all(entry.path());
+        const std::string mark = "network stack cancel " + std::string(row.what);
+        KLOG(Error) << mark;
+        KLOG(Info) << mark;
+        m_historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
+        const size_t announcedBefore = Announced();
+
+        // The print taken and about to start.
+        m_hook.Hold(MainWindowNetworkStack_BeforePrint);
+        const std::wstring first = Hot_Drop(m_sample, std::string("first") + (row.network ? "N" : "H") + ".prn");
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.Held(); }, MainWindowNetworkStack_Wait_ms));
+        ASSERT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        std::unique_ptr<CMainWindowNetworkStack_Sender> sender;
+        std::wstring cancelled;
+        if (row.network)
+        {
+            sender = std::make_unique<CMainWindowNetworkStack_Sender>(m_port);
+            ASSERT_TRUE(sender->Send(m_sample, m_sample.size()));
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announcedBefore; }, MainWindowNetworkStack_Wait_ms));
+            cancelled = Announced(announcedBefore);
+        }
+        else
+        {
+            const MainWindowNetworkStack_fs::path file = MainWindowNetworkStack_fs::path(m_folder) / "byhand.prn";
+            rastertest::File_Write(file, m_sample);
+            cancelled = file.wstring();
+            std::shared_ptr<PrintElement_Base> added;
+            ASSERT_TRUE(list->PrintElement_Add(cancelled, added));
+            ASSERT_TRUE(m_queue->PrintElement_Add(added));
+        }
+        ASSERT_TRUE(UiTestKit::waitUntil(
+            [&] { return element(cancelled) && element(cancelled)->Status_Get() == EPrintElementStatus::Queued; },
+            MainWindowNetworkStack_Wait_ms));
+        const std::shared_ptr<PrintElement_Base> job = element(cancelled);
+        list->TableView_Get()->selectRow(rowOf(job));
+        UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
+        list->Action_Cancel()->trigger();
+        m_hook.Release();
+
+        if (!row.network)
+        {
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({first}); }, MainWindowNetworkStack_Wait_ms))
+                << Tail(testlog::Log_After(mark, "Info"));
+            EXPECT_EQ(element(cancelled), job) << "its row stays";
+            EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Idle);
+            EXPECT_TRUE(MainWindowNetworkStack_fs::exists(FileHelper::fs_path(cancelled)));
+            EXPECT_EQ(Records(cancelled), std::make_pair(0, 0));
+            EXPECT_EQ(Records(first), std::make_pair(1, 0));
+            ASSERT_TRUE(list->PrintElement_Remove(job));
+            continue;
+        }
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({first}) && !element(cancelled); }, MainWindowNetworkStack_Wait_ms))
+            << Tail(testlog::Log_After(mark, "Info"));
+        EXPECT_TRUE(sender->ClosedInOrder()) << Tail(testlog::Log_After(mark, "Info"));
+        // Ten seconds of clock: the repost of its announcement would have brought it back by then.
+        EXPECT_FALSE(UiTestKit::waitUntil([] { return false; }, 10000));
+        EXPECT_EQ(element(cancelled), nullptr) << "its row came back";
+        EXPECT_FALSE(MainWindowNetworkStack_fs::exists(FileHelper::fs_path(cancelled)));
+        EXPECT_EQ(Records(cancelled), std::make_pair(0, 0));
+        EXPECT_EQ(Records(first), std::make_pair(1, 0));
+        const std::string infos = testlog::Log_After(mark, "Info");
+        EXPECT_NE(infos.find("its sender was let go"), std::string::npos) << Tail(infos);
+        EXPECT_NE(infos.find("Cancel Job"), std::string::npos) << Tail(infos);
+
+        // The port and the hot folder serve again: a copy and a second network job print once each.
+        const size_t announced = Announced();
+        const std::wstring copy = Hot_Drop(m_sample, "copy.prn");
+        CMainWindowNetworkStack_Sender second(m_port);
+        ASSERT_TRUE(second.Send(m_sample, m_sample.size()));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announced; }, MainWindowNetworkStack_Wait_ms));
+        const std::wstring secondFile = Announced(announced);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({first, copy, secondFile}); }, MainWindowNetworkStack_Wait_ms))
+            << Tail(testlog::Log_After(mark, "Info"));
+        EXPECT_TRUE(second.ClosedInOrder());
+        EXPECT_EQ(Records(copy), std::make_pair(1, 0));
+        EXPECT_EQ(Records(secondFile), std::make_pair(1, 0));
+        EXPECT_EQ(Records(cancelled), std::make_pair(0, 0));
+        EXPECT_EQ(Announced(), announced + 1);
     }
 }

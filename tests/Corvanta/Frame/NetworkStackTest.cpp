@@ -1,0 +1,427 @@
+// Network jobs at the main window on the emulated printer (the stack tier): the seeded machine, the
+// queue thread, the print-data server on a port of the test's own and the hot folder all running. A
+// network job whose header comes in while a print is about to start (the printer still Ready) waits
+// behind it; cancelled from its row, or its row left Idle and then deleted, it goes with its row and
+// file, its sender sees an orderly close, and the port and the hot folder serve the next jobs. A job
+// sent while a print runs is held without a row and prints after it.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CCustomBoostLog.h"
+#include "CEmuPrinter.h"
+#include "CM_Helper.h"
+#include "COnlinePortMonitor_Ve1.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_PrintHistory.h"
+#include "EBrannochId.h"
+#include "EFallowmere.h"
+#include "EPrintElementStatus.h"
+#include "EPrintTaskAction.h"
+#include "FileHelper.h"
+#include "FrameFixture.h"
+#include "GC_Helper.h"
+#include "LogAfter.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
+#include "PipelineSeed.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Base.h"
+#include "PrintQueueManager_Machine.h"
+#include "PrintTaskItemUI.h"
+#include "PrintTaskListUI.h"
+#include "RasterTestFile.h"
+#include "Ravenholt.h"
+#include "SPrintHistoryRecord.h"
+#include "StringUtils.h"
+#include "UiMachineStack.h"
+
+namespace networkstack_test
+{
+namespace fs = std::filesystem;
+constexpr int64_t Wait_ms = 600000;
+// The queue thread's states: its step before the print of the element it took (the printer still
+// Ready), and its wait for a print's end.
+constexpr int BeforePrint = 10;
+constexpr int PrintWait = 13;
+
+// A sender as nc -N: connects, sends, closes its sending side; the socket closes with the object.
+class CSender
+{
+public:
+    explicit CSender(int port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(uint16_t(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~CSender() { ::close(m_fd); }
+    CSender(const CSender&) = delete;
+    CSender& operator=(const CSender&) = delete;
+    bool Send(const std::vector<uint8_t>& bytes)
+    {
+        size_t at = 0;
+        while (m_connected && at < bytes.size())
+        {
+            const ssize_t k = ::send(m_fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (k <= 0)
+                return false;
+            at += size_t(k);
+        }
+        return m_connected && ::shutdown(m_fd, SHUT_WR) == 0;
+    }
+    // True for the server's orderly close (no reset) within the time.
+    bool ClosedInOrder(int seconds = 60)
+    {
+        timeval tv{seconds, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        char c = 0;
+        return m_connected && ::recv(m_fd, &c, 1, 0) == 0;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
+// The files message 41 announced, each once, in order.
+struct SWatch
+{
+    std::mutex mutex;
+    std::vector<std::wstring> announced;
+};
+
+bool OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    if (id != EBrannochId::HotFolderFile_Received || data == nullptr)
+        return true;
+    auto* watch = static_cast<SWatch*>(context);
+    const std::wstring path =
+        StringUtils::u16string_2_wstring(std::u16string(reinterpret_cast<const char16_t*>(data), length / 2));
+    const std::lock_guard lock(watch->mutex);
+    if (std::find(watch->announced.begin(), watch->announced.end(), path) == watch->announced.end())
+        watch->announced.push_back(path);
+    return true;
+}
+
+// Holds the queue thread as it enters a state, until it is told to go on (or to hold at another).
+class CHook
+{
+public:
+    void Entered(int state)
+    {
+        std::unique_lock lock(m_mutex);
+        if (state != m_holdAt)
+            return;
+        m_heldAt = state;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_holdAt != state; });
+        m_heldAt = -1;
+    }
+    void Hold(int state)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holdAt = state;
+        m_changed.notify_all();
+    }
+    void Release() { Hold(-1); }
+    bool HeldAt(int state)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_heldAt == state;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_holdAt = -1;
+    int m_heldAt = -1;
+};
+
+// The records of the print-data server, the queue and the hot folder in a log, for a failure's message.
+std::string Tail(const std::string& text)
+{
+    std::string kept;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        size_t next = text.find("\n20", at + 1);
+        if (next == std::string::npos)
+            next = text.size();
+        const std::string record = text.substr(at, next - at);
+        if (record.find("OnlinePortMonitor") != std::string::npos || record.find("PrintQueueManager") != std::string::npos ||
+            record.find("HotFolder") != std::string::npos || record.find("Cancel") != std::string::npos ||
+            record.find("PrintTask") != std::string::npos)
+            kept += record;
+        at = next;
+    }
+    return kept.size() > 8000 ? kept.substr(kept.size() - 8000) : kept;
+}
+
+class NetworkStack : public corvantatest::FrameTest
+{
+protected:
+    void SetUp() override { UiTestKit::UiMachineStack_Install(); }
+    void TearDown() override
+    {
+        // The queue goes with the stack: the hook leaves it first.
+        if (m_queue)
+        {
+            m_hook.Release();
+            m_queue->StateHook_Set({});
+        }
+        FrameTest::TearDown();
+        if (m_watching)
+            CM_Helper::Callback_Remove(&m_watch, &OnMessage);
+        m_machine.reset();
+        pipeline::Seeded_Remove(m_folder);
+    }
+
+    // The window on the seeded machine's stack, the server on a port of the test's own, the queue's
+    // hook and the hot folder; settled.
+    void Stack_Up()
+    {
+        std::string error;
+        ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, m_folder, error)) << error;
+        m_sample = rastertest::File_Read(fs::path(m_folder) / pipeline::kSampleFile);
+        ASSERT_GT(m_sample.size(), 84u);
+        m_machineSetUp = [] {
+            SDPOption_Common common = GC_Helper::DPOption().Common();
+            common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+            EXPECT_TRUE(GC_Helper::DPOption().Common_Set(common, true));
+        };
+        ASSERT_NE(Frame_Open(m_folder, nullptr, UiTestKit::UiMachine::ETier::Stack), nullptr);
+        ASSERT_TRUE(m_machine->stackUp());
+        CEmuPrinter::Instance().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
+        ASSERT_TRUE(Ravenholt::Initialize());
+        m_server = dynamic_cast<COnlinePortMonitor_Ve1*>(Ravenholt_Global::OnlinePortMonitor());
+        ASSERT_NE(m_server, nullptr);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_server->BoundPort_Get() != 0; }, Wait_ms));
+        m_port = m_server->BoundPort_Get();
+        m_queue = dynamic_cast<PrintQueueManager_Machine*>(&Osmiral::PrintQueueManager_get());
+        ASSERT_NE(m_queue, nullptr);
+        m_queue->StateHook_Set([this](int state) { m_hook.Entered(state); });
+        m_hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+        ASSERT_FALSE(m_hot.empty());
+        fs::create_directories(m_hot);
+        ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &OnMessage));
+        m_watching = true;
+        ASSERT_TRUE(m_frame->PrintTaskListUI_get(m_list));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled(); }, Wait_ms));
+    }
+    // A copy into the hot folder that ended a while ago (the search judges it at once).
+    std::wstring Hot_Drop(const std::string& name)
+    {
+        const fs::path file = m_hot / name;
+        rastertest::File_Write(file, m_sample);
+        std::error_code error;
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(10), error);
+        EXPECT_FALSE(error) << error.message();
+        return file.wstring();
+    }
+    size_t Announced()
+    {
+        const std::lock_guard lock(m_watch.mutex);
+        return m_watch.announced.size();
+    }
+    std::wstring Announced(size_t i)
+    {
+        const std::lock_guard lock(m_watch.mutex);
+        return i < m_watch.announced.size() ? m_watch.announced[i] : std::wstring();
+    }
+    // The history records of a file since the row began: (printed, cancelled).
+    std::pair<int, int> Records(const std::wstring& file) const
+    {
+        const auto history = GC_Helper::PrintHistory().printHistory_list();
+        int printed = 0, cancelled = 0;
+        for (size_t i = std::min(m_historyFrom, history.size()); i < history.size(); ++i)
+            if (fs::path(history[i].jobFullPath()) == fs::path(file))
+                (history[i].jobCancel() ? cancelled : printed) += 1;
+        return {printed, cancelled};
+    }
+    static std::shared_ptr<PrintElement_Base> Element(const std::wstring& file)
+    {
+        return Osmiral::PrintElementManager_get().PrintElement_Get(file);
+    }
+    PrintTaskItemUI* Row(const std::shared_ptr<PrintElement_Base>& job)
+    {
+        std::vector<PrintTaskItemUI*> rows;
+        return m_list->JobElement_2_TaskItemUI(job, rows) && rows.size() == 1 ? rows[0] : nullptr;
+    }
+    // Every job recorded, nothing waiting or printing, the printer Ready, the server listening.
+    bool Settled(const std::vector<std::wstring>& files = {}) const
+    {
+        for (const std::wstring& file : files)
+            if (Records(file).first + Records(file).second == 0)
+                return false;
+        for (const auto& element : Osmiral::PrintElementManager_get().PrintElement_list())
+            if (element->Status_Get() != EPrintElementStatus::Idle)
+                return false;
+        return PS_Helper::Fallowmere_Get() == EFallowmere::Ready && !PS_Helper::Fallowmere_IsPrinting() &&
+               m_server->ProcessState_Get() == 4 && !m_server->IsRunningOfClient();
+    }
+    void Row_Begin(const std::string& what)
+    {
+        for (const auto& entry : fs::directory_iterator(m_hot))
+            fs::remove_all(entry.path());
+        m_mark = "network stack frame row " + what;
+        KLOG(Error) << m_mark;
+        KLOG(Info) << m_mark;
+        m_historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
+    }
+    std::string Infos() const { return Tail(testlog::Log_After(m_mark, "Info")); }
+
+    std::string m_folder;
+    std::vector<uint8_t> m_sample;
+    int m_port = 0;
+    SWatch m_watch;
+    bool m_watching = false;
+    CHook m_hook;
+    PrintQueueManager_Machine* m_queue = nullptr;
+    COnlinePortMonitor_Ve1* m_server = nullptr;
+    PrintTaskListUI* m_list = nullptr;
+    fs::path m_hot;
+    size_t m_historyFrom = 0;
+    std::string m_mark;
+};
+
+TEST_F(NetworkStack, AWaitingNetworkJobCancelledOrItsRowDeletedLetsItsSenderGo)
+{
+    ASSERT_NO_FATAL_FAILURE(Stack_Up());
+    struct SRow
+    {
+        const char* what;
+        bool refused; // the queue refuses the job (it holds 256 elements): its row waits for nothing, then is deleted
+    };
+    const std::vector<SRow> rows = {
+        {"the job cancelled from its row", false},
+        {"the job's row left without a queue entry by a full queue, then deleted", true},
+    };
+    for (size_t r = 0; r < rows.size(); ++r)
+    {
+        const SRow& row = rows[r];
+        SCOPED_TRACE(row.what);
+        Row_Begin(row.what);
+        const size_t announcedBefore = Announced();
+        m_hook.Hold(BeforePrint);
+        const std::wstring first = Hot_Drop("first" + std::to_string(r) + ".prn");
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.HeldAt(BeforePrint); }, Wait_ms));
+        ASSERT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        // The queue full: one job the operator added, 256 times.
+        std::shared_ptr<PrintElement_Base> filler;
+        if (row.refused)
+        {
+            const fs::path file = fs::path(m_folder) / "filler.prn";
+            rastertest::File_Write(file, m_sample);
+            ASSERT_TRUE(m_list->AddTask(file.wstring()));
+            filler = Element(file.wstring());
+            ASSERT_TRUE(filler);
+            for (int i = 0; i < PrintQueueManager_Base::ElementQueue_Capacity; ++i)
+                ASSERT_TRUE(m_queue->PrintElement_Add(filler));
+        }
+        CSender sender(m_port);
+        ASSERT_TRUE(sender.Send(m_sample));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announcedBefore && Element(Announced(announcedBefore)); }, Wait_ms));
+        const std::wstring network = Announced(announcedBefore);
+        const std::shared_ptr<PrintElement_Base> job = Element(network);
+        // Marked queued either way (a refused element keeps its status): not printing.
+        EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Queued);
+        if (row.refused)
+        {
+            EXPECT_NE(testlog::Log_After(m_mark).find("the queue refused the hot-folder job"), std::string::npos);
+        }
+        PrintTaskItemUI* item = Row(job);
+        ASSERT_NE(item, nullptr);
+        if (row.refused)
+        {
+            // The queue emptied again; the filler's own row stays Idle.
+            ASSERT_TRUE(m_queue->CancelJob(filler));
+            ASSERT_TRUE(m_list->select_task(item));
+            m_hook.Release();
+            EXPECT_TRUE(m_list->TaskElementItemUI_RunAction_Select(EPrintTaskAction_Delete, item, nullptr));
+        }
+        else
+        {
+            // Cancelled from its row's menu while the print before it runs.
+            m_hook.Hold(PrintWait);
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.HeldAt(PrintWait); }, Wait_ms));
+            ASSERT_TRUE(m_list->select_task(item));
+            EXPECT_TRUE(m_list->Menu_PrintTask_RunAction(EPrintTaskAction_Cancel));
+            m_hook.Release();
+        }
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({first}) && !Element(network); }, Wait_ms)) << Infos();
+        EXPECT_TRUE(sender.ClosedInOrder()) << Infos();
+        // Ten seconds of clock: the repost of its announcement would have brought it back by then.
+        UiTestKit::advance(10000);
+        EXPECT_FALSE(Element(network)) << "its row came back";
+        EXPECT_FALSE(fs::exists(FileHelper::fs_path(network)));
+        EXPECT_EQ(Records(network), std::make_pair(0, 0));
+        EXPECT_EQ(Records(first), std::make_pair(1, 0));
+        const std::string infos = testlog::Log_After(m_mark, "Info");
+        EXPECT_NE(infos.find("was cancelled before it printed: its sender was let go"), std::string::npos) << Tail(infos);
+        EXPECT_NE(infos.find("Cancel Job"), std::string::npos) << Tail(infos);
+
+        // The port and the hot folder serve again: a copy and a second network job print once each.
+        const size_t announced = Announced();
+        const std::wstring copy = Hot_Drop("copy" + std::to_string(r) + ".prn");
+        CSender second(m_port);
+        ASSERT_TRUE(second.Send(m_sample));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announced; }, Wait_ms)) << Infos();
+        const std::wstring secondFile = Announced(announced);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({copy, secondFile}); }, Wait_ms)) << Infos();
+        EXPECT_TRUE(second.ClosedInOrder());
+        EXPECT_EQ(Records(copy), std::make_pair(1, 0));
+        EXPECT_EQ(Records(secondFile), std::make_pair(1, 0));
+        EXPECT_EQ(Records(network), std::make_pair(0, 0));
+        if (filler)
+        {
+            EXPECT_TRUE(m_list->RemoveTask(filler));
+        }
+    }
+}
+
+// The control: a job whose connection comes while a print runs is held without a row (the server waits
+// for Ready before it writes its header) and prints once after that print.
+TEST_F(NetworkStack, ANetworkJobSentWhileAPrintRunsIsHeldWithoutARowAndPrintsAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Stack_Up());
+    Row_Begin("held while printing");
+    const size_t announcedBefore = Announced();
+    m_hook.Hold(PrintWait);
+    const std::wstring first = Hot_Drop("printing.prn");
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.HeldAt(PrintWait); }, Wait_ms));
+    // Until the print's end the queue thread holds, and with it the printer's status.
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() != EFallowmere::Ready; }, Wait_ms));
+    CSender sender(m_port);
+    ASSERT_TRUE(sender.Send(m_sample));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_server->ProcessState_Get() == 5; }, Wait_ms)) << Infos();
+    EXPECT_EQ(Announced(), announcedBefore) << "announced while the print runs";
+    EXPECT_EQ(Osmiral::PrintElementManager_get().PrintElement_list().size(), 1u) << "a row for the held job";
+    m_hook.Release();
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announcedBefore; }, Wait_ms)) << Infos();
+    const std::wstring network = Announced(announcedBefore);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({first, network}); }, Wait_ms)) << Infos();
+    EXPECT_TRUE(sender.ClosedInOrder());
+    EXPECT_EQ(Records(first), std::make_pair(1, 0));
+    EXPECT_EQ(Records(network), std::make_pair(1, 0));
+    EXPECT_EQ(Announced(), announcedBefore + 1);
+}
+} // namespace networkstack_test
