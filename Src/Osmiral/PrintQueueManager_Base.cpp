@@ -162,11 +162,10 @@ bool PrintQueueManager_Base::CancelJob(const std::shared_ptr<PrintElement_Base>&
     if (ServerJob_IsHeld(element))
     {
         // Left in the list, it would hold the server (and with it the port and the hot folder) for a
-        // print that can never come; its file's delete ends the server's wait. It may have no entry
-        // waiting: an idle row, or one the full queue refused.
+        // print that can never come; its file's delete ends the server's wait.
         int removed = 0;
-        if (!m_elementQueue.remove_equal(element, removed))
-            removed = 0;
+        // False when no entry waits: an idle row, or one the full queue refused.
+        m_elementQueue.remove_equal(element, removed);
         element->Status_Set(EPrintElementStatus::Idle);
         element->invoke_DataChanged();
         const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
