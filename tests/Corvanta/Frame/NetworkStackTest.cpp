@@ -167,9 +167,9 @@ std::string Tail(const std::string& text)
         if (next == std::string::npos)
             next = text.size();
         const std::string record = text.substr(at, next - at);
-        if (record.find("OnlinePortMonitor") != std::string::npos || record.find("PrintQueueManager") != std::string::npos ||
-            record.find("HotFolder") != std::string::npos || record.find("Cancel") != std::string::npos ||
-            record.find("PrintTask") != std::string::npos)
+        if (record.find("OnlinePortMonitor") != std::string::npos ||
+            record.find("PrintQueueManager") != std::string::npos || record.find("HotFolder") != std::string::npos ||
+            record.find("Cancel") != std::string::npos || record.find("PrintTask") != std::string::npos)
             kept += record;
         at = next;
     }
@@ -339,7 +339,8 @@ TEST_F(NetworkStack, AWaitingNetworkJobCancelledOrItsRowDeletedLetsItsSenderGo)
         }
         CSender sender(m_port);
         ASSERT_TRUE(sender.Send(m_sample));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announcedBefore && Element(Announced(announcedBefore)); }, Wait_ms));
+        ASSERT_TRUE(UiTestKit::waitUntil(
+            [&] { return Announced() > announcedBefore && Element(Announced(announcedBefore)); }, Wait_ms));
         const std::wstring network = Announced(announcedBefore);
         const std::shared_ptr<PrintElement_Base> job = Element(network);
         // Marked queued either way (a refused element keeps its status): not printing.
@@ -376,7 +377,8 @@ TEST_F(NetworkStack, AWaitingNetworkJobCancelledOrItsRowDeletedLetsItsSenderGo)
         EXPECT_EQ(Records(network), std::make_pair(0, 0));
         EXPECT_EQ(Records(first), std::make_pair(1, 0));
         const std::string infos = testlog::Log_After(m_mark, "Info");
-        EXPECT_NE(infos.find("was cancelled before it printed: its sender was let go"), std::string::npos) << Tail(infos);
+        EXPECT_NE(infos.find("was cancelled before it printed: its sender was let go"), std::string::npos)
+            << Tail(infos);
         EXPECT_NE(infos.find("Cancel Job"), std::string::npos) << Tail(infos);
 
         // The port and the hot folder serve again: a copy and a second network job print once each.
