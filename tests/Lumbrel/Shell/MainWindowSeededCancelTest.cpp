@@ -39,6 +39,7 @@
 #include "PrintJobListControl.h"
 #include "PrintQueueManager_Base.h"
 #include "SPrintHistoryRecord.h"
+#include "Tolvar_MainWindow.h"
 #include "UiTestKit.h"
 
 namespace
@@ -318,10 +319,10 @@ TEST_F(MainWindowSeededCancelTest, EachPrintTimeStartsAtZero)
 }
 
 // The confirmed end (what the host makes of SIGTERM and SIGINT) while the sample prints with 20 Y
-// copies, by what is open when it comes: the window's close question (the close button's), the Cancel
-// action's question, or nothing. The question ends, the close is accepted, the print is recorded as
-// cancelled, nothing prints after it and no other box shows. Without the end, No to the close
-// question keeps the window and the print.
+// copies, by what is open when it comes, in both windows: the window's close question (the close
+// button's), the Cancel action's question, or nothing. The question ends, the close is accepted, the
+// print is recorded as cancelled, nothing prints after it and no other box shows. Without the end, No
+// to the close question keeps the window and the print.
 TEST_F(MainWindowSeededCancelTest, TheConfirmedEndEndsTheOpenQuestionAndCancelsThePrint)
 {
     ASSERT_TRUE(Up());
@@ -343,85 +344,98 @@ TEST_F(MainWindowSeededCancelTest, TheConfirmedEndEndsTheOpenQuestionAndCancelsT
         {"nothing open", EOpen::Nothing},
         {"close question answered No", EOpen::CloseQuestion_No},
     };
-    for (const SRow& row : rows)
+    // Both windows, whose Cancel actions ask each for itself.
+    for (const bool second : {false, true})
     {
-        SCOPED_TRACE(row.name);
-        if (!m_window)
+        for (const SRow& row : rows)
         {
-            m_window = std::make_unique<Tolvar_MainApp>();
-            m_window->show();
-        }
-        ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
-        std::shared_ptr<PrintElement_Base> job;
-        ASSERT_TRUE(m_window->JobList_Get()->PrintElement_Add(Sample().wstring(), job));
-        ASSERT_TRUE(MainWindowSeededJob::InfoOf(job)->CopyConfig(SCopyConfig{.xCopyCount = 1, .yCopyCount = 20}));
-        const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
-        const size_t boxesBefore = UiTestKit::modalsSeen().size();
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_window->Action_PrintJob()->isEnabled(); }));
-        // At real time the print lasts well beyond what the row does while it runs.
-        CTiberonClock::SpeedFactor_Set(1.0);
-        m_window->Action_PrintJob()->trigger();
-        // The close asks only once the printer itself reports the print.
-        ASSERT_TRUE(UiTestKit::waitUntil(
-            [&] { return job->Status_Get() == EPrintElementStatus::Printing && PS_Helper::Fallowmere_IsPrinting(); },
-            MainWindowSeededCancel::RealTime_Wait_ms));
+            SCOPED_TRACE(std::string(second ? "reduced window, " : "complete window, ") + row.name);
+            if (second && dynamic_cast<Tolvar_MainWindow*>(m_window.get()) == nullptr)
+                m_window.reset();
+            if (!m_window)
+            {
+                if (second)
+                    m_window = std::make_unique<Tolvar_MainWindow>();
+                else
+                    m_window = std::make_unique<Tolvar_MainApp>();
+                m_window->show();
+            }
+            ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
+            std::shared_ptr<PrintElement_Base> job;
+            ASSERT_TRUE(m_window->JobList_Get()->PrintElement_Add(Sample().wstring(), job));
+            ASSERT_TRUE(MainWindowSeededJob::InfoOf(job)->CopyConfig(SCopyConfig{.xCopyCount = 1, .yCopyCount = 20}));
+            const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+            const size_t boxesBefore = UiTestKit::modalsSeen().size();
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_window->Action_PrintJob()->isEnabled(); }));
+            // At real time the print lasts well beyond what the row does while it runs.
+            CTiberonClock::SpeedFactor_Set(1.0);
+            m_window->Action_PrintJob()->trigger();
+            // The close asks only once the printer itself reports the print.
+            ASSERT_TRUE(UiTestKit::waitUntil(
+                [&] {
+                    return job->Status_Get() == EPrintElementStatus::Printing && PS_Helper::Fallowmere_IsPrinting();
+                },
+                MainWindowSeededCancel::RealTime_Wait_ms));
 
-        if (row.open == EOpen::CloseQuestion_No)
-        {
-            UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
-            EXPECT_FALSE(m_window->close());
-            EXPECT_TRUE(m_window->isVisible());
-            EXPECT_FALSE(m_window->Close_Accepted());
-            const float at = job->print_progress();
-            EXPECT_TRUE(UiTestKit::waitUntil([&] { return job->print_progress() > at; }, MainWindowSeededCancel::RealTime_Wait_ms))
-                << "the print stopped at " << at << " %";
-            EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Printing);
-            EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), historyBefore);
-            EXPECT_EQ(UiTestKit::modalsSeen().size(), boxesBefore + 1);
-            // The print ends with the test's own confirmed end.
-            m_window->Close_Confirmed();
-            EXPECT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
+            if (row.open == EOpen::CloseQuestion_No)
+            {
+                UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+                EXPECT_FALSE(m_window->close());
+                EXPECT_TRUE(m_window->isVisible());
+                EXPECT_FALSE(m_window->Close_Accepted());
+                const float at = job->print_progress();
+                EXPECT_TRUE(UiTestKit::waitUntil([&] { return job->print_progress() > at; },
+                                                 MainWindowSeededCancel::RealTime_Wait_ms))
+                    << "the print stopped at " << at << " %";
+                EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Printing);
+                EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), historyBefore);
+                EXPECT_EQ(UiTestKit::modalsSeen().size(), boxesBefore + 1);
+                // The print ends with the test's own confirmed end.
+                m_window->Close_Confirmed();
+                EXPECT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
+                CTiberonClock::SpeedFactor_Set(UiTestKit::ClockFactor);
+                continue;
+            }
+
+            // The answer to the question is the end alone: the box is left as it is.
+            const auto question = std::make_shared<QPointer<QWidget>>();
+            const auto endWhileOpen = [this, question](UiTestKit::ModalContext&) {
+                *question = QApplication::activeModalWidget();
+                m_window->Close_Confirmed();
+            };
+            std::function<void()> step;
+            switch (row.open)
+            {
+            case EOpen::CloseQuestion:
+                UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, endWhileOpen);
+                step = [&] { m_window->close(); };
+                break;
+            case EOpen::CancelQuestion:
+                UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, endWhileOpen);
+                step = [&] { m_window->Action_Cancel()->trigger(); };
+                break;
+            default:
+                step = [&] { m_window->Close_Confirmed(); };
+                break;
+            }
+            EXPECT_TRUE(MainWindowSeededCancel::HostLoop_Run(step)) << "the window did not close";
             CTiberonClock::SpeedFactor_Set(UiTestKit::ClockFactor);
-            continue;
+            EXPECT_TRUE(question->isNull() || !(*question)->isVisible()) << "the question is still open";
+            EXPECT_TRUE(m_window->Close_Accepted());
+            EXPECT_FALSE(m_window->isVisible());
+            ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
+            // What the queue thread may still record of the cancelled print lands before it lets go of it.
+            ASSERT_TRUE(UiTestKit::waitUntil([] { return !Osmiral::PrintQueueManager_get().CurElement_Get(); },
+                                             MainWindowSeededJob::Wait_ms));
+            const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
+            ASSERT_EQ(history.size(), historyBefore + 1) << "the print began once and nothing after its cancel";
+            EXPECT_TRUE(history.back().jobCancel());
+            EXPECT_LT(job->print_progress(), 100.0F);
+            EXPECT_NE(job->Status_Get(), EPrintElementStatus::Printing);
+            EXPECT_EQ(UiTestKit::modalsSeen().size(), boxesBefore + (row.open == EOpen::Nothing ? 0u : 1u))
+                << "another box showed";
+            ASSERT_EQ(UiTestKit::modalsPending(), 0u);
+            m_window.reset();
         }
-
-        // The answer to the question is the end alone: the box is left as it is.
-        const auto question = std::make_shared<QPointer<QWidget>>();
-        const auto endWhileOpen = [this, question](UiTestKit::ModalContext&) {
-            *question = QApplication::activeModalWidget();
-            m_window->Close_Confirmed();
-        };
-        std::function<void()> step;
-        switch (row.open)
-        {
-        case EOpen::CloseQuestion:
-            UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, endWhileOpen);
-            step = [&] { m_window->close(); };
-            break;
-        case EOpen::CancelQuestion:
-            UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, endWhileOpen);
-            step = [&] { m_window->Action_Cancel()->trigger(); };
-            break;
-        default:
-            step = [&] { m_window->Close_Confirmed(); };
-            break;
-        }
-        EXPECT_TRUE(MainWindowSeededCancel::HostLoop_Run(step)) << "the window did not close";
-        CTiberonClock::SpeedFactor_Set(UiTestKit::ClockFactor);
-        EXPECT_TRUE(question->isNull() || !(*question)->isVisible()) << "the question is still open";
-        EXPECT_TRUE(m_window->Close_Accepted());
-        EXPECT_FALSE(m_window->isVisible());
-        ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
-        // What the queue thread may still record of the cancelled print lands before it lets go of it.
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return !Osmiral::PrintQueueManager_get().CurElement_Get(); },
-                                         MainWindowSeededJob::Wait_ms));
-        const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
-        ASSERT_EQ(history.size(), historyBefore + 1) << "the print began once and nothing after its cancel";
-        EXPECT_TRUE(history.back().jobCancel());
-        EXPECT_LT(job->print_progress(), 100.0F);
-        EXPECT_NE(job->Status_Get(), EPrintElementStatus::Printing);
-        EXPECT_EQ(UiTestKit::modalsSeen().size(), boxesBefore + (row.open == EOpen::Nothing ? 0u : 1u)) << "another box showed";
-        ASSERT_EQ(UiTestKit::modalsPending(), 0u);
-        m_window.reset();
     }
 }
