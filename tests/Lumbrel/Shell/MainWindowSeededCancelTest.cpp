@@ -48,8 +48,9 @@ namespace MainWindowSeededCancel
 {
 // A wait while the print runs at real time.
 constexpr int64_t RealTime_Wait_ms = 60000;
-// The host's event loop in a test ends at the latest after this (real time).
-constexpr int HostLoop_Bound_ms = 120000;
+// The host's event loop in a test ends at the latest after this (real time): beyond the close's own
+// wait for the print's end (10 s), well within the test's time-out.
+constexpr int HostLoop_Bound_ms = 30000;
 
 // Runs the step in the event loop as the Qt host runs its window (the loop ends when the last window
 // has closed); false when it did not end within the bound.
@@ -418,7 +419,7 @@ TEST_F(MainWindowSeededCancelTest, TheConfirmedEndEndsTheOpenQuestionAndCancelsT
                 step = [&] { m_window->Close_Confirmed(); };
                 break;
             }
-            EXPECT_TRUE(MainWindowSeededCancel::HostLoop_Run(step)) << "the window did not close";
+            ASSERT_TRUE(MainWindowSeededCancel::HostLoop_Run(step)) << "the window did not close";
             CTiberonClock::SpeedFactor_Set(UiTestKit::ClockFactor);
             EXPECT_TRUE(question->isNull() || !(*question)->isVisible()) << "the question is still open";
             EXPECT_TRUE(m_window->Close_Accepted());
