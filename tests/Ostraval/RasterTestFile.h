@@ -41,6 +41,10 @@ std::vector<uint8_t> File_Read(const std::filesystem::path& path);
 // returns its wide path.
 std::wstring Raster_Write(const std::string& name, const SRasterShape& shape, int64_t cut = 0);
 
-// Whether the Error channel of the log holds the text (flushes the log by reinstalling its sinks).
+// The Error channel of the log so far (flushes the log by reinstalling its sinks).
+std::string ErrorLog_Read();
+// Whether the Error channel of the log holds the text.
 bool ErrorLog_Contains(const std::string& text);
+// How often `needle` occurs in `text`.
+size_t Text_Count(const std::string& text, const std::string& needle);
 } // namespace rastertest
