@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BLW_Helper.h"
+#include "CCustomBoostLog.h"
 #include "FileHelper.h"
 
 namespace rastertest
@@ -151,6 +152,21 @@ std::string ErrorLog_Read()
 bool ErrorLog_Contains(const std::string& text)
 {
     return ErrorLog_Read().find(text) != std::string::npos;
+}
+
+std::string ErrorLog_Mark()
+{
+    static int serial = 0;
+    const std::string marker = "raster-test-mark-" + std::to_string(++serial) + ";";
+    KLOG(Error) << marker;
+    return marker;
+}
+
+std::string ErrorLog_After(const std::string& marker)
+{
+    const std::string all = ErrorLog_Read();
+    const size_t at = all.rfind(marker);
+    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
 }
 
 size_t Text_Count(const std::string& text, const std::string& needle)

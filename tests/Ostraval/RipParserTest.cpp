@@ -262,13 +262,15 @@ TEST(RipParser, LineLengthBoundariesAndTheirRefusalLine)
         shape.bitsPerPixel = c.bits;
         shape.bytesPerLine = c.bytesPerLine;
         shape.height = 2;
-        const size_t before = ErrorLog_Read().size();
+        const std::string mark = ErrorLog_Mark();
         ReaderPtr reader = Reader_Open(Raster_Write("len.prt", shape));
-        const std::string logged = ErrorLog_Read().substr(before);
+        const std::string logged = ErrorLog_After(mark);
         EXPECT_EQ(!reader, c.refusal != nullptr);
         EXPECT_EQ(Text_Count(logged, "bytesPerLine = "), c.refusal ? 1u : 0u) << logged;
         if (c.refusal)
+        {
             EXPECT_EQ(Text_Count(logged, std::string(c.refusal) + "\n"), 1u) << logged;
+        }
         EXPECT_EQ(Text_Count(logged, "header refused"), 0u) << logged;
     }
 

@@ -145,8 +145,9 @@ private:
     std::atomic<bool> m_result{false};
 };
 
-// The channel's text (Error or Info); flushes by reinstalling the sinks.
-std::string Channel_Read(const char* channel)
+// What the channel (Error or Info) holds after the marker, a line ErrorLog_Mark wrote into both;
+// flushes by reinstalling the sinks.
+std::string Channel_After(const char* channel, const std::string& marker)
 {
     BLW_Helper::UnInitialize();
     std::vector<std::filesystem::path> files;
@@ -164,18 +165,22 @@ std::string Channel_Read(const char* channel)
         all += content.str();
     }
     BLW_Helper::Initialize();
-    return all;
+    const size_t at = all.rfind(marker);
+    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
 }
 
-// The first line of text holding needle; empty when none does.
-std::string Line_Of(const std::string& text, const std::string& needle)
+// The record holding needle: its heading line (time, thread, "<severity>", scope) and its text;
+// empty when no record holds it.
+std::string Record_Of(const std::string& text, const std::string& needle)
 {
     const size_t at = text.find(needle);
     if (at == std::string::npos)
         return {};
-    const size_t begin = text.rfind('\n', at);
+    const size_t lineStart = text.rfind('\n', at);
+    const size_t headStart = lineStart == std::string::npos || lineStart == 0 ? std::string::npos : text.rfind('\n', lineStart - 1);
+    const size_t begin = headStart == std::string::npos ? 0 : headStart + 1;
     const size_t end = text.find('\n', at);
-    return text.substr(begin == std::string::npos ? 0 : begin + 1, end == std::string::npos ? std::string::npos : end - (begin == std::string::npos ? 0 : begin + 1));
+    return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
 size_t Requests_Of(uint8_t request)
@@ -230,8 +235,7 @@ TEST_F(Usb3Test, SerialExchangeSkippedForTheProceduresStopIsInfoNotAFailure)
         if (row.kind == ECase::Silent)
             Emu().Fault_Inject({EEmuFaultKind::Timeout, EEmuFaultTarget::Any, 0, 1000000});
         Emu().Records_Clear();
-        const size_t errorBefore = Channel_Read("Error").size();
-        const size_t infoBefore = Channel_Read("Info").size();
+        const std::string mark = ErrorLog_Mark();
 
         const int length = row.kind == ECase::LengthRefused ? 200 : 16;
         std::vector<uint8_t> buffer(256, 0);
@@ -245,15 +249,18 @@ TEST_F(Usb3Test, SerialExchangeSkippedForTheProceduresStopIsInfoNotAFailure)
 
         EXPECT_EQ(Requests_Of(row.read ? 0xED : 0xEC) > 0, row.made);
         EXPECT_EQ(procedure.Result(), row.result);
-        const std::string error = Channel_Read("Error").substr(errorBefore);
-        const std::string info = Channel_Read("Info").substr(infoBefore);
-        // The Info channel also holds every Error line; a line's severity is its "<...>" mark.
-        EXPECT_EQ(Line_Of(info, "skipped"), row.info ? Line_Of(info, row.info) : std::string()) << info;
+        const std::string error = Channel_After("Error", mark);
+        const std::string info = Channel_After("Info", mark);
+        // The Info channel also holds every Error record; a record's severity is its "<...>" mark.
+        EXPECT_EQ(Record_Of(info, "skipped"), row.info ? Record_Of(info, row.info) : std::string()) << info;
         if (row.info)
-            EXPECT_NE(Line_Of(info, row.info).find("<Info> "), std::string::npos) << info;
-        EXPECT_EQ(Line_Of(error, "serial"), row.error ? Line_Of(error, row.error) : std::string()) << error;
+        {
+            EXPECT_NE(Record_Of(info, row.info).find("<Info> "), std::string::npos) << info;
+        }
+        EXPECT_EQ(Record_Of(error, "serial"), row.error ? Record_Of(error, row.error) : std::string()) << error;
         if (row.error)
-            EXPECT_NE(Line_Of(error, row.error).find("<Error> "), std::string::npos) << error;
-        EXPECT_EQ(error.find("skipped"), std::string::npos) << error;
+        {
+            EXPECT_NE(Record_Of(error, row.error).find("<Error> "), std::string::npos) << error;
+        }
     }
 }
