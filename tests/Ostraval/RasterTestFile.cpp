@@ -8,6 +8,7 @@
 #include "BLW_Helper.h"
 #include "CCustomBoostLog.h"
 #include "FileHelper.h"
+#include "LogAfter.h"
 
 namespace rastertest
 {
@@ -164,9 +165,7 @@ std::string ErrorLog_Mark()
 
 std::string ErrorLog_After(const std::string& marker)
 {
-    const std::string all = ErrorLog_Read();
-    const size_t at = all.rfind(marker);
-    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
+    return testlog::Log_After(marker, "Error");
 }
 
 size_t Text_Count(const std::string& text, const std::string& needle)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CustomThreadBase.h"
+#include "LogAfter.h"
 
 using namespace ulvanetest;
 
@@ -145,30 +146,6 @@ private:
     std::atomic<bool> m_result{false};
 };
 
-// What the channel (Error or Info) holds after the marker, a line ErrorLog_Mark wrote into both;
-// flushes by reinstalling the sinks.
-std::string Channel_After(const char* channel, const std::string& marker)
-{
-    BLW_Helper::UnInitialize();
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / channel, error))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::string all;
-    for (const auto& file : files)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        all += content.str();
-    }
-    BLW_Helper::Initialize();
-    const size_t at = all.rfind(marker);
-    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
-}
-
 // The record holding needle: its heading line (time, thread, "<severity>", scope) and its text;
 // empty when no record holds it.
 std::string Record_Of(const std::string& text, const std::string& needle)
@@ -249,8 +226,8 @@ TEST_F(Usb3Test, SerialExchangeSkippedForTheProceduresStopIsInfoNotAFailure)
 
         EXPECT_EQ(Requests_Of(row.read ? 0xED : 0xEC) > 0, row.made);
         EXPECT_EQ(procedure.Result(), row.result);
-        const std::string error = Channel_After("Error", mark);
-        const std::string info = Channel_After("Info", mark);
+        const std::string error = testlog::Log_After(mark, "Error");
+        const std::string info = testlog::Log_After(mark, "Info");
         // The Info channel also holds every Error record; a record's severity is its "<...>" mark.
         EXPECT_EQ(Record_Of(info, "skipped"), row.info ? Record_Of(info, row.info) : std::string()) << info;
         if (row.info)
