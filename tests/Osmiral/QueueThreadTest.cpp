@@ -212,7 +212,14 @@ void QueueCancels_Check(CQueueSupport& rig, EStyle style, bool all)
     rig.Records_Clear();
     const std::string mark = QueueLog_Mark();
     rig.Queue_Start(style, {job, pattern});
+    // The cancel call returns only after the queue has taken the aborted print's end (the nth element's
+    // PrintTimes_Completed has run): the row's outcome then does not hang on which thread is quicker,
+    // and a cancel flagged only after the abort shows as a print that ended normally.
+    const auto cancelTakenBy = [&rig, &print, &states](int nth) {
+        print.AfterAbort_Set([&rig, &states, nth] { EXPECT_TRUE(rig.Watch().Until_Done(states.completed, nth)); });
+    };
     ASSERT_TRUE(rig.Watch().Until(states.wait));
+    cancelTakenBy(1);
     if (all)
     {
         EXPECT_TRUE(rig.Queue().CancelAllJob());
@@ -226,10 +233,12 @@ void QueueCancels_Check(CQueueSupport& rig, EStyle style, bool all)
     if (!all)
     {
         ASSERT_TRUE(rig.Watch().Until(states.wait, 2)) << "the next element prints";
+        cancelTakenBy(2);
         EXPECT_TRUE(rig.Queue().CancelJob(pattern));
         rig.Element_Done(2);
     }
     ASSERT_TRUE(rig.Watch().Until(states.empty));
+    print.AfterAbort_Set({});
     rig.Queue_Stop();
 
     EXPECT_EQ(QueueTrace_Count(jobTrace, states.start), 1) << "no second print";
