@@ -127,32 +127,22 @@ std::wstring Raster_Write(const std::string& name, const SRasterShape& shape, in
     return FileHelper::wide_path_get(path);
 }
 
-std::string ErrorLog_Read()
+bool ErrorLog_Contains(const std::string& text)
 {
     // Removing the sinks flushes and closes the files; the next record reopens them.
     BLW_Helper::UnInitialize();
+    std::string all;
     std::error_code error;
-    std::vector<std::filesystem::path> files;
     const auto folder = FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Log" / "Error";
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        files.push_back(entry.path());
-    // In name order, so that text added later lies behind the text read before.
-    std::sort(files.begin(), files.end());
-    std::string all;
-    for (const auto& file : files)
     {
-        std::ifstream in(file, std::ios::binary);
+        std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
         all += content.str();
     }
     BLW_Helper::Initialize();
-    return all;
-}
-
-bool ErrorLog_Contains(const std::string& text)
-{
-    return ErrorLog_Read().find(text) != std::string::npos;
+    return all.find(text) != std::string::npos;
 }
 
 std::string ErrorLog_Mark()

@@ -41,9 +41,7 @@ std::vector<uint8_t> File_Read(const std::filesystem::path& path);
 // returns its wide path.
 std::wstring Raster_Write(const std::string& name, const SRasterShape& shape, int64_t cut = 0);
 
-// The Error channel of the log so far (flushes the log by reinstalling its sinks).
-std::string ErrorLog_Read();
-// Whether the Error channel of the log holds the text.
+// Whether the Error channel of the log holds the text (flushes the log by reinstalling its sinks).
 bool ErrorLog_Contains(const std::string& text);
 // Writes a unique marker line into the Error channel and returns it; ErrorLog_After reads what
 // follows it (the channel keeps a bounded number of files, so sizes do not mark a place).

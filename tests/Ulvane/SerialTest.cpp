@@ -153,8 +153,10 @@ std::string Record_Of(const std::string& text, const std::string& needle)
     const size_t at = text.find(needle);
     if (at == std::string::npos)
         return {};
+    // The text line starts behind the heading line, which starts behind the record before.
     const size_t lineStart = text.rfind('\n', at);
-    const size_t headStart = lineStart == std::string::npos || lineStart == 0 ? std::string::npos : text.rfind('\n', lineStart - 1);
+    const size_t headStart =
+        lineStart == std::string::npos || lineStart == 0 ? std::string::npos : text.rfind('\n', lineStart - 1);
     const size_t begin = headStart == std::string::npos ? 0 : headStart + 1;
     const size_t end = text.find('\n', at);
     return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
@@ -184,11 +186,14 @@ TEST_F(Usb3Test, SerialExchangeSkippedForTheProceduresStopIsInfoNotAFailure)
         const char* info;   // the function's Info line, or null
         const char* error;  // the function's Error line, or null
     } rows[] = {
-        {"send, stop asked", false, ECase::StopAsked, false, false, "serial send skipped: the procedure is stopping", nullptr},
+        {"send, stop asked", false, ECase::StopAsked, false, false, "serial send skipped: the procedure is stopping",
+         nullptr},
         {"send, board answering", false, ECase::Answering, true, true, nullptr, nullptr},
         {"send, board silent", false, ECase::Silent, true, false, nullptr, nullptr},
-        {"send, 200 bytes", false, ECase::LengthRefused, false, false, nullptr, "failure: serial frame of 200 bytes refused"},
-        {"read, stop asked", true, ECase::StopAsked, false, false, "serial read skipped: the procedure is stopping", nullptr},
+        {"send, 200 bytes", false, ECase::LengthRefused, false, false, nullptr,
+         "failure: serial frame of 200 bytes refused"},
+        {"read, stop asked", true, ECase::StopAsked, false, false, "serial read skipped: the procedure is stopping",
+         nullptr},
         {"read, board answering", true, ECase::Answering, true, true, nullptr, nullptr},
         {"read, board silent", true, ECase::Silent, true, false, nullptr, nullptr},
         {"read, 200 bytes", true, ECase::LengthRefused, false, false, nullptr, "failure: serial read of 200 bytes refused"},
