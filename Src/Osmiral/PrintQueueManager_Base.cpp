@@ -151,12 +151,15 @@ bool PrintQueueManager_Base::CancelJob(const std::shared_ptr<PrintElement_Base>&
     if (current)
     {
         KLOG(Info) << "Cancel Cur Job!";
+        // First, so that the thread sees it when the aborted print returns: set after the abort, the
+        // print could end as a finished one (its after-print feed, a next copy).
+        m_cancelCurEvent.Set();
         if (!Mirrowen::Print_Abort())
         {
+            m_cancelCurEvent.Reset();
             KLOG(Error) << "failure";
             return false;
         }
-        m_cancelCurEvent.Set();
         return true;
     }
     if (ServerJob_IsHeld(element))

@@ -27,7 +27,10 @@ int64_t RipFormatRules::ContentSize(const SRipJobInfo& jobInfo)
     return total;
 }
 
-std::string RipFormatRules::JobInfo_Refusal(const SRipJobInfo& jobInfo)
+namespace
+{
+// The rules of the record's shape that the line length rule needs to hold first.
+std::string RipFormatRules_ShapeRefusal(const SRipJobInfo& jobInfo)
 {
     if (jobInfo.Width <= 0)
         return "width " + std::to_string(jobInfo.Width) + " is not positive";
@@ -37,12 +40,26 @@ std::string RipFormatRules::JobInfo_Refusal(const SRipJobInfo& jobInfo)
         return "colour count " + std::to_string(jobInfo.ColorCount) + " is not 1 to " + std::to_string(RipColorCount_Max);
     if (jobInfo.BitsPerPixel != 1 && jobInfo.BitsPerPixel != 2)
         return "bits per pixel " + std::to_string(jobInfo.BitsPerPixel) + " is not 1 or 2";
-    const int64_t minBytes = LineBytes_Min(jobInfo.Width, jobInfo.BitsPerPixel);
-    const int64_t maxBytes = LineBytes_Max(jobInfo.Width, jobInfo.BitsPerPixel);
-    if (jobInfo.BytesPerLine < minBytes || jobInfo.BytesPerLine > maxBytes)
-        return "bytes per line " + std::to_string(jobInfo.BytesPerLine) + " is not " + std::to_string(minBytes) +
-               " to " + std::to_string(maxBytes) + " for " + std::to_string(jobInfo.Width) + " pixels of " +
-               std::to_string(jobInfo.BitsPerPixel) + " bits";
+    return {};
+}
+
+bool RipFormatRules_LineFits(const SRipJobInfo& jobInfo)
+{
+    return jobInfo.BytesPerLine >= RipFormatRules::LineBytes_Min(jobInfo.Width, jobInfo.BitsPerPixel) &&
+           jobInfo.BytesPerLine <= RipFormatRules::LineBytes_Max(jobInfo.Width, jobInfo.BitsPerPixel);
+}
+} // namespace
+
+std::string RipFormatRules::JobInfo_Refusal(const SRipJobInfo& jobInfo)
+{
+    std::string rule = RipFormatRules_ShapeRefusal(jobInfo);
+    if (!rule.empty())
+        return rule;
+    if (!RipFormatRules_LineFits(jobInfo))
+        return "bytes per line " + std::to_string(jobInfo.BytesPerLine) + " is not " +
+               std::to_string(LineBytes_Min(jobInfo.Width, jobInfo.BitsPerPixel)) + " to " +
+               std::to_string(LineBytes_Max(jobInfo.Width, jobInfo.BitsPerPixel)) + " for " +
+               std::to_string(jobInfo.Width) + " pixels of " + std::to_string(jobInfo.BitsPerPixel) + " bits";
     if (ContentSize(jobInfo) < 0)
         return "content size beyond 64 bits (height " + std::to_string(jobInfo.Height) + ")";
     return {};
@@ -54,7 +71,13 @@ bool RipFormatRules::JobInfo_Validate(const SRipJobInfo& jobInfo)
     const std::string rule = JobInfo_Refusal(jobInfo);
     if (rule.empty())
         return true;
-    KLOG(Error) << "failure: header refused: " << rule;
+    // Tools that watch the log look for a line length refusal in exactly this form.
+    if (RipFormatRules_ShapeRefusal(jobInfo).empty() && !RipFormatRules_LineFits(jobInfo))
+        KLOG(Error) << "bytesPerLine = " << jobInfo.BytesPerLine
+                    << ",minBytes = " << LineBytes_Min(jobInfo.Width, jobInfo.BitsPerPixel)
+                    << ",maxBytes = " << LineBytes_Max(jobInfo.Width, jobInfo.BitsPerPixel) << ",";
+    else
+        KLOG(Error) << "failure: header refused: " << rule;
     return false;
 }
 

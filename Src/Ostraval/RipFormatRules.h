@@ -16,7 +16,8 @@ public:
     static int64_t ContentSize(const SRipJobInfo& jobInfo);
     // Accepts a record whose geometry a reader can serve: Width > 0, Height >= 0, 1 to 80 colour
     // planes, 1 or 2 bits per pixel, a line length within [min, max] and a content size that fits
-    // 64 bits. Logs the reason of a refusal.
+    // 64 bits. Logs the reason of a refusal at Error: a line length outside [min, max] as
+    // "bytesPerLine = N,minBytes = N,maxBytes = N,", any other rule as "failure: header refused: <rule>".
     static bool JobInfo_Validate(const SRipJobInfo& jobInfo);
     // The rule such a record breaks, in words ("bits per pixel 8 is not 1 or 2"); empty when it is
     // accepted. Nothing is logged.

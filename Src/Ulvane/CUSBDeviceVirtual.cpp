@@ -18,12 +18,13 @@ constexpr uint8_t Request_SerialSend = 0xEC;
 constexpr uint8_t Request_SerialRead = 0xED;
 
 // A serial exchange of a procedure whose stop is asked is not begun or retried: with a silent board
-// each attempt waits out its time-out, and the stop would wait for all of them.
+// each attempt waits out its time-out, and the stop would wait for all of them. The skip is the
+// procedure's own ending (a heartbeat stopped between its send and its read), not a fault.
 bool Serial_StoppedLoop(const char* what)
 {
     if (!CustomThreadBase::CurrentLoop_StopAsked())
         return false;
-    KLOG(Error) << "failure: serial " << what << " not made, the procedure is stopping";
+    KLOG(Info) << "serial " << what << " skipped: the procedure is stopping";
     return true;
 }
 } // namespace

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "CM_Helper.h"
 #include "CRyxPtrQueueBuffer.h"
 #include "CSerialize_PrinterProperty.h"
+#include "CustomThreadBase.h"
 #include "DravikUsbFixture.h"
 #include "FileHelper.h"
 #include "SendPrintData_U.h"
@@ -267,6 +271,54 @@ protected:
     std::atomic<bool> m_senderStop{false};
     std::mutex m_mutex;
     std::vector<SHandedOn> m_handedOn;
+};
+
+// Whether a thread of this process bears the name.
+bool SendPrintDataUsbTest_ThreadNamed(const std::string& name)
+{
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+    {
+        std::ifstream in(task.path() / "comm");
+        std::string comm;
+        std::getline(in, comm);
+        if (comm == name)
+            return true;
+    }
+    return false;
+}
+
+// The alternative panel's address for the heartbeat's frames (register 0x0009 written at Modbus
+// address 0x08), ahead of the panel itself by the longer prefix. Once armed, it holds the next frame's
+// send inside the exchange until the sending procedure's stop is asked, then stays silent.
+class CHeartbeatHoldPeer : public IEmuSerialPeer
+{
+public:
+    void Arm() { m_armed = true; }
+    bool Held() const { return m_held.load(); }
+    bool StopSeen() const { return m_stopSeen.load(); }
+
+    size_t Frame_MatchLength(const std::vector<uint8_t>& frame) const override
+    {
+        return frame.size() >= 4 && frame[0] == 0x08 && frame[1] == 0x06 && frame[2] == 0x00 && frame[3] == 0x09 ? 4 : 0;
+    }
+    void Frame_Receive(const std::vector<uint8_t>&) override
+    {
+        if (!m_armed.exchange(false))
+            return;
+        m_held = true;
+        // Bounded, in real time: a stop that never comes fails the test instead of hanging it.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!CustomThreadBase::CurrentLoop_StopAsked() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_stopSeen = CustomThreadBase::CurrentLoop_StopAsked();
+    }
+    std::optional<SEmuSerialReply> Reply_Take(uint32_t) override { return std::nullopt; }
+
+private:
+    std::atomic<bool> m_armed{false};
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_stopSeen{false};
 };
 
 // Leaves n words of free space in the ring: the write address n words before the read address.
@@ -591,19 +643,7 @@ class HeartbeatTest : public SendPrintDataUsbTest, public ::testing::WithParamIn
 protected:
     void SetUp() override { Start(GetParam()); }
 
-    static bool ThreadNamed(const std::string& name)
-    {
-        std::error_code error;
-        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
-        {
-            std::ifstream in(task.path() / "comm");
-            std::string comm;
-            std::getline(in, comm);
-            if (comm == name)
-                return true;
-        }
-        return false;
-    }
+    static bool ThreadNamed(const std::string& name) { return SendPrintDataUsbTest_ThreadNamed(name); }
 };
 
 TEST_P(HeartbeatTest, RunsForTheLifeOfTheWriterUnlessThePanelIsTheAlternativeOne)
@@ -628,6 +668,35 @@ TEST_P(HeartbeatTest, RunsForTheLifeOfTheWriterUnlessThePanelIsTheAlternativeOne
     {
         EXPECT_EQ(sent, 0u);
     }
+}
+
+// A print whose writer goes while the heartbeat is inside an exchange (its send held by the panel's
+// line until the stop is asked): the exchange's read is skipped as the procedure's own ending, the job's
+// end writes nothing into the Error log, and the heartbeat's thread ends.
+TEST_F(SendPrintDataUsbTest, AWriterThatGoesDuringAHeartbeatExchangeEndsItWithoutAFailure)
+{
+    Writer_Delete();
+    Start(ELcdMode::None);
+    auto hold = std::make_shared<CHeartbeatHoldPeer>();
+    Emu().SerialPeer_Add(hold);
+    const std::vector<uint8_t> band = Bytes_Make(2000, 5);
+    Input_Fill({Record_Make(EBandInfoType::PrintData, band, 0)}, true);
+    Writer_Start();
+    ASSERT_TRUE(m_writer->Heartbeat_Exists());
+    ASSERT_TRUE(Writer_Finished());
+    EXPECT_EQ(Data_Get(), std::vector<std::vector<uint8_t>>{band});
+
+    hold->Arm();
+    ASSERT_TRUE(Eventually([&] { return hold->Held(); }));
+    const std::string mark = Log_Mark();
+    Writer_Delete();
+    EXPECT_TRUE(hold->StopSeen());
+    const std::string errors = Log_After(mark, "Error");
+    EXPECT_EQ(errors.find("<Error>"), std::string::npos) << errors;
+    EXPECT_NE(Log_After(mark, "Info").find("serial read skipped: the procedure is stopping"), std::string::npos)
+        << Log_After(mark, "Info");
+    // A joined thread leaves the task list a moment after the join returns.
+    EXPECT_TRUE(Eventually([] { return !SendPrintDataUsbTest_ThreadNamed("SendSerTicktock"); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelModes, HeartbeatTest,

@@ -68,6 +68,26 @@ std::unique_ptr<PrintQueueManager_Machine> Queue_Make(EStyle style)
     return nullptr;
 }
 
+bool CRecordingPrint::Print_Abort()
+{
+    if (!CScriptedPrint::Print_Abort())
+        return false;
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(m_beginsLock);
+        hook = m_afterAbort;
+    }
+    if (hook)
+        hook();
+    return true;
+}
+
+void CRecordingPrint::AfterAbort_Set(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(m_beginsLock);
+    m_afterAbort = std::move(hook);
+}
+
 bool CRecordingPrint::Print_Begin(EPrintType type, void* param)
 {
     SBegin begin;

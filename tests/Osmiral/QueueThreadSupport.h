@@ -73,11 +73,16 @@ public:
     }
     ~CRecordingPrint() override = default;
     bool Print_Begin(EPrintType type, void* param) override;
+    // An accepted abort runs the hook on the aborting thread before Print_Abort returns: a test holds
+    // the caller there until the queue has taken the print's end.
+    bool Print_Abort() override;
+    void AfterAbort_Set(std::function<void()> hook);
     std::vector<SBegin> Begins_Get() const;
 
 private:
     mutable std::mutex m_beginsLock;
     std::vector<SBegin> m_begins;
+    std::function<void()> m_afterAbort;
 };
 
 class CQueueWatch

@@ -4,6 +4,11 @@
 // print, the complete flag, and the first element taken after an idle wait.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "CM_Helper.h"
 #include "CPrintDataCache.h"
 #include "CPrintParamGlobal.h"
@@ -215,10 +220,24 @@ void QueueCancels_Check(CQueueSupport& rig, EStyle style, bool all)
     ASSERT_TRUE(rig.Watch().Until(states.wait));
     if (all)
     {
+        // The removal of the waiting elements is asked after the abort: the queue is held at the
+        // aborted print's PrintTimes_Completed until the cancel call has returned, so that it never
+        // takes the pattern first, whichever thread is quicker.
+        const auto returned = std::make_shared<std::atomic<bool>>(false);
+        rig.Watch().At(states.completed, 1, [returned] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!returned->load() && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
         EXPECT_TRUE(rig.Queue().CancelAllJob());
+        returned->store(true);
     }
     else
     {
+        // The cancel call returns only after the queue has taken the aborted print's end (the
+        // element's PrintTimes_Completed has run): a cancel flagged only after the abort would show
+        // as a print that ended normally (a second copy, an after-print feed) on any machine.
+        print.AfterAbort_Set([&rig, &states] { EXPECT_TRUE(rig.Watch().Until_Done(states.completed, 1)); });
         EXPECT_TRUE(rig.Queue().CancelJob(job));
     }
     const std::vector<int> jobTrace = rig.Element_Done(1);
@@ -226,10 +245,12 @@ void QueueCancels_Check(CQueueSupport& rig, EStyle style, bool all)
     if (!all)
     {
         ASSERT_TRUE(rig.Watch().Until(states.wait, 2)) << "the next element prints";
+        print.AfterAbort_Set([&rig, &states] { EXPECT_TRUE(rig.Watch().Until_Done(states.completed, 2)); });
         EXPECT_TRUE(rig.Queue().CancelJob(pattern));
         rig.Element_Done(2);
     }
     ASSERT_TRUE(rig.Watch().Until(states.empty));
+    print.AfterAbort_Set({});
     rig.Queue_Stop();
 
     EXPECT_EQ(QueueTrace_Count(jobTrace, states.start), 1) << "no second print";

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "BLW_Helper.h"
+#include "CCustomBoostLog.h"
 #include "FileHelper.h"
+#include "LogAfter.h"
 
 namespace rastertest
 {
@@ -141,5 +143,26 @@ bool ErrorLog_Contains(const std::string& text)
     }
     BLW_Helper::Initialize();
     return all.find(text) != std::string::npos;
+}
+
+std::string ErrorLog_Mark()
+{
+    static int serial = 0;
+    const std::string marker = "raster-test-mark-" + std::to_string(++serial) + ";";
+    KLOG(Error) << marker;
+    return marker;
+}
+
+std::string ErrorLog_After(const std::string& marker)
+{
+    return testlog::Log_After(marker, "Error");
+}
+
+size_t Text_Count(const std::string& text, const std::string& needle)
+{
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
+        ++n;
+    return n;
 }
 } // namespace rastertest

@@ -43,4 +43,10 @@ std::wstring Raster_Write(const std::string& name, const SRasterShape& shape, in
 
 // Whether the Error channel of the log holds the text (flushes the log by reinstalling its sinks).
 bool ErrorLog_Contains(const std::string& text);
+// Writes a unique marker line into the Error channel and returns it; ErrorLog_After reads what
+// follows it (the channel keeps a bounded number of files, so sizes do not mark a place).
+std::string ErrorLog_Mark();
+std::string ErrorLog_After(const std::string& marker);
+// How often `needle` occurs in `text`.
+size_t Text_Count(const std::string& text, const std::string& needle);
 } // namespace rastertest

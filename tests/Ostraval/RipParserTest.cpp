@@ -227,34 +227,52 @@ TEST(RipParser, Format0004531BOnlyByItsOwnReader)
         ExpectRow(band, row, row, 2, 10);
 }
 
-TEST(RipParser, LineLengthBoundaries)
+TEST(RipParser, LineLengthBoundariesAndTheirRefusalLine)
 {
     struct SCase
     {
         uint32_t magic;
         int width, bits, bytesPerLine;
-        bool accepted;
+        const char* refusal; // the one Error line of a refused header; null when it is taken
     } cases[] = {
-        {0x4557524B, 1001, 2, 250, false}, {0x4557524B, 1001, 2, 251, true}, {0x4557524B, 1001, 2, 256, true},
-        {0x4557524B, 1001, 2, 257, false}, {0x4557524B, 1024, 2, 255, false}, {0x4557524B, 1024, 2, 256, true},
-        {0x4557524B, 1024, 2, 257, false}, {0x5555, 1000, 1, 125, true},      {0x5555, 1000, 1, 124, false},
-        {0x5555, 1000, 1, 128, true},      {0x5555, 1000, 1, 129, false},
-        // 0x18022502 corrects a stated bit depth that does not fit the line length.
-        {0x18022502, 1000, 2, 125, true}, {0x18022502, 1000, 1, 250, true}, {0x18022502, 1000, 1, 100, false},
+        {0x4557524B, 1001, 2, 250, "bytesPerLine = 250,minBytes = 251,maxBytes = 256,"},
+        {0x4557524B, 1001, 2, 251, nullptr},
+        {0x4557524B, 1001, 2, 256, nullptr},
+        {0x4557524B, 1001, 2, 257, "bytesPerLine = 257,minBytes = 251,maxBytes = 256,"},
+        {0x4557524B, 1024, 2, 255, "bytesPerLine = 255,minBytes = 256,maxBytes = 256,"},
+        {0x4557524B, 1024, 2, 256, nullptr},
+        {0x4557524B, 1024, 2, 257, "bytesPerLine = 257,minBytes = 256,maxBytes = 256,"},
+        {0x5555, 1000, 1, 125, nullptr},
+        {0x5555, 1000, 1, 124, "bytesPerLine = 124,minBytes = 125,maxBytes = 128,"},
+        {0x5555, 1000, 1, 128, nullptr},
+        {0x5555, 1000, 1, 129, "bytesPerLine = 129,minBytes = 125,maxBytes = 128,"},
+        // 0x18022502 corrects a stated bit depth that does not fit the line length, and validates the
+        // corrected one.
+        {0x18022502, 1000, 2, 125, nullptr},
+        {0x18022502, 1000, 1, 250, nullptr},
+        {0x18022502, 1000, 1, 100, "bytesPerLine = 100,minBytes = 125,maxBytes = 128,"},
     };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(::testing::Message() << std::hex << c.magic << std::dec << " " << c.width << " x " << c.bits
+                                          << " bpl " << c.bytesPerLine);
         SRasterShape shape;
         shape.magic = c.magic;
         shape.width = c.width;
         shape.bitsPerPixel = c.bits;
         shape.bytesPerLine = c.bytesPerLine;
         shape.height = 2;
+        const std::string mark = ErrorLog_Mark();
         ReaderPtr reader = Reader_Open(Raster_Write("len.prt", shape));
-        EXPECT_EQ(bool(reader), c.accepted) << std::hex << c.magic << std::dec << " " << c.width << " x " << c.bits
-                                            << " bpl " << c.bytesPerLine;
+        const std::string logged = ErrorLog_After(mark);
+        EXPECT_EQ(!reader, c.refusal != nullptr);
+        EXPECT_EQ(Text_Count(logged, "bytesPerLine = "), c.refusal ? 1u : 0u) << logged;
+        if (c.refusal)
+        {
+            EXPECT_EQ(Text_Count(logged, std::string(c.refusal) + "\n"), 1u) << logged;
+        }
+        EXPECT_EQ(Text_Count(logged, "header refused"), 0u) << logged;
     }
-    EXPECT_TRUE(ErrorLog_Contains("failure: header refused: bytes per line 250 is not 251 to 256"));
 
     SRasterShape shape;
     shape.magic = 0x18022502;

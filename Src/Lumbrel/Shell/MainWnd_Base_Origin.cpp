@@ -11,7 +11,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_MotorParam.h"
-#include "DLL_Helper.h"
+#include "DCC_Helper.h"
 #include "EFallowmere.h"
 #include "EToolbarButton.h"
 #include "GC_Helper.h"
@@ -170,7 +170,7 @@ bool MainWnd_Base::action_SetAsOrigin_Y_triggered()
         return false;
     }
     float position_mm = 0.0f;
-    if (!DLL_Helper::MotorPos_Y_Get_mm(position_mm))
+    if (!DCC_Helper::MotorPos_Y_Get_mm(position_mm))
     {
         KLOG(Error) << "failure: the Y position is not read";
         return false;

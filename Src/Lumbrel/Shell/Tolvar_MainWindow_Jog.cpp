@@ -3,7 +3,7 @@
 #include "Tolvar_MainWindow.h"
 
 #include "CCustomBoostLog.h"
-#include "DLL_Helper.h"
+#include "DCC_Helper.h"
 #include "EFallowmere.h"
 #include "MainWnd_HotParamBar.h"
 #include "PS_Helper.h"
@@ -113,7 +113,7 @@ bool Tolvar_MainWindow::SetAsOrigin_X()
     if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready)
         return false;
     float position_mm = 0.0f;
-    if (!DLL_Helper::MotorPos_X_Get_mm(position_mm))
+    if (!DCC_Helper::MotorPos_X_Get_mm(position_mm))
     {
         KLOG(Error) << "failure: the X position is not read";
         return false;

@@ -10,12 +10,17 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "AutoReportValue.h"
 #include "CEmuPrinter.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_MotorParam.h"
 #include "CSerialize_OptionBasic.h"
+#include "DCC_Helper.h"
 #include "DLL_Helper.h"
+#include "EDirectionGeneral.h"
+#include "EMotorId.h"
 #include "EFallowmere.h"
 #include "EGeneralUnit.h"
 #include "ELCDDataType.h"
@@ -25,6 +30,7 @@
 #include "LumbrelText.h"
 #include "MainWnd_HotParamBar.h"
 #include "PS_Helper.h"
+#include "SMotorParam.h"
 #include "SettingsTestSupport.h"
 #include "Tolvar_MainApp.h"
 #include "Tolvar_MainWindow.h"
@@ -147,3 +153,68 @@ TEST_P(MainWindowOriginStackTest, OriginsTakenShowInTheBar)
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowOriginStackTest, ::testing::Values(false, true),
                          MainWindowOriginStackTest_Name);
+
+// On the USB face (the seeded machine's link) the complete window takes both positions from the USB
+// main board's counters: the facade's USB body, not the packet link's device API.
+TEST(MainWindowOriginUsbStackTest, OriginsTakenFromTheUsbBoardShowInTheBar)
+{
+    UiTestKit::UiMachineStack_Install();
+    const UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+    ASSERT_TRUE(machine.stackUp());
+    const auto ready = [] {
+        return UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; },
+                                    MainWindowOriginStackTest_Wait_ms);
+    };
+    ASSERT_TRUE(ready());
+    ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
+    CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+    SAxisCommon_X x = axes.AxisCommon_x();
+    x.Origin_mm = 0.0f;
+    SAxisCommon_Y y = axes.AxisCommon_y();
+    y.originEditable = true;
+    y.Origin_mm = 0.0f;
+    SAxisCommon_Z z = axes.AxisCommon_z();
+    z.zMoveBeforeXY = false;
+    ASSERT_TRUE(axes.AxisCommon_x_Set(x, false) && axes.AxisCommon_y_Set(y, false) && axes.AxisCommon_z_Set(z, false));
+    const auto idle = [] {
+        return !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::X) &&
+               !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::Y0);
+    };
+    // Both carriages away from 0 by a move of the board, so that a position not read would show.
+    for (const auto& [motor, type, pulses] : {std::tuple{EMotorId::X, EMotorParamType::X_Origin, 320},
+                                              std::tuple{EMotorId::Y, EMotorParamType::Y_Move, 700}})
+    {
+        SMotorParam profile;
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Get(type, profile));
+        profile.pulseCount = pulses;
+        ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(motor, EDirectionGeneral::Positive, profile, false));
+        ASSERT_TRUE(UiTestKit::waitUntil(idle, MainWindowOriginStackTest_Wait_ms));
+    }
+    ASSERT_TRUE(ready());
+    float x_mm = 0.0f;
+    float y_mm = 0.0f;
+    ASSERT_TRUE(DCC_Helper::MotorPos_X_Get_mm(x_mm));
+    ASSERT_TRUE(DCC_Helper::MotorPos_Y_Get_mm(y_mm));
+    ASSERT_GT(x_mm, 1.0f);
+    ASSERT_GT(y_mm, 1.0f);
+
+    Tolvar_MainWindow window;
+    MainWnd_HotParamBar* bar = window.HotParamBar_Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->Origin_Y_Positive(), nullptr);
+    const double step = std::pow(10.0, -bar->Origin_X_Positive()->decimals());
+    const auto inch = [](double mm) { return mm / MainWindowOriginStackTest_MmPerInch; };
+    const settingstest::CErrorLogMark mark;
+    const uint32_t xStarts = CEmuPrinter::Instance().Motor_StartCount(EEmuMotor::X);
+    EXPECT_TRUE(window.Process_LcdKeyNotify(ELCDDataType::SetAsOrigin_X));
+    EXPECT_NEAR(bar->Origin_X_Positive()->value(), inch(x_mm), step);
+    // Homing X is a move of the X motor.
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return CEmuPrinter::Instance().Motor_StartCount(EEmuMotor::X) > xStarts; },
+                                     MainWindowOriginStackTest_Wait_ms));
+    ASSERT_TRUE(UiTestKit::waitUntil(idle, MainWindowOriginStackTest_Wait_ms));
+    ASSERT_TRUE(ready());
+
+    EXPECT_TRUE(window.action_SetAsOrigin_Y_triggered());
+    EXPECT_NEAR(bar->Origin_Y_Positive()->value(), inch(y_mm), step);
+    EXPECT_FALSE(mark.Has("failure")) << mark.Text();
+}
