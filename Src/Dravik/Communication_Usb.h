@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Communication_Base.h"
+#include "EMoveStart.h"
 
 class Communication_Usb : public Communication_Base
 {
@@ -22,6 +23,10 @@ public:
     DCC_WIRED_##kind(result name params override;)
     DCC_OPERATIONS(DCC_USB_DECLARE)
 #undef DCC_USB_DECLARE
+
+    // The homing start with a profile, whose outcome tells a profile the board layer refuses before
+    // anything is sent from a refusal that may pass later; true when the move started.
+    bool Cmd_Motor2Origin(EMotorId motor, const SMotorParam& profile, EMoveStart& outcome);
 
     // Switches the named outputs (the main board's IO table); names outside the table are skipped.
     bool DriveOutputEx(const std::vector<std::string>& names, unsigned char on);
@@ -39,7 +44,7 @@ public:
 private:
     // The board's direction number of a move: 1 positive, 0 negative; a negative count reverses it.
     static int Board_Direction(EDirectionGeneral direction, int pulseCount);
-    bool Move_Start_Locked(EMotorId motor, EDirectionGeneral direction, const SMotorParam& profile, bool flag);
+    EMoveStart Move_Start_Locked(EMotorId motor, EDirectionGeneral direction, const SMotorParam& profile, bool flag);
     bool Origin_Pulses(EMotorId motor, EDirectionGeneral& direction, bool fromBoardY);
 
     std::recursive_mutex m_mutex;

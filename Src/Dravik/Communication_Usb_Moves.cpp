@@ -22,6 +22,12 @@ bool Moves_Failure()
     return false;
 }
 
+EMoveStart Moves_Refused()
+{
+    KLOG(Error) << "failure";
+    return EMoveStart::Refused;
+}
+
 int Int_Saturated(long long value)
 {
     return static_cast<int>(
@@ -71,7 +77,7 @@ bool Communication_Usb::Cmd_Move_Start(EMotorId motor, EDirectionGeneral directi
                                        bool flag)
 {
     std::lock_guard lock(m_mutex);
-    return Move_Start_Locked(motor, direction, SMotorParam(profile), flag);
+    return Move_Start_Locked(motor, direction, SMotorParam(profile), flag) == EMoveStart::Started;
 }
 
 bool Communication_Usb::Cmd_Move_Start(EMotorId motor, EDirectionGeneral direction, bool flag)
@@ -79,11 +85,11 @@ bool Communication_Usb::Cmd_Move_Start(EMotorId motor, EDirectionGeneral directi
     std::lock_guard lock(m_mutex);
     SMotorParam profile = m_curMotorParam;
     profile.motor = motor;
-    return Move_Start_Locked(motor, direction, profile, flag);
+    return Move_Start_Locked(motor, direction, profile, flag) == EMoveStart::Started;
 }
 
-bool Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral direction, const SMotorParam& profile,
-                                          bool flag)
+EMoveStart Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral direction,
+                                                const SMotorParam& profile, bool flag)
 {
     KLOG_SCOPE();
     m_curMotorParam = profile;
@@ -97,6 +103,13 @@ bool Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral dire
     switch (motor)
     {
     case EMotorId::X: {
+        // The board layer would refuse this profile before sending anything, now and on every try: the
+        // caller is told so (the one refusal logged) rather than left to try again.
+        if (!DLM_Helper::MotorRate_Check(speed, acceleration))
+        {
+            Moves_Failure();
+            return EMoveStart::ProfileRefused;
+        }
         if (direction == EDirectionGeneral::Positive)
         {
             const SAxisCommon_X& axis = GC_Helper::AxisParam().AxisCommon_x();
@@ -104,7 +117,7 @@ bool Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral dire
             int position = 0;
             // The clamp needs the carriage position: without it the move could run past the limit.
             if (!CarriagePos_Read(position))
-                return Moves_Failure();
+                return Moves_Refused();
             if (position >= m_xLimit_pixel)
                 n = 0;
             else
@@ -134,7 +147,7 @@ bool Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral dire
         const long long position = static_cast<int>(counter);
         // Both clamps need the counter; without it the move could run into an end stop.
         if (!read && (positive || axis.zAutoHeight))
-            return Moves_Failure();
+            return Moves_Refused();
         if (positive)
         {
             const long long limit = GC_Helper::mm_2_pulse_Z(axis.zLimitPos_mm);
@@ -165,9 +178,9 @@ bool Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral dire
         accepted = DLM_Helper::Cmd_Move_Start_Y2(boardDirection, pulses, speed, acceleration, flag);
         break;
     default:
-        return true;
+        return EMoveStart::Started;
     }
-    return accepted || Moves_Failure();
+    return accepted ? EMoveStart::Started : Moves_Refused();
 }
 
 bool Communication_Usb::Cmd_Move_Start(EMotorId motor, double value_mm, bool absolute)
@@ -212,7 +225,8 @@ bool Communication_Usb::Cmd_Move_Start(EMotorId motor, double value_mm, bool abs
         return false;
     }
     m_curMotorParam.pulseCount = Int_Saturated(pulses);
-    return Move_Start_Locked(motor, EDirectionGeneral::Positive, SMotorParam(m_curMotorParam), false);
+    return Move_Start_Locked(motor, EDirectionGeneral::Positive, SMotorParam(m_curMotorParam), false) ==
+           EMoveStart::Started;
 }
 
 // The homing length (and for Y in origin mode 0 the direction) into the current profile. With
@@ -261,13 +275,20 @@ bool Communication_Usb::Origin_Pulses(EMotorId motor, EDirectionGeneral& directi
 
 bool Communication_Usb::Cmd_Motor2Origin(EMotorId motor, const SMotorParam& profile)
 {
+    EMoveStart outcome = EMoveStart::Refused;
+    return Cmd_Motor2Origin(motor, profile, outcome);
+}
+
+bool Communication_Usb::Cmd_Motor2Origin(EMotorId motor, const SMotorParam& profile, EMoveStart& outcome)
+{
     KLOG_SCOPE();
     std::lock_guard lock(m_mutex);
     m_curMotorParam = profile;
     EDirectionGeneral direction = EDirectionGeneral::Negative;
-    if (!Origin_Pulses(motor, direction, false))
-        return Moves_Failure();
-    return Move_Start_Locked(motor, direction, SMotorParam(m_curMotorParam), false) || Moves_Failure();
+    outcome = Origin_Pulses(motor, direction, false)
+                  ? Move_Start_Locked(motor, direction, SMotorParam(m_curMotorParam), false)
+                  : EMoveStart::Refused;
+    return outcome == EMoveStart::Started || Moves_Failure();
 }
 
 bool Communication_Usb::Cmd_Motor2Origin(EMotorId motor)
@@ -282,7 +303,8 @@ bool Communication_Usb::Cmd_Motor2Origin(EMotorId motor)
         return Moves_Failure();
     if (!MotorParam_Set(SMotorParam(m_curMotorParam)))
         return Moves_Failure();
-    return Move_Start_Locked(motor, direction, SMotorParam(m_curMotorParam), false) || Moves_Failure();
+    return Move_Start_Locked(motor, direction, SMotorParam(m_curMotorParam), false) == EMoveStart::Started ||
+           Moves_Failure();
 }
 
 bool Communication_Usb::MotorParam_Set(const SMotorParam& profile)

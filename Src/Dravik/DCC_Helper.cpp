@@ -5,6 +5,7 @@
 #include "CBLogFuncStartEnd.h"
 #include "CCustomBoostLog.h"
 #include "CTimeCounter.h"
+#include "Communication_Usb.h"
 #include "Dravik_Global.h"
 #include "LCDKey_UsbParser.h"
 
@@ -76,6 +77,24 @@ bool DCC_Helper::ResetUsbMotorStatus()
     }
     object->ResetUsbMotorStatus();
     return false;
+}
+
+EMoveStart DCC_Helper::Motor2Origin_Start(EMotorId motor, const SMotorParam& profile)
+{
+    Communication_Base* object = Dravik_Global::Communication_Get();
+    if (object == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return EMoveStart::Refused;
+    }
+    if (auto* usb = dynamic_cast<Communication_Usb*>(object))
+    {
+        EMoveStart outcome = EMoveStart::Refused;
+        usb->Cmd_Motor2Origin(motor, profile, outcome);
+        return outcome;
+    }
+    return object->Cmd_Motor2Origin(motor, profile) ? EMoveStart::Started : EMoveStart::Refused;
 }
 
 #define DCC_FORWARD(result, name, params, args)                            \

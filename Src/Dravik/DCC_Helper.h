@@ -7,6 +7,7 @@
 // nothing on that path; exceptions of the layers below (boost's numeric-conversion errors) reach the
 // caller unchanged.
 #include "Communication_Base.h"
+#include "EMoveStart.h"
 
 class DCC_Helper
 {
@@ -19,6 +20,12 @@ public:
     // The panel key thread's panel-connecting flag (USB family only; otherwise "failure", false).
     static bool Initialize_UsbLCDConnecting();
     static bool UnInitialize_UsbLCDConnecting();
+
+    // Cmd_Motor2Origin with a profile, its outcome typed: on the USB family a profile that the board layer
+    // refuses before anything is sent (ProfileRefused) is told from a refusal that may pass on a later
+    // try (Refused); the packet family answers as its Cmd_Motor2Origin with a profile does. Without a
+    // communication object: "failure", Refused.
+    static EMoveStart Motor2Origin_Start(EMotorId motor, const SMotorParam& profile);
 
 #define DCC_DECLARE_STATIC(kind, result, name, params, args, forwarded, usb) DCC_WIRED_##kind(static result name params;)
     DCC_OPERATIONS(DCC_DECLARE_STATIC)

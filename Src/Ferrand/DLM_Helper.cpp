@@ -162,6 +162,15 @@ DEVOP_AXES(DLM_DEFINE_AXIS)
 DEVOP_AXIS_PARAM_STARTS(DLM_DEFINE_PARAM_START)
 #undef DLM_DEFINE_PARAM_START
 
+bool DLM_Helper::MotorRate_Check(double speed, double acceleration)
+{
+    KLOG_SCOPE();
+    return Export_Run(Lock_N(), false, [&] {
+        CMainBoardDefault::SMotorRate rate;
+        return Magr::Simulate_Get() || CMainBoardDefault::MotorRate_Compute(speed, acceleration, rate);
+    });
+}
+
 // ---- start-up, objects, locks --------------------------------------------------------------------------------------
 bool DLM_Helper::Initialize(const std::string& headBoardName, ECommunicationType link, EMainBoardType mainBoard,
                             EHeadBoardType headBoard, bool divideWave, bool simulate, bool newWaveNameMode)

@@ -87,6 +87,11 @@ public:
 #define DLM_DECLARE_PARAM_START(axis, selector, params, args, call) static bool Cmd_Move_Start_##axis params;
     DEVOP_AXIS_PARAM_STARTS(DLM_DECLARE_PARAM_START)
 #undef DLM_DECLARE_PARAM_START
+    // Whether the main board turns this speed and acceleration into its rate registers, the first thing
+    // every start with a profile does, before it sends anything: a start refused here is refused again
+    // on every try. The refusal is logged; no device access, no lock; true in simulation mode, where
+    // the starts touch nothing either.
+    static bool MotorRate_Check(double speed, double acceleration);
 
     // ---- waveform and micro-spit ----
     static bool PrintHead_SetWave(unsigned short* waves);

@@ -82,6 +82,7 @@ bool CMotor2Origin_X::Prepare()
         return false;
     }
     m_processState = 1;
+    m_startRefusals = 0;
     return true;
 }
 
@@ -204,10 +205,25 @@ bool CMotor2Origin_X::Prepare_Param()
     KLOG_SCOPE();
     if (!IsPacketPath())
     {
-        if (DCC_Helper::Cmd_Motor2Origin(EMotorId::X, m_motorParam))
+        switch (DCC_Helper::Motor2Origin_Start(EMotorId::X, m_motorParam))
+        {
+        case EMoveStart::Started:
             m_processState = 8;
-        else
-            WaitStop(100);
+            return true;
+        case EMoveStart::ProfileRefused:
+            // Refused again on every try: waiting would only hold the status and the caller for ever.
+            KLOG(Error) << "failure";
+            return false;
+        case EMoveStart::Refused:
+            break;
+        }
+        if (m_startRefusals >= HomingStartRepeat_Max)
+        {
+            KLOG(Error) << "failure";
+            return false;
+        }
+        ++m_startRefusals;
+        WaitStop(100);
         return true;
     }
     if (!DCC_Helper::MotorParam_Set(m_motorParam))

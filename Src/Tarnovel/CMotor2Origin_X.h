@@ -7,7 +7,9 @@
 //
 // States: 1 start, 2/3 idle wait and confirmation, 4 prepare judge, 5/6 prepare start and wait,
 // 7 profile (USB: the homing command), 8 homing command (USB: nothing), 9/10 idle wait and
-// confirmation, 11 end.
+// confirmation, 11 end. A USB homing command whose profile the board layer refuses ends the run at
+// once, as a refused profile does on the packet path; one refused otherwise is tried again 100 ms
+// later, HomingStartRepeat_Max times at most, and then ends the run.
 #include <memory>
 #include <vector>
 
@@ -22,6 +24,9 @@ class PrepareMove_X;
 class CMotor2Origin_X : public CMotionThread
 {
 public:
+    // USB homing commands sent again after a refused first one (the tray homing's count of repeats).
+    static constexpr int HomingStartRepeat_Max = 3;
+
     CMotor2Origin_X();
     ~CMotor2Origin_X() override;
 
@@ -51,6 +56,7 @@ private:
     static bool isMatch_Fallowmere();
 
     int32_t m_processState = 0;
+    int m_startRefusals = 0;
     bool m_prepareMove = false;
     SMotorParam m_motorParam{};
     bool m_switchStatus = false;

@@ -4,6 +4,7 @@
 // operation the USB boards do not offer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -344,6 +345,47 @@ TEST_F(UsbCommTest, HomingComputesLengthAndDirectionFromThePositions)
         EXPECT_EQ(Started_Of(c.Motor).Direction, c.BoardDirection);
     }
     EXPECT_EQ(Tray_Get(), 0);
+}
+
+// The typed outcome of a homing start with a profile: a profile the board layer cannot turn into rate
+// registers is refused before anything reaches the board; a start the board refuses is another outcome.
+TEST_F(UsbCommTest, TheHomingOutcomeTellsAProfileRefusedBeforeSendingFromARefusedStart)
+{
+    struct SCase
+    {
+        const char* Name;
+        int Speed;
+        bool BoardRefuses;
+        EMoveStart Outcome;
+    } cases[] = {
+        {"taken", 2000, false, EMoveStart::Started},
+        {"speed 0", 0, false, EMoveStart::ProfileRefused},
+        {"negative speed", -2000, false, EMoveStart::ProfileRefused},
+        {"the board refuses the start", 2000, true, EMoveStart::Refused},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        HeadPosition_Set(1000);
+        Emu().RegisterFaults_Clear();
+        if (c.BoardRefuses)
+            Emu().RegisterFault_Inject({0x4AE0, true, SEmuRegisterFault::Forever}); // the X start's first register
+        Emu().Records_Clear();
+        const uint32_t starts = Emu().Motor_StartCount(EEmuMotor::X);
+        const SMotorParam profile{EMotorId::X, c.Speed, 100, 7, 50};
+        EXPECT_EQ(DCC_Helper::Motor2Origin_Start(EMotorId::X, profile), c.Outcome);
+        EXPECT_EQ(DCC_Helper::Cmd_Motor2Origin(EMotorId::X, profile), c.Outcome == EMoveStart::Started);
+        Emu().RegisterFaults_Clear();
+        EXPECT_EQ(Emu().Motor_StartCount(EEmuMotor::X) - starts, c.Outcome == EMoveStart::Started ? 2u : 0u);
+        if (c.Outcome == EMoveStart::ProfileRefused)
+        {
+            // The carriage position is latched and read for the length; no register of the X start is written.
+            const auto accesses = Emu().RegisterAccess_Get();
+            EXPECT_TRUE(std::none_of(accesses.begin(), accesses.end(), [](const SEmuRegisterAccess& a) {
+                return a.Write && (a.Address == 0x4AE0 || a.Address == 0x400B || (a.Address >= 0x4050 && a.Address < 0x4060));
+            })) << "the X start sent nothing";
+        }
+    }
 }
 
 // A move whose length, direction or clamp needs a position fails when the position cannot be read,
