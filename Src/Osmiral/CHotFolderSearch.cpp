@@ -122,17 +122,21 @@ bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow
             Remember(file, EWhy::Incomplete);
             continue;
         }
+        // A print file this machine cannot print stays: it may be meant for another machine. Its reason
+        // is logged by the check, once while the file stays as it is.
+        if (JobInformation probe; !probe.Initialize(file))
+        {
+            Remember(file, EWhy::Refused);
+            refused = true;
+            continue;
+        }
         const ETake take = window.take(file);
         if (take == ETake::Taken)
             return true;
         if (take == ETake::Stopped)
             return false;
+        // Any other refusal of the list may pass: the file is offered again by a later request.
         refused = true;
-        // A print file this machine cannot print stays: it may be meant for another machine. Any other
-        // refusal of the list may pass, and the file is offered again.
-        JobInformation probe;
-        if (!probe.Initialize(file))
-            Remember(file, EWhy::Refused);
     }
     return !refused;
 }

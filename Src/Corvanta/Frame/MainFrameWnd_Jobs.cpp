@@ -11,6 +11,7 @@
 #include "CSerialize_JobFileType.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "EJobTaskRemove.h"
+#include "EPrintElementStatus.h"
 #include "FileDialog.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
@@ -335,9 +336,14 @@ bool MainFrameWnd::On_HotFolderFile_Search()
         KLOG(Error) << "failure: " << mainFrameJobs_narrow(path);
         if (listRefused)
             return CHotFolderSearch::ETake::ListRefused;
-        // The row goes again, so that a later search offers the file once the queue has room.
-        if (Osmiral::PrintElementManager_get().Exist_File(path) && !Task_Remove(path))
-            KLOG(Error) << "failure: the refused job's row stays";
+        // The row goes again (its job idle: the queue marked it before it refused it), so that a later
+        // search offers the file once the queue has room.
+        if (const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_Get(path))
+        {
+            job->Status_Set(EPrintElementStatus::Idle);
+            if (!Task_Remove(path))
+                KLOG(Error) << "failure: the refused job's row stays";
+        }
         return CHotFolderSearch::ETake::Stopped;
     };
     if (!HotFolder_Search_Get().Run(files, window))

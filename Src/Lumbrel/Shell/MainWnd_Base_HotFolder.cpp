@@ -16,6 +16,7 @@
 #include "CHotFolderSearch.h"
 #include "CSerialize_DPConfig.h"
 #include "EJobTaskRemove.h"
+#include "EPrintElementStatus.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Mirrowen.h"
@@ -156,8 +157,13 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
         // The job the queue refused leaves the list again, so that a later request offers the file
         // once the queue has room.
         if (const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_Get(file);
-            job && m_jobList != nullptr && !m_jobList->PrintElement_Remove(job))
-            KLOG(Error) << "failure: the refused job stays in the list";
+            job && m_jobList != nullptr)
+        {
+            // The queue marked it before it refused it.
+            job->Status_Set(EPrintElementStatus::Idle);
+            if (!m_jobList->PrintElement_Remove(job))
+                KLOG(Error) << "failure: the refused job stays in the list";
+        }
         return CHotFolderSearch::ETake::Stopped;
     };
     if (!m_hotFolderSearch)
