@@ -11,9 +11,15 @@
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_PrintHistory.h"
 #include "EBrannochId.h"
+#include "EFallowmere.h"
+#include "EPrintElementStatus.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
 #include "PipelineSeed.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Base.h"
 #include "SPrintHistoryRecord.h"
 
 namespace pipeline
@@ -136,6 +142,18 @@ bool HotFolder_File_Make(const SMachine& machine, const fs::path& path, EHotFold
     return true;
 }
 
+// The printer ready and nothing printing or queued. Not parked: while a print file waits in the folder
+// the queue offers it at each idle period instead.
+bool HotFolder_Quiet()
+{
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || PS_Helper::Fallowmere_IsPrinting())
+        return false;
+    for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
+        if (job->Status_Get() != EPrintElementStatus::Idle)
+            return false;
+    return true;
+}
+
 std::set<std::string> HotFolder_Contents(const fs::path& folder)
 {
     std::set<std::string> names;
@@ -197,7 +215,7 @@ const std::vector<SHotFolderRow>& HotFolder_Rows()
          {{K::Text, "a_notes.txt"}, {K::Whole, "b_whole.prn"}},
          {"b_whole.prn"},
          {},
-         {{"a_notes.txt", 1}}},
+         {{"a_notes.txt\n", 1}}},
         {"a file already on the job list, then a print file",
          {{K::Listed, "a_listed.prn"}, {K::Whole, "b_whole.prn"}},
          {"b_whole.prn"},
@@ -228,6 +246,9 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
     // row's files only all together.
     std::vector<fs::path> listed;
     for (const SHotFolderFile& file : row.files)
+        if (file.kind == EHotFolderFile::Refused && front.refusalTold)
+            front.refusalTold();
+    for (const SHotFolderFile& file : row.files)
     {
         std::string reason;
         if (!HotFolder_File_Make(machine, folder / file.name, file.kind, reason))
@@ -245,15 +266,16 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
     const auto settled = [&](const std::set<std::string>& expected, const std::set<std::string>& stays) {
         const bool done = front.wait([&] {
             return HotFolder_PrintedSince(historyBefore).size() >= expected.size() && HotFolder_Contents(folder) == stays &&
-                   Printer_Idle();
+                   HotFolder_Quiet();
         });
         if (!done)
             faults << "never settled: printed " << HotFolder_Shown(HotFolder_PrintedSince(historyBefore)) << ", in the folder "
                    << HotFolder_Shown(HotFolder_Contents(folder)) << "\n";
-        // Many searches more, over which nothing else prints and nothing is named again.
-        const int until = g_hotFolderSearches.load() + HotFolder_SearchesAfter;
-        if (!front.wait([&] { return g_hotFolderSearches.load() >= until; }))
-            faults << "the queue asked for no further searches\n";
+        // Many searches more while files stay, over which nothing else prints and nothing is named again.
+        const int from = g_hotFolderSearches.load();
+        if (!stays.empty() && !front.wait([&] { return g_hotFolderSearches.load() >= from + HotFolder_SearchesAfter; }))
+            faults << "the queue asked for " << g_hotFolderSearches.load() - from << " further searches only (state "
+                   << int(PS_Helper::Fallowmere_Get()) << ")\n";
         return done;
     };
     std::set<std::string> first = printed;

@@ -54,6 +54,8 @@ struct SHotFolderFront
     // Lists a file in the window's job list without queueing it; takes it out again.
     std::function<bool(const std::wstring&)> list;
     std::function<bool(const std::wstring&)> unlist;
+    // Expects what the window tells the operator, once, of a print file the machine refuses.
+    std::function<void()> refusalTold;
     // The whole error log as it stands.
     std::function<std::string()> errorLog;
 };

@@ -56,6 +56,7 @@ TEST_P(MainWindowHotFolderStackTest, AFileTheSearchCannotTakeHoldsNoLaterFileBac
         return job && m_window->JobList_Get()->PrintElement_Remove(job);
     };
     front.errorLog = &settingstest::ErrorLog_Read;
+    front.refusalTold = [] { UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK)); };
     for (const pipeline::SHotFolderRow& row : pipeline::HotFolder_Rows())
     {
         SCOPED_TRACE(row.name);
