@@ -338,10 +338,12 @@ bool MainFrameWnd::On_HotFolderFile_Search()
             return CHotFolderSearch::ETake::ListRefused;
         // The row goes again (its job idle: the queue marked it before it refused it), so that a later
         // search offers the file once the queue has room.
-        if (const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_Get(path))
+        const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_back();
+        const auto* added = dynamic_cast<const PrintElement_Job*>(job.get());
+        if (added != nullptr && added->JobInformation_Get() && added->JobInformation_Get()->JobFileFullPath() == path)
         {
             job->Status_Set(EPrintElementStatus::Idle);
-            if (!Task_Remove(path))
+            if (!m_center || !m_center->printPage() || !m_center->printPage()->RemoveTask(job))
                 KLOG(Error) << "failure: the refused job's row stays";
         }
         return CHotFolderSearch::ETake::Stopped;

@@ -156,8 +156,10 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
             return CHotFolderSearch::ETake::ListRefused;
         // The job the queue refused leaves the list again, so that a later request offers the file
         // once the queue has room.
-        if (const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_Get(file);
-            job && m_jobList != nullptr)
+        const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_back();
+        const auto* added = dynamic_cast<const PrintElement_Job*>(job.get());
+        if (added != nullptr && added->JobInformation_Get() && added->JobInformation_Get()->JobFileFullPath() == file &&
+            m_jobList != nullptr)
         {
             // The queue marked it before it refused it.
             job->Status_Set(EPrintElementStatus::Idle);
