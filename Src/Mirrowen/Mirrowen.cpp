@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -109,6 +110,33 @@ bool Mirrowen::IsValidRipFile(const std::wstring& path)
     return plug.Open(path);
 }
 
+namespace
+{
+// The header length the file's own type word names: a copy cut inside an 84- or 90-byte header is not
+// judged (it would be deleted as no RIP file). Fewer than 4 bytes hold no type word at all.
+uintmax_t Mirrowen_HeaderLength(const std::filesystem::path& file, uintmax_t size)
+{
+    constexpr uintmax_t wordBytes = sizeof(uint32_t);
+    if (size < wordBytes)
+        return wordBytes;
+    std::ifstream stream(file, std::ios::binary);
+    unsigned char bytes[wordBytes] = {};
+    if (!stream.read(reinterpret_cast<char*>(bytes), wordBytes))
+        return wordBytes;
+    const uint32_t word = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+    switch (word)
+    {
+    case ERipFileHeadType_QH:
+    case ERipFileHeadType_QOVA:
+        return RipHeaderSize_84;
+    case ERipFileHeadType_0x0004531B:
+        return RipHeaderSize_90;
+    default:
+        return RipHeaderSize_48;
+    }
+}
+} // namespace
+
 bool Mirrowen::HotFolderFile_IsArriving(const std::wstring& path)
 {
     static std::mutex loggedMutex;
@@ -117,8 +145,12 @@ bool Mirrowen::HotFolderFile_IsArriving(const std::wstring& path)
     const std::filesystem::path file = FileHelper::fs_path(path);
     const auto size = std::filesystem::file_size(file, error);
     std::string reason;
-    if (!error && size < uintmax_t(RipHeaderSize_48))
-        reason = "holds " + std::to_string(size) + " bytes, too few for a raster header";
+    if (!error)
+    {
+        const uintmax_t header = Mirrowen_HeaderLength(file, size);
+        if (size < header)
+            reason = "holds " + std::to_string(size) + " bytes, too few for its raster header of " + std::to_string(header);
+    }
     if (reason.empty() && !error)
     {
         const auto written = std::filesystem::last_write_time(file, error);

@@ -38,8 +38,9 @@ public:
     static bool IsValidRipFile(const std::wstring& path);
     // The reader's completeness of the file; false with "failure" when it does not open (or no path).
     static bool IsContentComplete(const wchar_t* path);
-    // A hot-folder file that may still be arriving and is not judged yet: shorter than the shortest
-    // raster header, or changed within HotFolderFile_Settled_s. Logged once while it stays so.
+    // A hot-folder file that may still be arriving and is not judged yet: shorter than the raster header
+    // its type word names (84, 90 or 48 bytes; fewer than 4 bytes hold no type word), however long it
+    // stays so, or changed within HotFolderFile_Settled_s. Logged once while it stays so.
     static constexpr int HotFolderFile_Settled_s = 2;
     static bool HotFolderFile_IsArriving(const std::wstring& path);
     // The file's colour channels into colors; on failure "failure", the list untouched.

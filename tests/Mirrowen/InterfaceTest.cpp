@@ -2,7 +2,9 @@
 // the names tables and the scripted print that stands in for the procedure.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "DravikFixture.h"
 #include "EBoardType_Names.h"
 #include "MirrowenFixture.h"
+#include "RipFileFormats.h"
 
 namespace
 {
@@ -177,5 +180,47 @@ TEST_F(MirrowenInterface, ControlsFromOtherThreads)
     EXPECT_TRUE(Mirrowen::Print_Abort());
     EXPECT_TRUE(Mirrowen::Print_WaitExit(60000));
     EXPECT_TRUE(Mirrowen::Print_End());
+}
+
+// A hot-folder file is too short to be judged while it holds fewer bytes than the header its own type
+// word names, however long it has lain there: a copy cut inside an 84- or 90-byte header is no file to
+// delete. A settled file at its header length is judged.
+TEST_F(MirrowenInterface, AFileShorterThanTheHeaderItsTypeWordNamesIsStillArriving)
+{
+    struct SCase
+    {
+        uint32_t word;
+        size_t header;
+    };
+    const SCase cases[] = {
+        {ERipFileHeadType_QH, 84},           {ERipFileHeadType_QOVA, 84},         {ERipFileHeadType_0x0004531B, 90},
+        {ERipFileHeadType_0x00005555, 48},   {ERipFileHeadType_0x0000FFFF, 48},   {ERipFileHeadType_0x00000000, 48},
+        {ERipFileHeadType_0x6D626F71, 48},   {ERipFileHeadType_0x18022502, 48},   {0x7478742E, 48}, // a text file's word
+    };
+    const std::filesystem::path folder = std::filesystem::current_path() / "hot_folder_arriving";
+    std::filesystem::create_directories(folder);
+    const auto settled = [](const std::filesystem::path& path, const std::vector<char>& bytes) {
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(60));
+        return Mirrowen::HotFolderFile_IsArriving(path.wstring());
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << c.word);
+        std::vector<char> bytes(c.header, 'x');
+        for (size_t at = 0; at < 4; ++at)
+            bytes[at] = char(c.word >> (8 * at));
+        const std::filesystem::path path = folder / "file.prn";
+        EXPECT_TRUE(settled(path, {bytes.begin(), bytes.end() - 1})) << "one byte under its header";
+        EXPECT_FALSE(settled(path, bytes)) << "at its header length";
+    }
+    for (const size_t length : {0, 1, 3})
+        EXPECT_TRUE(settled(folder / "tiny", std::vector<char>(length, 'K'))) << length << " bytes hold no type word";
+    // A whole header written just now is still arriving.
+    std::vector<char> fresh(84, 0);
+    EXPECT_FALSE(settled(folder / "fresh", fresh));
+    std::ofstream(folder / "fresh", std::ios::binary).write(fresh.data(), std::streamsize(fresh.size()));
+    EXPECT_TRUE(Mirrowen::HotFolderFile_IsArriving((folder / "fresh").wstring()));
+    std::filesystem::remove_all(folder);
 }
 } // namespace

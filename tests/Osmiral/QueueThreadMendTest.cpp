@@ -239,18 +239,23 @@ TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
     EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
 }
 
-// A file too short for a raster header may be a copy whose first piece has just arrived: however
-// old it is, the scan never judges (never deletes) it, and the next file is offered meanwhile.
+// A file too short for its raster header may be a copy whose first piece has just arrived: 40 bytes
+// (shorter than any header) or 60 bytes of an 84-byte header. However old it is, the scan never judges
+// (never deletes) it, and the next file is offered meanwhile.
 TEST_F(QueuePacketTest, Ve82NeverDeletesAFileTooShortForAHeader)
 {
     settingstest::File_Write(MendHot("sub/a.prn"), std::string(40, 'x'));
-    MendOld_Make(MendHot("sub/a.prn"));
+    MendValid_Write(MendHot("sub/a60.prn"));
+    settingstest::File_Write(MendHot("sub/a60.prn"), settingstest::File_Read(MendHot("sub/a60.prn")).substr(0, 60));
+    for (const char* name : {"sub/a.prn", "sub/a60.prn"})
+        MendOld_Make(MendHot(name));
     MendValid_Write(MendHot("sub/b.prn"));
     Queue_Make(EStyle::Ve82);
     Queue_Run();
     ASSERT_TRUE(Watch().Until(5, 3));
     Queue_Stop();
     EXPECT_TRUE(fs::exists(MendHot("sub/a.prn")));
+    EXPECT_EQ(fs::file_size(MendHot("sub/a60.prn")), 60u);
     EXPECT_TRUE(fs::exists(MendHot("sub/b.prn")));
     EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
 }

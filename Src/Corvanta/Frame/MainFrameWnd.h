@@ -31,7 +31,7 @@ class MainWnd_HotParamBar;
 class MainWnd_Toolbar;
 class PrintElement_Base;
 class PrintTaskListUI;
-struct SUndeletedHotFiles;
+class CHotFolderSearch;
 class Prompt_Control;
 enum class EActionType_MainWnd_CaptionBar : int;
 enum class EBrannochId : int32_t;
@@ -209,11 +209,12 @@ private:
     // The release of an arrow key: its button's release handler.
     void JogKey_Release(int virtualKey);
     bool Connect_HotFolderFilePrintCompleted();
-    // The hot folder's first file the search may take; files that could not be deleted after their
-    // print are passed over while unchanged.
-    bool HotFolder_File_Next(const std::vector<std::wstring>& files, std::wstring& path);
-    // Lists the job in the task list and queues it.
-    bool HotFolder_Add_And_Queue(const std::wstring& path);
+    // The hot-folder search, made on first need; it remembers the files it passes over while unchanged
+    // (printed files that could not be deleted among them).
+    CHotFolderSearch& HotFolder_Search_Get();
+    // Lists the job in the task list and queues it; listRefused tells a refused row from a refused
+    // queue entry.
+    bool HotFolder_Add_And_Queue(const std::wstring& path, bool* listRefused = nullptr);
     bool Post_2028(uint64_t wParam, int64_t lParam);
     void PresenceWatch_Start();
     void DeviceChange(WPARAM wParam, LPARAM lParam);
@@ -234,8 +235,8 @@ private:
     std::shared_ptr<MainFrameWnd*> m_self;
     // Expires first in the destructor: the hot-folder completion posts nothing to a window gone.
     std::shared_ptr<const int> m_lifetime;
-    // Printed hot-folder files that could not be deleted (made on first need; MainFrameWnd_Jobs.cpp).
-    std::shared_ptr<SUndeletedHotFiles> m_undeletedHotFiles;
+    // The hot-folder search and what it passes over (made on first need; MainFrameWnd_Jobs.cpp).
+    std::shared_ptr<CHotFolderSearch> m_hotFolderSearch;
     std::unique_ptr<MainFrameWnd_BusQueue> m_busQueue;
     bool m_busCallbackAdded = false;
     bool m_initialized = false;

@@ -1,17 +1,17 @@
 // The main window's job commands, the bus handlers that reach the task list, and hot-folder printing.
-#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <locale>
-#include <map>
 
 #include "CCustomBoostLog.h"
+#include "CHotFolderSearch.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_JobFileType.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "EJobTaskRemove.h"
+#include "EPrintElementStatus.h"
 #include "FileDialog.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
@@ -54,30 +54,7 @@ void mainFrameJobs_drop(const std::wstring& path)
     std::filesystem::remove(FileHelper::fs_path(path), error);
 }
 
-bool mainFrameJobs_stamp(const std::wstring& path, uintmax_t& size, std::filesystem::file_time_type& modified)
-{
-    std::error_code error;
-    const std::filesystem::path file = FileHelper::fs_path(path);
-    size = std::filesystem::file_size(file, error);
-    if (error)
-        return false;
-    modified = std::filesystem::last_write_time(file, error);
-    return !error;
-}
 } // namespace
-
-// Each file with its size and modification time when its deletion failed, and whether passing it over
-// was logged.
-struct SUndeletedHotFiles
-{
-    struct SFile
-    {
-        uintmax_t size = 0;
-        std::filesystem::file_time_type modified{};
-        bool logged = false;
-    };
-    std::map<std::wstring, SFile> files;
-};
 
 bool MainFrameWnd::PrintTaskListUI_get(PrintTaskListUI*& list)
 {
@@ -302,12 +279,23 @@ bool MainFrameWnd::Connect_HotFolderFilePrintCompleted()
     return true;
 }
 
-bool MainFrameWnd::HotFolder_Add_And_Queue(const std::wstring& path)
+CHotFolderSearch& MainFrameWnd::HotFolder_Search_Get()
+{
+    if (!m_hotFolderSearch)
+        m_hotFolderSearch = std::make_shared<CHotFolderSearch>();
+    return *m_hotFolderSearch;
+}
+
+bool MainFrameWnd::HotFolder_Add_And_Queue(const std::wstring& path, bool* listRefused)
 {
     KLOG_SCOPE();
+    if (listRefused)
+        *listRefused = false;
     if (!Add_Task(path))
     {
         KLOG(Error) << "failure: the hot-folder file was not added";
+        if (listRefused)
+            *listRefused = true;
         return false;
     }
     const std::shared_ptr<PrintElement_Base> element = Osmiral::PrintElementManager_get().PrintElement_back();
@@ -322,41 +310,6 @@ bool MainFrameWnd::HotFolder_Add_And_Queue(const std::wstring& path)
         return false;
     }
     return true;
-}
-
-bool MainFrameWnd::HotFolder_File_Next(const std::vector<std::wstring>& files, std::wstring& path)
-{
-    KLOG_SCOPE();
-    if (!m_undeletedHotFiles)
-        m_undeletedHotFiles = std::make_shared<SUndeletedHotFiles>();
-    auto& undeletedFiles = m_undeletedHotFiles->files;
-    for (const std::wstring& file : files)
-    {
-        // A file still being copied is neither judged nor deleted; the next search looks again.
-        if (Mirrowen::HotFolderFile_IsArriving(file))
-            continue;
-        const auto undeleted = undeletedFiles.find(file);
-        if (undeleted == undeletedFiles.end())
-        {
-            path = file;
-            return true;
-        }
-        uintmax_t size = 0;
-        std::filesystem::file_time_type modified{};
-        // A file replaced or changed since its print is a new job.
-        if (!mainFrameJobs_stamp(file, size, modified) || size != undeleted->second.size || modified != undeleted->second.modified)
-        {
-            undeletedFiles.erase(undeleted);
-            path = file;
-            return true;
-        }
-        if (!undeleted->second.logged)
-        {
-            KLOG(Error) << "failure: printed already and not deletable, passed over while unchanged: " << mainFrameJobs_narrow(file);
-            undeleted->second.logged = true;
-        }
-    }
-    return false;
 }
 
 bool MainFrameWnd::On_HotFolderFile_Search()
@@ -374,19 +327,30 @@ bool MainFrameWnd::On_HotFolderFile_Search()
         KLOG(Error) << "failure: the hot folder cannot be listed";
         return false;
     }
-    std::wstring path;
-    if (!HotFolder_File_Next(files, path))
-        return true;
-    if (!Mirrowen::IsValidRipFile(path))
-    {
-        mainFrameJobs_drop(path);
-        return true;
-    }
-    if (!Mirrowen::IsContentComplete(path.c_str()) || Osmiral::PrintElementManager_get().Exist_File(path))
-        return true;
-    if (!HotFolder_Add_And_Queue(path))
-    {
+    CHotFolderSearch::SWindow window;
+    window.drop = &mainFrameJobs_drop;
+    window.take = [this](const std::wstring& path) {
+        bool listRefused = false;
+        if (HotFolder_Add_And_Queue(path, &listRefused))
+            return CHotFolderSearch::ETake::Taken;
         KLOG(Error) << "failure: " << mainFrameJobs_narrow(path);
+        if (listRefused)
+            return CHotFolderSearch::ETake::ListRefused;
+        // The row goes again (its job idle: the queue marked it before it refused it), so that a later
+        // search offers the file once the queue has room.
+        const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_back();
+        const auto* added = dynamic_cast<const PrintElement_Job*>(job.get());
+        if (added != nullptr && added->JobInformation_Get() && added->JobInformation_Get()->JobFileFullPath() == path)
+        {
+            job->Status_Set(EPrintElementStatus::Idle);
+            if (!m_center || !m_center->printPage() || !m_center->printPage()->RemoveTask(job))
+                KLOG(Error) << "failure: the refused job's row stays";
+        }
+        return CHotFolderSearch::ETake::Stopped;
+    };
+    if (!HotFolder_Search_Get().Run(files, window))
+    {
+        KLOG(Error) << "failure";
         return false;
     }
     return true;
@@ -443,21 +407,13 @@ bool MainFrameWnd::On_HotFolderFilePrintCompleted(const std::shared_ptr<PrintEle
     }
     if (how == EJobTaskRemove::Remove_DeleteFile && !path.empty())
     {
-        uintmax_t size = 0;
-        std::filesystem::file_time_type modified{};
-        const bool stamped = mainFrameJobs_stamp(path, size, modified);
         std::error_code error;
         std::filesystem::remove(FileHelper::fs_path(path), error);
         if (error)
         {
             KLOG(Error) << "the printed file was not deleted: " << error.message();
             // Not printed again while it stays as it is.
-            if (stamped)
-            {
-                if (!m_undeletedHotFiles)
-                    m_undeletedHotFiles = std::make_shared<SUndeletedHotFiles>();
-                m_undeletedHotFiles->files[path] = SUndeletedHotFiles::SFile{size, modified, false};
-            }
+            HotFolder_Search_Get().Undeleted_Add(path);
         }
     }
     return true;

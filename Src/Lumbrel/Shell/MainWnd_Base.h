@@ -15,6 +15,7 @@
 #include <vector>
 
 class BottomStatus_Control;
+class CHotFolderSearch;
 class MainWnd_HotParamBar;
 class PrintElement_Base;
 class Prompt_Control;
@@ -470,7 +471,9 @@ protected:
 
 private:
     QAction* Origin_Action_Make(int32_t textId, const char* axis, const char* icon);
-    bool HotFolder_Take(const std::wstring& file);
+    // Lists the file and queues it; listRefused tells a refused job-list entry from a refused queue
+    // entry (or a closing window).
+    bool HotFolder_Take(const std::wstring& file, bool* listRefused = nullptr);
 
     // The jog that this window's own key or button started on each axis (X, Y, Z, Y2) and that no stop
     // has ended since. Its release may never reach the window (the operator went to another window, a
@@ -505,4 +508,6 @@ private:
     // The window as the queue thread reaches it, emptied under its lock when the window goes.
     struct SHotFolderTarget;
     std::shared_ptr<SHotFolderTarget> m_hotFolderTarget;
+    // The hot-folder search and the files it passes over while unchanged (made on first need).
+    std::shared_ptr<CHotFolderSearch> m_hotFolderSearch;
 };

@@ -8,14 +8,15 @@
 #include <boost/filesystem/operations.hpp>
 #include <boost/system/error_code.hpp>
 
-#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "CCustomBoostLog.h"
+#include "CHotFolderSearch.h"
 #include "CSerialize_DPConfig.h"
 #include "EJobTaskRemove.h"
+#include "EPrintElementStatus.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Mirrowen.h"
@@ -103,8 +104,10 @@ void MainWnd_Base::On_HotFolderFilePrintCompleted(std::shared_ptr<PrintElement_B
         KLOG(Error) << error.message();
 }
 
-bool MainWnd_Base::HotFolder_Take(const std::wstring& file)
+bool MainWnd_Base::HotFolder_Take(const std::wstring& file, bool* listRefused)
 {
+    if (listRefused != nullptr)
+        *listRefused = false;
     // A window whose end has been accepted prints nothing more: the queue goes idle between the
     // cancelled print and the release, and would offer the next file.
     if (Close_Accepted())
@@ -116,6 +119,8 @@ bool MainWnd_Base::HotFolder_Take(const std::wstring& file)
     if (m_jobList == nullptr || !m_jobList->PrintElement_Add(file, element))
     {
         KLOG(Error) << "failure: the job list refuses " << MainWnd_Base_HotFolder_Narrow(file);
+        if (listRefused != nullptr)
+            *listRefused = true;
         return false;
     }
     PrintQueueManager_Base* queue = QueueManager_Get();
@@ -137,22 +142,40 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
         KLOG(Error) << "failure: the hot folder is not listed";
         return false;
     }
-    // One file per request: the queue repeats the request while files remain. A file still being
-    // copied is neither judged nor deleted; the next request looks again.
-    const auto next = std::find_if_not(files.begin(), files.end(), &Mirrowen::HotFolderFile_IsArriving);
-    if (next == files.end())
-        return true;
-    const std::wstring& file = *next;
-    if (!Mirrowen::IsValidRipFile(file))
-    {
+    // One file per request: the queue repeats the request while files remain.
+    CHotFolderSearch::SWindow window;
+    window.drop = [](const std::wstring& file) {
         KLOG(Error) << MainWnd_Base_HotFolder_Narrow(file);
         MainWnd_Base_HotFolder_Delete(file);
-        return true;
+    };
+    window.take = [this](const std::wstring& file) {
+        bool listRefused = false;
+        if (HotFolder_Take(file, &listRefused))
+            return CHotFolderSearch::ETake::Taken;
+        if (listRefused)
+            return CHotFolderSearch::ETake::ListRefused;
+        // The job the queue refused leaves the list again, so that a later request offers the file
+        // once the queue has room.
+        const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_back();
+        const auto* added = dynamic_cast<const PrintElement_Job*>(job.get());
+        if (added != nullptr && added->JobInformation_Get() && added->JobInformation_Get()->JobFileFullPath() == file &&
+            m_jobList != nullptr)
+        {
+            // The queue marked it before it refused it.
+            job->Status_Set(EPrintElementStatus::Idle);
+            if (!m_jobList->PrintElement_Remove(job))
+                KLOG(Error) << "failure: the refused job stays in the list";
+        }
+        return CHotFolderSearch::ETake::Stopped;
+    };
+    if (!m_hotFolderSearch)
+        m_hotFolderSearch = std::make_shared<CHotFolderSearch>();
+    if (!m_hotFolderSearch->Run(files, window))
+    {
+        KLOG(Error) << "failure";
+        return false;
     }
-    // Still being copied, or already listed: a later request sees it again.
-    if (!Mirrowen::IsContentComplete(file.c_str()) || Osmiral::PrintElementManager_get().Exist_File(file))
-        return true;
-    return HotFolder_Take(file);
+    return true;
 }
 
 bool MainWnd_Base::On_HotFolderFile_Received(const QByteArray& payload)

@@ -594,6 +594,29 @@ TEST_F(JobCommands, AFullQueueRefusesTheHotFolderJobAfterItsRowWasAdded)
     EXPECT_EQ(Rows().front(), rip) << "the row stays";
     EXPECT_EQ(Queued().size(), 256u);
 }
+
+// The search's job that a full queue refused leaves the list again: the file stays and is offered
+// again once the queue has room.
+TEST_F(JobCommands, AHotFolderFileAFullQueueRefusedIsOfferedAgainOnceItHasRoom)
+{
+    ASSERT_NE(Open(), nullptr);
+    std::shared_ptr<PrintElement_Base> filler;
+    ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(RipFile_Write(JobsFolder() / "filler.prn"), filler));
+    for (int i = 0; i < 256; ++i)
+        ASSERT_TRUE(Osmiral::PrintQueueManager_get().PrintElement_Add(filler)) << i;
+    const std::wstring rip = RipFile_Write(HotFolder() / "late.prn");
+    {
+        const CErrorLogMark mark;
+        EXPECT_FALSE(m_frame->On_HotFolderFile_Search());
+        EXPECT_TRUE(mark.Has("failure: the queue refused the hot-folder job")) << mark.Text();
+    }
+    EXPECT_FALSE(Osmiral::PrintElementManager_get().Exist_File(rip));
+    EXPECT_TRUE(fs::exists(FileHelper::fs_path(rip)));
+    EXPECT_EQ(Queued().size(), 256u);
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_EQ(Queued(), Paths{rip});
+    EXPECT_TRUE(Osmiral::PrintElementManager_get().Exist_File(rip));
+}
 } // namespace centretest
 
 namespace centretest
@@ -623,9 +646,10 @@ TEST_F(JobCommands, WithoutCentreTheHandlersAndCommandsFail)
     EXPECT_FALSE(m_frame->On_HotFolderFilePrintCompleted(nullptr, EJobTaskRemove::Remove_DeleteFile));
 }
 
-// A copier whose first write is shorter than a header and that writes the rest later: the file is never
-// deleted meanwhile, however long it stays short, and is taken once, whole, when it has settled. A
-// settled text file is still deleted with its line.
+// A copier whose first write is shorter than the file's header (40 bytes: shorter than any header; 60
+// bytes of an 84-byte header) and that writes the rest later: the file is never deleted meanwhile,
+// however long it stays short, and is taken once, whole, when it has settled. A settled text file is
+// still deleted with its line.
 TEST_F(JobCommands, AFileStillArrivingIsNeverDeletedAndIsTakenOnceWhole)
 {
     ASSERT_NE(Open(), nullptr);
@@ -639,26 +663,35 @@ TEST_F(JobCommands, AFileStillArrivingIsNeverDeletedAndIsTakenOnceWhole)
         EXPECT_EQ(mark.Count("no RIP file, deleted"), 1u) << mark.Text();
     }
     const std::vector<uint8_t> whole = rastertest::File_Read(FileHelper::fs_path(RipFile_Write(JobsFolder() / "whole.prn")));
-    const fs::path arriving = hot / "arriving.prn";
-    rastertest::File_Write(arriving, {whole.begin(), whole.begin() + 40});
-    for (const bool settled : {false, true})
+    for (const size_t first : {size_t(40), size_t(60)})
     {
-        if (settled)
-            File_Settle(arriving);
+        SCOPED_TRACE(first);
+        const fs::path arriving = hot / ("arriving" + std::to_string(first) + ".prn");
+        rastertest::File_Write(arriving, {whole.begin(), whole.begin() + std::ptrdiff_t(first)});
+        const CErrorLogMark mark;
+        for (const bool settled : {false, true})
+        {
+            if (settled)
+                File_Settle(arriving);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+            EXPECT_TRUE(fs::exists(arriving)) << (settled ? "short and settled" : "short and new");
+            EXPECT_TRUE(Rows().empty());
+        }
+        EXPECT_EQ(mark.Count("no RIP file"), 0u) << mark.Text();
+        // The rest: passed over while it is new, then taken once.
+        rastertest::File_Write(arriving, whole);
+        EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+        EXPECT_TRUE(Rows().empty());
+        File_Settle(arriving);
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
-        EXPECT_TRUE(fs::exists(arriving)) << (settled ? "short and settled" : "short and new");
-        EXPECT_TRUE(Rows().empty());
+        EXPECT_EQ(Rows(), Paths{FileHelper::wide_path_get(arriving)});
+        EXPECT_EQ(Queued(), Paths{FileHelper::wide_path_get(arriving)});
+        EXPECT_EQ(rastertest::File_Read(arriving), whole);
+        Osmiral::PrintElementManager_get().PrintElement_back()->Status_Set(EPrintElementStatus::Idle);
+        ASSERT_TRUE(taskList()->Task_Remove(FileHelper::wide_path_get(arriving)));
+        fs::remove(arriving);
     }
-    // The rest: passed over while it is new, then taken once.
-    rastertest::File_Write(arriving, whole);
-    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
-    EXPECT_TRUE(Rows().empty());
-    File_Settle(arriving);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
-    EXPECT_EQ(Rows(), Paths{FileHelper::wide_path_get(arriving)});
-    EXPECT_EQ(Queued(), Paths{FileHelper::wide_path_get(arriving)});
-    EXPECT_EQ(rastertest::File_Read(arriving), whole);
 }
 } // namespace centretest

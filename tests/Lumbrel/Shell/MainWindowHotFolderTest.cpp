@@ -207,30 +207,57 @@ TEST_P(MainWindowHotFolderTest, AClosedWindowTakesNoMoreFiles)
     EXPECT_TRUE(fs::exists(late));
 }
 
-// A copier whose first write is shorter than a header and that writes the rest later: never deleted
-// meanwhile, however long it stays short; taken once, whole, when it has settled.
+// A copier whose first write is shorter than the file's header (40 bytes: shorter than any header; 60
+// bytes of an 84-byte header) and that writes the rest later: never deleted meanwhile, however long it
+// stays short; taken once, whole, when it has settled.
 TEST_P(MainWindowHotFolderTest, AFileStillArrivingIsNeverDeletedAndIsTakenOnceWhole)
 {
     const std::vector<uint8_t> whole = rastertest::File_Make(rastertest::SRasterShape{});
-    const fs::path arriving = m_folder / "arriving.prn";
-    rastertest::File_Write(arriving, {whole.begin(), whole.begin() + 40});
-    for (const bool settled : {false, true})
+    for (const size_t first : {size_t(40), size_t(60)})
     {
-        if (settled)
-            settle(arriving);
+        SCOPED_TRACE(first);
+        const fs::path arriving = m_folder / ("arriving" + std::to_string(first) + ".prn");
+        rastertest::File_Write(arriving, {whole.begin(), whole.begin() + std::ptrdiff_t(first)});
+        for (const bool settled : {false, true})
+        {
+            if (settled)
+                settle(arriving);
+            search();
+            search();
+            EXPECT_TRUE(fs::exists(arriving)) << (settled ? "short and settled" : "short and new");
+            EXPECT_FALSE(listed(arriving));
+        }
+        rastertest::File_Write(arriving, whole);
         search();
+        EXPECT_FALSE(listed(arriving)) << "judged while it was still changing";
+        settle(arriving);
         search();
-        EXPECT_TRUE(fs::exists(arriving)) << (settled ? "short and settled" : "short and new");
-        EXPECT_FALSE(listed(arriving));
+        EXPECT_TRUE(listed(arriving));
+        EXPECT_EQ(queued(), 1);
+        EXPECT_EQ(rastertest::File_Read(arriving), whole);
+        fs::remove(arriving);
     }
-    rastertest::File_Write(arriving, whole);
+}
+
+// The search's job that a full queue refused leaves the list again: the file stays and is offered
+// again once the queue has room.
+TEST_P(MainWindowHotFolderTest, AFileAFullQueueRefusedIsOfferedAgainOnceItHasRoom)
+{
+    const fs::path filler = rip("inner/filler.prn");
+    std::shared_ptr<PrintElement_Base> element;
+    ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(filler.wstring(), element));
+    for (int i = 0; i < 256; ++i)
+        ASSERT_TRUE(m_window->QueueManager_Get()->PrintElement_Add(element)) << i;
+    const fs::path late = rip("late.prn");
+    const settingstest::CErrorLogMark mark;
     search();
-    EXPECT_FALSE(listed(arriving)) << "judged while it was still changing";
-    settle(arriving);
+    EXPECT_TRUE(mark.Has("failure: the print queue refuses")) << mark.Text();
+    EXPECT_FALSE(listed(late));
+    EXPECT_TRUE(fs::exists(late));
+    EXPECT_EQ(queued(), 256);
     search();
-    EXPECT_TRUE(listed(arriving));
+    EXPECT_TRUE(listed(late));
     EXPECT_EQ(queued(), 1);
-    EXPECT_EQ(rastertest::File_Read(arriving), whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true), mainwindowtest::Second_Name);

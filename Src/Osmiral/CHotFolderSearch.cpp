@@ -1,0 +1,142 @@
+#include "CHotFolderSearch.h"
+
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "CAutoRipParserPlug.h"
+#include "CCustomBoostLog.h"
+#include "FileHelper.h"
+#include "JobInformation.h"
+#include "Mirrowen.h"
+#include "Osmiral.h"
+#include "PrintElementManager.h"
+#include "Ravenholt.h"
+
+namespace
+{
+std::string HotFolderSearch_Narrow(const std::wstring& path)
+{
+    return FileHelper::native_path_get(path);
+}
+
+// The bytes a whole file of this header holds: header, then every line of every plane.
+bool HotFolderSearch_WholeSize(const std::wstring& path, int64_t& whole)
+{
+    CAutoRipParserPlug plug;
+    if (!plug.Open(path))
+        return false;
+    const SRipJobInfo& job = plug.JobInfo();
+    whole = int64_t(job.HeaderInfoSize) + int64_t(job.BytesPerLine) * job.ColorCount * job.Height;
+    return true;
+}
+} // namespace
+
+bool CHotFolderSearch::Stamp_Get(const std::wstring& path, SStamp& stamp)
+{
+    std::error_code error;
+    const std::filesystem::path file = FileHelper::fs_path(path);
+    stamp.size = std::filesystem::file_size(file, error);
+    if (error)
+        return false;
+    const auto modified = std::filesystem::last_write_time(file, error);
+    stamp.modified = modified.time_since_epoch().count();
+    return !error;
+}
+
+bool CHotFolderSearch::PassedOver(const std::wstring& path)
+{
+    const auto known = m_passedOver.find(path);
+    if (known == m_passedOver.end())
+        return false;
+    SStamp now;
+    // Replaced or changed since: a new job.
+    if (!Stamp_Get(path, now) || !(now == known->second.stamp))
+    {
+        m_passedOver.erase(known);
+        return false;
+    }
+    if (!known->second.logged)
+    {
+        KLOG(Error) << "failure: printed already and not deletable, passed over while unchanged: " << HotFolderSearch_Narrow(path);
+        known->second.logged = true;
+    }
+    return true;
+}
+
+void CHotFolderSearch::Remember(const std::wstring& path, EWhy why)
+{
+    SPassedOver entry;
+    entry.why = why;
+    // A file that cannot be stamped (gone meanwhile) is looked at afresh next time.
+    if (!Stamp_Get(path, entry.stamp))
+        return;
+    if (why == EWhy::Refused)
+    {
+        KLOG(Error) << "the machine does not print it, passed over while unchanged: " << HotFolderSearch_Narrow(path);
+        entry.logged = true;
+    }
+    else if (why == EWhy::Incomplete)
+    {
+        int64_t whole = 0;
+        const std::string of = HotFolderSearch_WholeSize(path, whole) ? std::to_string(whole) : std::string("?");
+        KLOG(Error) << "incomplete, passed over while unchanged: " << HotFolderSearch_Narrow(path) << " ("
+                    << entry.stamp.size << " of " << of << " bytes)";
+        entry.logged = true;
+    }
+    m_passedOver[path] = entry;
+}
+
+void CHotFolderSearch::Undeleted_Add(const std::wstring& path)
+{
+    Remember(path, EWhy::Undeleted);
+}
+
+bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow& window)
+{
+    KLOG_SCOPE();
+    // Files no longer listed are forgotten: the memory holds only what the folder holds.
+    const std::set<std::wstring> listed(files.begin(), files.end());
+    for (auto it = m_passedOver.begin(); it != m_passedOver.end();)
+        it = listed.count(it->first) == 0 ? m_passedOver.erase(it) : std::next(it);
+
+    std::wstring served;
+    if (!Ravenholt::HotFolderFilePath_Get(served))
+        served.clear();
+    bool refused = false;
+    for (const std::wstring& file : files)
+    {
+        // A file still being copied is neither judged nor deleted; a later request looks again.
+        if (Mirrowen::HotFolderFile_IsArriving(file) || PassedOver(file))
+            continue;
+        // Listed already, or the print-data server's file while its client is held: without a line.
+        if (Osmiral::PrintElementManager_get().Exist_File(file) || (!served.empty() && file == served))
+            continue;
+        if (!Mirrowen::IsValidRipFile(file))
+        {
+            window.drop(file);
+            return true;
+        }
+        if (!Mirrowen::IsContentComplete(file.c_str()))
+        {
+            Remember(file, EWhy::Incomplete);
+            continue;
+        }
+        // A print file this machine cannot print stays: it may be meant for another machine. Its reason
+        // is logged by the check, once while the file stays as it is.
+        if (JobInformation probe; !probe.Initialize(file))
+        {
+            Remember(file, EWhy::Refused);
+            refused = true;
+            continue;
+        }
+        const ETake take = window.take(file);
+        if (take == ETake::Taken)
+            return true;
+        if (take == ETake::Stopped)
+            return false;
+        // Any other refusal of the list may pass: the file is offered again by a later request.
+        refused = true;
+    }
+    return !refused;
+}

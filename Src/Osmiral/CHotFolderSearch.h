@@ -1,0 +1,62 @@
+#pragma once
+// The hot-folder search both main windows run for a search request (bus 40): one file taken per
+// request, the files it cannot take now gone past in the listed order to the first one it can take.
+// A file it cannot take while it stays as it is (a print file the machine refuses, a settled copy that
+// is not whole, a printed file that could not be deleted) is remembered by path, size and time, named
+// once, and passed over until it changes.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CHotFolderSearch
+{
+public:
+    // The window's own take of a file: listed and queued, refused by the job list (the search goes
+    // on to the next file), or stopped there (a refused queue entry, a closing window).
+    enum class ETake
+    {
+        Taken,
+        ListRefused,
+        Stopped,
+    };
+    struct SWindow
+    {
+        // Logs the file and deletes it: a settled file long enough to be judged that is no RIP file.
+        std::function<void(const std::wstring&)> drop;
+        std::function<ETake(const std::wstring&)> take;
+    };
+
+    // One request over the listed files. False when a take failed and no file was taken (logged).
+    bool Run(const std::vector<std::wstring>& files, const SWindow& window);
+    // A printed file whose deletion failed: not printed again while it stays as it is.
+    void Undeleted_Add(const std::wstring& path);
+
+private:
+    enum class EWhy
+    {
+        Undeleted,
+        Refused,
+        Incomplete,
+    };
+    struct SStamp
+    {
+        uintmax_t size = 0;
+        int64_t modified = 0;
+        bool operator==(const SStamp&) const = default;
+    };
+    struct SPassedOver
+    {
+        SStamp stamp;
+        EWhy why = EWhy::Undeleted;
+        bool logged = false;
+    };
+
+    static bool Stamp_Get(const std::wstring& path, SStamp& stamp);
+    // True while the file is remembered and unchanged (named once); a changed file is forgotten.
+    bool PassedOver(const std::wstring& path);
+    void Remember(const std::wstring& path, EWhy why);
+
+    std::map<std::wstring, SPassedOver> m_passedOver;
+};

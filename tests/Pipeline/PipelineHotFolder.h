@@ -1,0 +1,66 @@
+#pragma once
+// One table of hot-folder contents that each front end's search runs through on the emulated printer
+// with its queue running: per row the files in their listed order, the files that print (by history
+// record), the files left in the folder and the log lines each counted once over many searches.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PipelineMachine.h"
+
+namespace pipeline
+{
+enum class EHotFolderFile
+{
+    Whole,         // a print file the machine prints
+    Cut,           // a copy that stopped part way: its header and half its data
+    NetworkHeader, // the header file of a network job the machine refused (header only)
+    Refused,       // a whole print file at a Y resolution the machine does not print
+    Text,          // a text file
+    Listed,        // a print file already on the job list
+};
+
+struct SHotFolderFile
+{
+    EHotFolderFile kind;
+    const char* name;
+};
+
+struct SHotFolderLine
+{
+    const char* text;
+    size_t count;
+};
+
+struct SHotFolderRow
+{
+    const char* name;
+    std::vector<SHotFolderFile> files;
+    std::vector<const char*> printed;
+    std::vector<const char*> left;
+    std::vector<SHotFolderLine> lines;
+    // The refused file rewritten at the machine's resolution afterwards: then it prints too.
+    bool rewriteRefused = false;
+};
+
+const std::vector<SHotFolderRow>& HotFolder_Rows();
+
+// What the front end's test lends the run.
+struct SHotFolderFront
+{
+    // Waits (pumping the window's events) until the condition holds; false when it never did.
+    std::function<bool(const std::function<bool()>&)> wait;
+    // Lists a file in the window's job list without queueing it; takes it out again.
+    std::function<bool(const std::wstring&)> list;
+    std::function<bool(const std::wstring&)> unlist;
+    // Expects what the window tells the operator, once, of a print file the machine refuses.
+    std::function<void()> refusalTold;
+    // The whole error log as it stands.
+    std::function<std::string()> errorLog;
+};
+
+// Runs the row in the (emptied) hot folder; "" when everything came as the row expects, else what
+// did not.
+std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, const SHotFolderFront& front);
+} // namespace pipeline
