@@ -2,8 +2,7 @@
 // bus, also from other threads; the file operations store the chosen folder and export or import the
 // whole configuration, a cancelled dialog doing nothing; the image goes to the emulated main board and
 // comes back (registers on the packet link, both flash copies on USB; an erased flash is told as a
-// data error), one transfer at a time, the
-// window staying while one runs.
+// data error), one transfer at a time, the window staying while one runs.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -396,7 +395,7 @@ TEST_F(QtSettingImportExportUsb, ARefusedFlashPageIsToldWithItsCopysTextAndNoSuc
 }
 
 // An import from a board whose flash holds no image (erased, as on a new machine): both copies are
-// tried, each refused for its length, and the operator is told of a data error, not of the heads.
+// tried, each refused for its length, and the operator is told of a data error with that length.
 TEST_F(QtSettingImportExportUsb, AnImportFromAnErasedFlashIsToldAsADataError)
 {
     for (uint32_t copy : {SettingsImage_Reader::Flash_Copy1, SettingsImage_Reader::Flash_Copy2})
