@@ -110,7 +110,9 @@ constexpr SStringResource g_strings[] = {
     {91, L"Cut"},
     {92, L"programme"},
     {93, L"Already"},
-    {94, L"Read"},
+    {94, L"data"}, // the settings image's failures ("Read data error", "Write Copy data error", "data error : CRC");
+                   // the nozzle-check flag reads "Output name Unit data", the colour bar tab "Color bar data",
+                   // the origin revision's failed save "Save as data Operation failed"
     {95, L"Date"},
     {96, L"Debug"},
     {97, L"days"},
@@ -161,7 +163,9 @@ constexpr SStringResource g_strings[] = {
     {142, L"Exit"},
     {143, L"Error code"},
     {144, L"Estimate"},
-    {145, L"check the heads and their cables"},
+    {145, L"error"}, // a failure of the settings image's data ("data error(EEPROM) : Size = ..."); the missing
+                     // head information reads "Print Head parameters error", the board's codes "Board error
+                     // codes: error" and the codes
     {146, L"The carriage"},
     {147, L"Execute"}, // the step list's run button; the spit question "Execute Close Spit ?"
     {148, L"Board error codes:"},
@@ -379,7 +383,7 @@ constexpr SStringResource g_strings[] = {
     {359, L"Please restart"},
     {360, L"Raster"},
     {361, L"scale"},
-    {362, L"Flash"},
+    {362, L"Read"}, // the Read commands: "Read board", "Read All", "Read Current Number", "Read/Set Monitor"
     {363, L"First ready action"},
     {364, L"Rebound"},
     {365, L"Refresh"},

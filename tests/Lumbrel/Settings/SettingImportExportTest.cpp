@@ -1,8 +1,8 @@
 // The settings import and export page: the bar and the label follow every progress message on the
 // bus, also from other threads; the file operations store the chosen folder and export or import the
 // whole configuration, a cancelled dialog doing nothing; the image goes to the emulated main board and
-// comes back (registers on the packet link, both flash copies on USB), one transfer at a time, the
-// window staying while one runs.
+// comes back (registers on the packet link, both flash copies on USB; an erased flash is told as a
+// data error), one transfer at a time, the window staying while one runs.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -392,6 +392,24 @@ TEST_F(QtSettingImportExportUsb, ARefusedFlashPageIsToldWithItsCopysTextAndNoSuc
                   std::vector<std::u16string>{StringUtils::wstring_2_u16string(CC_LocalString().StringConnect(row.text))});
         CEmuPrinter::Instance().RegisterFaults_Clear();
     }
+}
+
+// An import from a board whose flash holds no image (erased, as on a new machine): both copies are
+// tried, each refused for its length, and the operator is told of a data error with that length.
+TEST_F(QtSettingImportExportUsb, AnImportFromAnErasedFlashIsToldAsADataError)
+{
+    for (uint32_t copy : {SettingsImage_Reader::Flash_Copy1, SettingsImage_Reader::Flash_Copy2})
+        ASSERT_EQ(CEmuPrinter::Instance().Flash_Get(copy, 4), std::vector<uint8_t>(4, 0xFF)) << copy;
+    SettingImportExport_Control* page = open();
+    SettingImportExportTest_XInit(6.0f);
+    const UiTestKit::BusRecorder bus;
+    const settingstest::CErrorLogMark errors;
+    press(page->boardToCurrent_Button());
+    EXPECT_EQ(settingsdialogtest::Notices_Of(bus),
+              std::vector<std::u16string>{u"data error(EEPROM) : Size = 4294967295"});
+    EXPECT_TRUE(errors.Has("failure: flash copy at 0: length 4294967295")) << errors.Text();
+    EXPECT_TRUE(errors.Has("failure: flash copy at 409600: length 4294967295")) << errors.Text();
+    EXPECT_EQ(SettingImportExportTest_XInit(), 6.0f) << "nothing imported";
 }
 
 // Destroyed with its parent during a USB export: stopped before its first flash page, none written
