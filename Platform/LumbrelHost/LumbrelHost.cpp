@@ -79,7 +79,8 @@ void LumbrelHost_GrabWindows()
 }
 
 // SIGTERM and SIGINT through a self-pipe to the UI thread, where they end the program as a service
-// stop or a shutdown wants it: the running print cancelled, the main window closed without a question.
+// stop or a shutdown wants it: the running print cancelled, the main window closed without a question
+// (one the operator left open counts as Yes).
 class LumbrelHost_Signals
 {
 public:

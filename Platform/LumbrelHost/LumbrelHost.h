@@ -21,8 +21,9 @@ public:
     // Steps 2 to 6 with the running QApplication (step 1 is the caller's): 0 after a normal run or a
     // refused second instance, 1 when the stack did not start (after its procedure was destroyed).
     // SIGTERM and SIGINT end it as a service stop wants: a running print cancelled, the main window
-    // closed without the operator's question, the stack released, 0. With the variable
-    // LUMBREL_HOST_SHOT set, the main window is written there as a picture after its first show.
+    // closed without the operator's question (a close question already open ends as a Yes), the
+    // stack released, 0. With the variable LUMBREL_HOST_SHOT set, the main window is written there
+    // as a picture after its first show.
     static int Run(const SLumbrelHostOptions& options);
     // On the offscreen platform nobody can answer a message box: from now on each box's text goes to
     // standard error and the box is closed with OK. Nothing on another platform.

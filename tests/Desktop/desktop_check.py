@@ -14,8 +14,9 @@ reports the window's state for a print through the tool bar.
 CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog, lumbrel-sigterm-printing,
 lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (these four on the start folder that
 --seed PROGRAM seeds, as scripts/run seeds run/), lumbrel-print-pause, and the ends on SIGTERM with a
-file dialog open (corvanta-add-dialog-sigterm, lumbrel-add-job-sigterm) and the toolbar's Clean on a
-machine without cleaning lists (corvanta-clean-without-list).
+file dialog open (corvanta-add-dialog-sigterm, lumbrel-add-job-sigterm) or the close question open while
+printing (lumbrel-sigterm-close-question) and the toolbar's Clean on a machine without cleaning lists
+(corvanta-clean-without-list).
 Every wait polls the server for the state it needs, up to a deadline."""
 import argparse
 import ctypes
@@ -616,10 +617,12 @@ def no_leak_check():
 def ends_on_signal(desk, what, start=None, released_lines=()):
     """SIGTERM to the program: it ends with 0 within the bound, its windows gone from the screen;
     with its start folder given, no sanitizer report in its output and its stack released (the lines
-    of its Info log)."""
+    of its Info log). The seconds from the signal to the program's end."""
+    sent = time.monotonic()
     desk.program.send_signal(signal.SIGTERM)
     try:
         desk.program.wait(END_DEADLINE_S)
+        took = time.monotonic() - sent
     except subprocess.TimeoutExpired:
         desk.screen_shot("not-ended")
         raise AssertionError("%s: the program did not end within %d s of SIGTERM; windows %s" % (
@@ -637,6 +640,7 @@ def ends_on_signal(desk, what, start=None, released_lines=()):
     for line in released_lines:
         expect(line in log, "%s: the Info log lacks \"%s\"" % (what, line))
     desk.wait("its windows to go", lambda: not desk.x.stacking())
+    return took
 
 
 def long_sample(start):
@@ -725,6 +729,27 @@ def case_lumbrel_sigterm_preferences(desk, args, start):
     ends_on_signal(desk, "the Preferences page open")
 
 
+def print_state(state_dir):
+    """What LUMBREL_HOST_TEST_PRINT reports of the window (a dict of its lines by their first word),
+    or None before its first report."""
+    try:
+        with open(os.path.join(state_dir, "state.txt")) as f:
+            lines = f.read().splitlines()
+    except OSError:
+        return None
+    out = {}
+    for line in lines:
+        key, _, rest = line.partition(" ")
+        out[key] = rest
+    return out if "cancel" in out else None
+
+
+def print_button(now, name):
+    """(enabled, (x, y, width, height) on the screen) of a tool-bar action in the report."""
+    enabled, x, y, w, h = now[name].split()
+    return enabled == "1", (int(x), int(y), int(w), int(h))
+
+
 def case_lumbrel_print_pause(desk, args, start):
     """The newcomer's print on a seeded machine (SEED_START_FOLDER names the seeding program): the
     sample job with twenty Y copies (put on the list by LUMBREL_HOST_TEST_PRINT, which also reports
@@ -738,20 +763,9 @@ def case_lumbrel_print_pause(desk, args, start):
                "LUMBREL_HOST_GRAB")
 
     def state():
-        try:
-            with open(os.path.join(state_dir, "state.txt")) as f:
-                lines = f.read().splitlines()
-        except OSError:
-            return None
-        out = {}
-        for line in lines:
-            key, _, rest = line.partition(" ")
-            out[key] = rest
-        return out if "cancel" in out else None
+        return print_state(state_dir)
 
-    def button(now, name):
-        enabled, x, y, w, h = now[name].split()
-        return enabled == "1", (int(x), int(y), int(w), int(h))
+    button = print_button
 
     def label_area(now):
         x, y, w, h = now["label"].split()[:4]
@@ -851,12 +865,41 @@ def case_lumbrel_add_job_sigterm(desk, args, start):
 
 
 
+def case_lumbrel_sigterm_close_question(desk, args, start):
+    """The sample with twenty Y copies (LUMBREL_HOST_TEST_PRINT) printed from the tool bar, the
+    window's close button clicked: its question is on the screen when SIGTERM comes, as at a shutdown
+    with the operator gone. The program ends as without the question: the print cancelled, the stack
+    released, status 0."""
+    state_dir = os.path.join(start, "state")
+    os.makedirs(state_dir)
+    main = lumbrel(desk, args, start, dict(leaks_of_the_desktop(start), LUMBREL_HOST_TEST_PRINT=state_dir))
+    ready = desk.wait("the start-up's end", lambda: (lambda now: now if now and now["printer"] == "Ready" and print_button(now, "print")[0]
+                                                     else None)(print_state(state_dir)), START_DEADLINE_S)
+    _, (x, y, w, h) = print_button(ready, "print")
+    expect(w > 0, "no print button on the tool bar")
+    desk.xdotool("mousemove", x + w // 2, y + h // 2, "click", "1")
+    desk.wait("the print", lambda: (lambda now: now and now["printer"] == "Printing")(print_state(state_dir)))
+    desk.shot(main, "printing")
+    # The close button stands at the right end of the window manager's title bar, above the window.
+    fx, fy, fw, _ = frame_of(desk, main)
+    title = (desk.x.windows_property(main, "_NET_FRAME_EXTENTS") + [0, 0, 0, 0])[2]
+    expect(title > 0, "the main window has no title bar")
+    close_button = (fx + fw - title // 2 - 2 - desk.x.geometry(main)[0], fy + title // 2 - desk.x.geometry(main)[1])
+    question = click_until(desk, main, close_button, "the close question", lambda: owned_by(desk, main))
+    desk.painted(question, "close-question")
+    expect((lambda now: now and now["printer"] == "Printing")(print_state(state_dir)), "the print ended before the signal")
+    took = ends_on_signal(desk, "the close question open while printing", start,
+                          ("Cancel All Job!", "Server_ExternalCommunicate_Exit", "lumbrel_host: ended"))
+    print("the program ended %.1f s after SIGTERM" % took)
+
+
 CASES = {
     "corvanta-main": case_corvanta_main,
     "corvanta-add-dialog": case_corvanta_add_dialog,
     "corvanta-two-boxes": case_corvanta_two_boxes,
     "lumbrel-main-dialog": case_lumbrel_main_dialog,
     "lumbrel-sigterm-printing": case_lumbrel_sigterm_printing,
+    "lumbrel-sigterm-close-question": case_lumbrel_sigterm_close_question,
     "lumbrel-frame": case_lumbrel_frame,
     "lumbrel-add-job": case_lumbrel_add_job,
     "lumbrel-sigterm-preferences": case_lumbrel_sigterm_preferences,

@@ -593,8 +593,16 @@ bool MainWnd_Base::On_Exit_Application()
 void MainWnd_Base::Close_Confirmed()
 {
     KLOG_SCOPE();
-    KLOG(Info) << "the window closes without the operator's question";
     m_closeConfirmed = true;
+    // A close already under way waits in its own question, and Qt ignores a close during a close:
+    // that question ends, and the close under it goes on as confirmed.
+    if (m_closeQuestion)
+    {
+        KLOG(Info) << "the end is confirmed while the close question is open: it counts as Yes";
+        m_closeQuestion->done(QMessageBox::Yes);
+        return;
+    }
+    KLOG(Info) << "the window closes without the operator's question";
     close();
 }
 
@@ -613,16 +621,29 @@ void MainWnd_Base::closeEvent(QCloseEvent* event)
 
 bool MainWnd_Base::Confirm_Cancel()
 {
+    QPointer<QMessageBox> open;
+    return Confirm_Cancel(open);
+}
+
+bool MainWnd_Base::Confirm_Cancel(QPointer<QMessageBox>& open)
+{
     const QString question = QString::fromStdWString(
         CC_LocalString().StringConnect({LumbrelText::Text(50).toStdWString(), std::wstring(L"?")}));
-    return QMessageBox::question(this, QStringLiteral("Title"), question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::NoButton) == QMessageBox::Yes;
+    // As QMessageBox::question builds it (Yes, No, no default button), but reachable while it waits.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Title"), question, QMessageBox::NoButton, this);
+    box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    open = &box;
+    box.exec();
+    open = nullptr;
+    return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
 }
 
 bool MainWnd_Base::ExitApp_CancelJob()
 {
     KLOG_SCOPE();
-    if (PS_Helper::Fallowmere_IsPrinting() && !m_closeConfirmed && !Confirm_Cancel())
+    // A confirmed end that came while the question waited is the answer Yes.
+    if (PS_Helper::Fallowmere_IsPrinting() && !m_closeConfirmed && !Confirm_Cancel(m_closeQuestion) && !m_closeConfirmed)
         return false;
     PrintQueueManager_Base* manager = QueueManager_Get();
     if (manager != nullptr && !manager->CancelAllJob())

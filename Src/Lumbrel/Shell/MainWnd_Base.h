@@ -4,6 +4,7 @@
 // window state and splitter sizes, and closing with the job cancel. Both work with the stack's one
 // print queue; the two windows differ in their layout and in how they print, pause, resume and cancel.
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,7 @@ class PrintQueueManager_Base;
 class QAbstractButton;
 class QAction;
 class QKeyEvent;
+class QMessageBox;
 class QSplitter;
 enum class EBrannochId : int32_t;
 enum class EFallowmere : int32_t;
@@ -52,7 +54,8 @@ public:
     // Closes the window as its close button does (the close may be refused); true.
     bool On_Exit_Application();
     // The end the process was asked for (SIGTERM, SIGINT): a running print is cancelled without the
-    // operator's question, then the window closes as its close button does.
+    // operator's question, then the window closes as its close button does. While the window's own
+    // close question is open, that question ends and counts as Yes.
     void Close_Confirmed();
     // True once a close of the window has been accepted; what the window's end closes asks nothing.
     bool Close_Accepted() const { return m_closeAccepted; }
@@ -292,6 +295,8 @@ protected:
     // After the operator confirmed, and for the bus's cancel request.
     virtual bool Cancel_Run() = 0;
     bool Confirm_Cancel();
+    // The same question; open points at its box while it waits.
+    bool Confirm_Cancel(QPointer<QMessageBox>& open);
     bool ExitApp_CancelJob();
     bool On_Print_Cancel();
     bool On_Message(const QByteArray& payload);
@@ -347,6 +352,8 @@ private:
     bool m_fittedToScreen = false;
     bool m_closeConfirmed = false;
     bool m_closeAccepted = false;
+    // The close question while ExitApp_CancelJob asks it; null otherwise.
+    QPointer<QMessageBox> m_closeQuestion;
     std::vector<std::unique_ptr<boost::signals2::scoped_connection>> m_queueConnections;
 
     // ---- Jogs, origins, operator-panel keys and the hot folder (MainWnd_Base_Jog.cpp,

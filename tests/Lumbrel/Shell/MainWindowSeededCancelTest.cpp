@@ -2,15 +2,20 @@
 // history, the area statistic and the job panel record them: a print cancelled part-way, from the job
 // row's menu or from the tool bar, is recorded as cancelled with the area it printed and keeps its job
 // and file although finished jobs are deleted; a print that ends counts whole and is deleted; and every
-// print's time starts at zero, however long ago the one before ended.
+// print's time starts at zero, however long ago the one before ended. And the end a signal asks for
+// (the host's confirmed end) while a question is open or none is.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 #include <boost/signals2/connection.hpp>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -27,11 +32,14 @@
 #include "GC_Helper.h"
 #include "JDC_Helper.h"
 #include "MainWindowSeededJob.h"
+#include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "PipelineSeed.h"
 #include "PrintJobListControl.h"
+#include "PrintQueueManager_Base.h"
 #include "SPrintHistoryRecord.h"
+#include "Tolvar_MainWindow.h"
 #include "UiTestKit.h"
 
 namespace
@@ -40,6 +48,29 @@ namespace MainWindowSeededCancel
 {
 // A wait while the print runs at real time.
 constexpr int64_t RealTime_Wait_ms = 60000;
+// The host's event loop in a test ends at the latest after this (real time): beyond the close's own
+// wait for the print's end (10 s), well within the test's time-out.
+constexpr int HostLoop_Bound_ms = 30000;
+
+// Runs the step in the event loop as the Qt host runs its window (the loop ends when the last window
+// has closed); false when it did not end within the bound.
+bool HostLoop_Run(const std::function<void()>& step)
+{
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(true);
+    bool ended = true;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&ended] {
+        ended = false;
+        QCoreApplication::quit();
+    });
+    bound.start(HostLoop_Bound_ms);
+    QTimer::singleShot(0, step);
+    QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+    return ended;
+}
 
 struct SAreas
 {
@@ -286,4 +317,126 @@ TEST_F(MainWindowSeededCancelTest, EachPrintTimeStartsAtZero)
     EXPECT_GE(secondTime_ms, seen.bands.back().second);
     EXPECT_LE(MainWindowSeededJob::InfoOf(job)->PrintUsedTime_ms(), secondTime_ms);
     EXPECT_GE(MainWindowSeededJob::InfoOf(job)->PrintUsedTime_ms(), pausedTime_ms);
+}
+
+// The confirmed end (what the host makes of SIGTERM and SIGINT) while the sample prints with 20 Y
+// copies, by what is open when it comes, in both windows: the window's close question (the close
+// button's), the Cancel action's question, or nothing. The question ends, the close is accepted, the
+// print is recorded as cancelled, nothing prints after it and no other box shows. Without the end, No
+// to the close question keeps the window and the print.
+TEST_F(MainWindowSeededCancelTest, TheConfirmedEndEndsTheOpenQuestionAndCancelsThePrint)
+{
+    ASSERT_TRUE(Up());
+    enum class EOpen
+    {
+        CloseQuestion,
+        CancelQuestion,
+        Nothing,
+        CloseQuestion_No, // no end: the operator answers
+    };
+    struct SRow
+    {
+        const char* name;
+        EOpen open;
+    };
+    const SRow rows[] = {
+        {"close question open", EOpen::CloseQuestion},
+        {"Cancel's question open", EOpen::CancelQuestion},
+        {"nothing open", EOpen::Nothing},
+        {"close question answered No", EOpen::CloseQuestion_No},
+    };
+    // Both windows, whose Cancel actions ask each for itself.
+    for (const bool second : {false, true})
+    {
+        for (const SRow& row : rows)
+        {
+            SCOPED_TRACE(std::string(second ? "reduced window, " : "complete window, ") + row.name);
+            if (second && dynamic_cast<Tolvar_MainWindow*>(m_window.get()) == nullptr)
+                m_window.reset();
+            if (!m_window)
+            {
+                if (second)
+                    m_window = std::make_unique<Tolvar_MainWindow>();
+                else
+                    m_window = std::make_unique<Tolvar_MainApp>();
+                m_window->show();
+            }
+            ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
+            std::shared_ptr<PrintElement_Base> job;
+            ASSERT_TRUE(m_window->JobList_Get()->PrintElement_Add(Sample().wstring(), job));
+            ASSERT_TRUE(MainWindowSeededJob::InfoOf(job)->CopyConfig(SCopyConfig{.xCopyCount = 1, .yCopyCount = 20}));
+            const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+            const size_t boxesBefore = UiTestKit::modalsSeen().size();
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_window->Action_PrintJob()->isEnabled(); }));
+            // At real time the print lasts well beyond what the row does while it runs.
+            CTiberonClock::SpeedFactor_Set(1.0);
+            m_window->Action_PrintJob()->trigger();
+            // The close asks only once the printer itself reports the print.
+            ASSERT_TRUE(UiTestKit::waitUntil(
+                [&] {
+                    return job->Status_Get() == EPrintElementStatus::Printing && PS_Helper::Fallowmere_IsPrinting();
+                },
+                MainWindowSeededCancel::RealTime_Wait_ms));
+
+            if (row.open == EOpen::CloseQuestion_No)
+            {
+                UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+                EXPECT_FALSE(m_window->close());
+                EXPECT_TRUE(m_window->isVisible());
+                EXPECT_FALSE(m_window->Close_Accepted());
+                const float at = job->print_progress();
+                EXPECT_TRUE(UiTestKit::waitUntil([&] { return job->print_progress() > at; },
+                                                 MainWindowSeededCancel::RealTime_Wait_ms))
+                    << "the print stopped at " << at << " %";
+                EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Printing);
+                EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), historyBefore);
+                EXPECT_EQ(UiTestKit::modalsSeen().size(), boxesBefore + 1);
+                // The print ends with the test's own confirmed end.
+                m_window->Close_Confirmed();
+                EXPECT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
+                CTiberonClock::SpeedFactor_Set(UiTestKit::ClockFactor);
+                continue;
+            }
+
+            // The answer to the question is the end alone: the box is left as it is.
+            const auto question = std::make_shared<QPointer<QWidget>>();
+            const auto endWhileOpen = [this, question](UiTestKit::ModalContext&) {
+                *question = QApplication::activeModalWidget();
+                m_window->Close_Confirmed();
+            };
+            std::function<void()> step;
+            switch (row.open)
+            {
+            case EOpen::CloseQuestion:
+                UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, endWhileOpen);
+                step = [&] { m_window->close(); };
+                break;
+            case EOpen::CancelQuestion:
+                UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, endWhileOpen);
+                step = [&] { m_window->Action_Cancel()->trigger(); };
+                break;
+            default:
+                step = [&] { m_window->Close_Confirmed(); };
+                break;
+            }
+            ASSERT_TRUE(MainWindowSeededCancel::HostLoop_Run(step)) << "the window did not close";
+            CTiberonClock::SpeedFactor_Set(UiTestKit::ClockFactor);
+            EXPECT_TRUE(question->isNull() || !(*question)->isVisible()) << "the question is still open";
+            EXPECT_TRUE(m_window->Close_Accepted());
+            EXPECT_FALSE(m_window->isVisible());
+            ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededJob::Wait_ms));
+            // What the queue thread may still record of the cancelled print lands before it lets go of it.
+            ASSERT_TRUE(UiTestKit::waitUntil([] { return !Osmiral::PrintQueueManager_get().CurElement_Get(); },
+                                             MainWindowSeededJob::Wait_ms));
+            const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
+            ASSERT_EQ(history.size(), historyBefore + 1) << "the print began once and nothing after its cancel";
+            EXPECT_TRUE(history.back().jobCancel());
+            EXPECT_LT(job->print_progress(), 100.0F);
+            EXPECT_NE(job->Status_Get(), EPrintElementStatus::Printing);
+            EXPECT_EQ(UiTestKit::modalsSeen().size(), boxesBefore + (row.open == EOpen::Nothing ? 0u : 1u))
+                << "another box showed";
+            ASSERT_EQ(UiTestKit::modalsPending(), 0u);
+            m_window.reset();
+        }
+    }
 }
