@@ -905,7 +905,7 @@ def error_records(start):
     for path in sorted(glob.glob(os.path.join(start, "Log", "Error", "*"))):
         with open(path, "rb") as f:
             lines += f.read().decode("utf-8", "replace").splitlines()
-    return [(lines[i], lines[i + 1] if i + 1 < len(lines) else "") for i in range(len(lines)) if "> " in lines[i] and "[" in lines[i]]
+    return [(lines[i], lines[i + 1] if i + 1 < len(lines) else "") for i in range(len(lines)) if "<Error>" in lines[i]]
 
 
 def corvanta_edit(desk, main, offset, text):
