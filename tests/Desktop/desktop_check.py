@@ -15,8 +15,9 @@ CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialo
 lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (these four on the start folder that
 --seed PROGRAM seeds, as scripts/run seeds run/), lumbrel-print-pause, and the ends on SIGTERM with a
 file dialog open (corvanta-add-dialog-sigterm, lumbrel-add-job-sigterm) or the close question open while
-printing (lumbrel-sigterm-close-question) and the toolbar's Clean on a machine without cleaning lists
-(corvanta-clean-without-list).
+printing (lumbrel-sigterm-close-question) or the X go-to-origin profile's speed made 0 on the seeded machine
+with the carriage off the X origin (corvanta-sigterm-x-homing-speed-0), and the toolbar's Clean on a machine
+without cleaning lists (corvanta-clean-without-list).
 Every wait polls the server for the state it needs, up to a deadline."""
 import argparse
 import ctypes
@@ -30,6 +31,7 @@ import sys
 import tempfile
 import time
 import zlib
+from xml.etree import ElementTree
 
 DEADLINE_S = 60.0
 # A program's first window: its start (the stack behind its wait dialog, the emulated machine's start-up)
@@ -865,6 +867,94 @@ def case_lumbrel_add_job_sigterm(desk, args, start):
 
 
 
+# The main window's Calibration button in its left bar, on the Motor Calibration page it opens the X
+# tab's manual move speed (the X go-to-origin profile's), and the hot-parameter bar's X print origin;
+# from the main window's top left. A spot of page background takes a click that ends an edit.
+CORVANTA_CALIBRATION = (140, 462)
+CORVANTA_X_HOMING_SPEED = (920, 441)
+CORVANTA_X_PRINT_ORIGIN = (178, 165)
+CORVANTA_PAGE_BACKGROUND = (1600, 900)
+
+
+def stored_xml(path):
+    """The stored settings file as a tree (its declared GB2312 read here, which the parser cannot);
+    None while it is missing or being written."""
+    try:
+        with open(path, "rb") as f:
+            text = f.read().decode("gb2312")
+        return ElementTree.fromstring(text[text.index("?>") + 2:] if text.startswith("<?xml") else text)
+    except (OSError, ValueError, ElementTree.ParseError):
+        return None
+
+
+def x_homing_speed(start):
+    """MaxFreq of the X go-to-origin profile (type 1) in MotorParam.xml, or None."""
+    tree = stored_xml(os.path.join(start, "AssemblyData", "Variable", "MotorParam.xml"))
+    items = [] if tree is None else [i for i in tree.iter("Item") if i.findtext("Type") == "1"]
+    return items[0].findtext("MaxFreq") if items else None
+
+
+def x_print_origin(start):
+    tree = stored_xml(os.path.join(start, "AssemblyData", "Variable", "AxisParam.xml"))
+    return None if tree is None else tree.findtext("AxisCommon_x/Origin_mm")
+
+
+def error_records(start):
+    """The records of the Error logs: (the header line with its source place, the text below it)."""
+    lines = []
+    for path in sorted(glob.glob(os.path.join(start, "Log", "Error", "*"))):
+        with open(path, "rb") as f:
+            lines += f.read().decode("utf-8", "replace").splitlines()
+    return [(lines[i], lines[i + 1] if i + 1 < len(lines) else "") for i in range(len(lines)) if "<Error>" in lines[i]]
+
+
+def corvanta_edit(desk, main, offset, text):
+    """Types the text over what the field at the offset shows, then ends the edit with a click beside
+    it (the page stores a field as it loses the focus)."""
+    x0, y0, _, _ = desk.x.geometry(main)
+    desk.xdotool("mousemove", x0 + offset[0], y0 + offset[1], "click", "1")
+    desk.xdotool("key", "ctrl+a")
+    desk.xdotool("type", "--delay", "50", text)
+    desk.xdotool("mousemove", x0 + CORVANTA_PAGE_BACKGROUND[0], y0 + CORVANTA_PAGE_BACKGROUND[1], "click", "1")
+
+
+def case_corvanta_sigterm_x_homing_speed_0(desk, args, start):
+    """The seeded machine, the X go-to-origin profile's speed made 0 on the Motor Calibration page by a
+    text the page cannot read, the X print origin moved from 50 to 100 in the hot-parameter bar (the
+    carriage, at 50, is then off its origin): on SIGTERM the release's head protection homes X, the
+    homing fails at once on the profile and the program ends as ever."""
+    expect(x_homing_speed(start) == "6000" and x_print_origin(start) == "50",
+           "the seeded machine: X homing speed %s, X print origin %s" % (x_homing_speed(start), x_print_origin(start)))
+    main = corvanta(desk, args, start, leaks_of_the_desktop(start))
+    desk.painted(main, "main")
+    desk.wait("the machine's start-up to end", lambda: "thread Machine_Initialize ended" in info_log(start), START_DEADLINE_S)
+    x0, y0, _, _ = desk.x.geometry(main)
+    # The field's place holds flat page background until the page shows the field with its text.
+    speed_area = (x0 + CORVANTA_X_HOMING_SPEED[0] - 45, y0 + CORVANTA_X_HOMING_SPEED[1] - 8, 90, 16)
+    click_until(desk, main, CORVANTA_CALIBRATION, "the Motor Calibration page",
+                lambda: desk.x.screen_shot(speed_area).colours() >= 8)
+    desk.shot(main, "motor-calibration")
+    corvanta_edit(desk, main, CORVANTA_X_HOMING_SPEED, "abc")
+    try:
+        desk.wait("the X homing speed to be stored as 0", lambda: x_homing_speed(start) == "0")
+    except RuntimeError:
+        raise AssertionError("the X homing speed is stored as %s after \"abc\" was typed" % x_homing_speed(start))
+    corvanta_edit(desk, main, CORVANTA_X_PRINT_ORIGIN, "100")
+    try:
+        desk.wait("the X print origin to be stored as 100", lambda: x_print_origin(start) == "100")
+    except RuntimeError:
+        raise AssertionError("the X print origin is stored as %s after 100 was typed" % x_print_origin(start))
+    desk.shot(main, "speed-0-origin-100")
+    took = ends_on_signal(desk, "the X homing speed 0, the carriage off the X origin", start,
+                          ("thread CMotor2Origin_X ended", "DLLP_Helper::UnInitialize : End", "the program ends"))
+    records = error_records(start)
+    expect(any("CMotor2Origin_X.cpp,Prepare_Param," in place and text == "failure" for place, text in records),
+           "the Error log lacks the homing's failure line: %s" % records[-10:])
+    refusals = [r for r in records if r[1] == "failure: motor speed 0 must be positive"]
+    expect(len(refusals) == 1, "the refused homing start is logged %d times, not once" % len(refusals))
+    print("the program ended %.1f s after SIGTERM" % took)
+
+
 def case_lumbrel_sigterm_close_question(desk, args, start):
     """The sample with twenty Y copies (LUMBREL_HOST_TEST_PRINT) printed from the tool bar, the
     window's close button clicked: its question is on the screen when SIGTERM comes, as at a shutdown
@@ -907,6 +997,7 @@ CASES = {
     "corvanta-add-dialog-sigterm": case_corvanta_add_dialog_sigterm,
     "corvanta-clean-without-list": case_corvanta_clean_without_list,
     "lumbrel-add-job-sigterm": case_lumbrel_add_job_sigterm,
+    "corvanta-sigterm-x-homing-speed-0": case_corvanta_sigterm_x_homing_speed_0,
 }
 
 
