@@ -780,7 +780,9 @@ bool MainFrameWnd::MsgBox_Modeless(const std::wstring& text)
 bool MainFrameWnd::On_Print_Cancel()
 {
     KLOG_SCOPE();
-    if (!Osmiral::cancel())
+    // The print that gave up stops; what waits behind it (another sender's job, a hot-folder copy) is
+    // not cancelled with it.
+    if (!Osmiral::print_cancel())
     {
         KLOG(Error) << "failure: the cancel";
         return false;

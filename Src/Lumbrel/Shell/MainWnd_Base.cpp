@@ -731,7 +731,9 @@ void MainWnd_Base::Add_JobQueue(int loopCount)
 bool MainWnd_Base::On_Print_Cancel()
 {
     KLOG_SCOPE();
-    if (!Cancel_Run())
+    // The print that gave up stops; what waits behind it (another sender's job, a hot-folder copy) is
+    // not cancelled with it. Both windows alike: the cleaning run is aborted as their Cancel does.
+    if (!Osmiral::print_cancel())
     {
         KLOG(Error) << "failure: the print is not cancelled";
         return false;
