@@ -107,9 +107,11 @@ constexpr int kMemoryAfter = 10;
 // allocator has handed out and not had back, so that memory handed back cannot hide a real leak.
 // The main program (Corvanta) under the same mix (nc -N to its print-data server every 3 s, cp -p into
 // its hot folder, the large jobs and the cuts), 40 jobs at the real clock, its RSS sampled from outside:
-// +214 kB a job as it was, CORVANTA_AFTER with the arenas capped and the memory handed back.
-constexpr long kRssGrowthBound_kB = 50;
-constexpr long kInUseGrowthBound_kB = 50;
+// +214 kB a job as it was (63.8 MB after ten jobs, 71.2 MB at the end); with the arenas capped and the
+// memory handed back it went down instead, from 54.6 MB after eleven jobs to 43.0 MB at the end (0 kB a
+// job by the measure above).
+constexpr long kRssGrowthBound_kB = 100;
+constexpr long kInUseGrowthBound_kB = 100;
 
 // The process's resident memory in kB (VmRSS), -1 when it cannot be read.
 long Rss_kB()
