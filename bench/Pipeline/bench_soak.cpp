@@ -1,7 +1,7 @@
 // A print shop's day in a few minutes: the Qt front end as lumbrel_host runs it (its start-up, its main
 // window offscreen, the print-data server, the queue thread, the hot folder) on the emulated printer
-// of a start folder seeded as scripts/run seeds run/, at the emulator's real clock, fed one job after another:
-// the sample job over TCP to the print-data server as nc -N sends it (the whole job, its side closed,
+// of a start folder seeded as scripts/run seeds run/, at the emulator's real clock, fed one job after
+// another: the sample job over TCP to the print-data server as nc -N sends it (the whole job, its side closed,
 // then waiting for the server to close), a copy of it into the hot folder as cp -p makes one (written
 // bit by bit under its name, its time the source's), every twelfth job a large one (the sample twenty
 // times over, by either road in turn) and now and then a connection cut half way through its data.
@@ -14,18 +14,21 @@
 //
 // The memory needs the real clock: at a raised one the jobs' threads overlap otherwise and the growth
 // hardly shows. Measured over 40 jobs (the default run), kB a job after the first ten:
-//                                                   RSS     heap in use
-//   as the program was                              +212    +16
-//   malloc_trim(0) after each print only            +149    +19
-//   two allocator arenas only                       +33     +17  (another run +737: a large job's 15 MB kept)
-//   two arenas and malloc_trim(0) after each print  +4      -15
+//                                                   RSS          heap in use
+//   as the program was                              +212         +16
+//   malloc_trim(0) after each print only            +149         +19
+//   two allocator arenas only                       +33, +737    +17  (the second run kept a large
+//                                                                      job's 15 MB)
+//   two arenas and malloc_trim(0) after each print  +4, +17      -15, -12 (a third run, beside a
+//                                                                      large build: +59, +77)
 // Each print starts and ends some sixty threads, and the allocator gives each new thread an arena of its
 // own, up to eight per core; what a print's threads free at its end stays resident there, and the next
 // print's threads spread over the arenas again. Handing the free memory back alone leaves most of it
 // (live data scattered over sixty arenas keeps their pages); two arenas end the spreading (the longest
-// time printing without a band stayed 1.0 to 1.2 s in every run), and the hand-back after each print keeps a large job's buffers from
-// staying resident until a job as large comes again. So the stack caps the arenas at its start and the
-// print procedure hands the memory back when a print has been released.
+// time printing without a band stayed 1.0 to 1.2 s in every run), and the hand-back after each print
+// keeps a large job's buffers from staying resident until a job as large comes again. So the stack
+// caps the arenas at its start and the print procedure hands the memory back when a print has been
+// released.
 //
 // Usage: bench_soak [--jobs n] [--clock f] [--every ms]   (defaults 40 jobs, about three minutes, at the
 //        real clock; a job every 3000 ms of clock time: about what a sample job takes to print; 0 sends
