@@ -1,5 +1,7 @@
 #include "DLLP_Helper.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <limits>
 #include <mutex>
@@ -221,10 +223,35 @@ const std::array<SDllpStep, 21> g_dllpReleaseSteps = {{
 }};
 } // namespace
 
+namespace
+{
+// Arenas the allocator may make for the program's threads.
+constexpr int DllpAllocator_Arenas = 2;
+
+// Each print starts and ends its own threads (the print process, its data processor and stages, the
+// sender, the band writer, the heartbeat; the print-data server's reader per connection), and the
+// allocator gives a new thread an arena of its own, up to eight per core. What a print's threads free
+// at its end stays resident in their arenas, and the next print's threads spread over them again:
+// a day of prints grew the resident memory by some hundred kB a print, to no end. With two arenas
+// the memory freed by one print is what the next one takes, and the print procedure hands what is
+// left free back after each print (bench_soak measures both; the prints keep their pace). Set once,
+// before the stack's first thread.
+void DllpAllocator_ArenasLimit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // A sanitizer's allocator takes no such setting; it keeps its own.
+        if (mallopt(M_ARENA_MAX, DllpAllocator_Arenas) != 1)
+            KLOG(Info) << "the allocator keeps its own number of arenas";
+    });
+}
+} // namespace
+
 bool DLLP_Helper::Initialize(const SDLLP_Param& param)
 {
     KLOG_SCOPE();
     KLOG(Info) << "DLLP_Helper::Initialize start";
+    DllpAllocator_ArenasLimit();
     // No rollback: the main program exits on a failed start, and the Qt front end releases.
     if (!Dllp_Steps_Run(EStepPhase::Start, g_dllpStartSteps, param))
         return false;

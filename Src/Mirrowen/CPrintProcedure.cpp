@@ -1,5 +1,7 @@
 #include "CPrintProcedure.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <exception>
 #include <mutex>
@@ -150,15 +152,20 @@ bool CPrintProcedure::Resume()
 bool CPrintProcedure::Print_End()
 {
     KLOG_SCOPE();
-    ProcedureLock lock(m_mutex);
-    if (m_process == nullptr)
-        return true;
-    if (!m_process->Wait_Exit(1000))
     {
-        KLOG(Error) << "failure: the print thread still runs after 1000 ms";
-        return false;
+        ProcedureLock lock(m_mutex);
+        if (m_process == nullptr)
+            return true;
+        if (!m_process->Wait_Exit(1000))
+        {
+            KLOG(Error) << "failure: the print thread still runs after 1000 ms";
+            return false;
+        }
+        m_process.reset();
     }
-    m_process.reset();
+    // The print's buffers are all freed now; a large job's would otherwise stay resident in the
+    // allocator's heap until a job as large comes again. Outside the lock, which pause and abort need.
+    malloc_trim(0);
     return true;
 }
 

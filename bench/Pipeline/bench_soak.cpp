@@ -1,23 +1,45 @@
 // A print shop's day in a few minutes: the Qt front end as lumbrel_host runs it (its start-up, its main
 // window offscreen, the print-data server, the queue thread, the hot folder) on the emulated printer
-// of a start folder seeded as scripts/run seeds run/, at a raised clock, fed one job after another:
-// the sample job over TCP to the print-data server as nc -N sends it (the whole job, its side closed,
+// of a start folder seeded as scripts/run seeds run/, at the emulator's real clock, fed one job after
+// another: the sample job over TCP to the print-data server as nc -N sends it (the whole job, its side closed,
 // then waiting for the server to close), a copy of it into the hot folder as cp -p makes one (written
 // bit by bit under its name, its time the source's), every twelfth job a large one (the sample twenty
 // times over, by either road in turn) and now and then a connection cut half way through its data.
 // It tells how many jobs were sent, printed (their history records), lost (0 expected), and the
 // longest time the printer stood printing without a band: from the printer status's changes (as the
 // product announced them, on its own thread) to the passes the emulated head board recorded.
+// And the memory of the program as the jobs go: the resident memory (VmRSS) after the first ten jobs
+// and at the end, its growth per job by least squares over the jobs after the first ten, and the
+// allocator's "heap in use" and the bytes it holds as bench_dayrun tells them.
 //
-// Usage: bench_soak [--jobs n] [--clock f] [--every ms]   (defaults 300 jobs, the clock 100 times
-//        faster, a job every 3000 ms of clock time: about what a sample job takes to print; 0 sends
-//        them all at once)
-// Exit 0 when no job was lost or printed twice, each cut job was recorded as cancelled, and the printer
-// stood Ready with nothing waiting at the end.
+// The memory needs the real clock: at a raised one the jobs' threads overlap otherwise and the growth
+// hardly shows. Measured over 40 jobs (the default run), kB a job after the first ten:
+//                                                   RSS          heap in use
+//   as the program was                              +212         +16
+//   malloc_trim(0) after each print only            +149         +19
+//   two allocator arenas only                       +33, +737    +17  (the second run kept a large
+//                                                                      job's 15 MB)
+//   two arenas and malloc_trim(0) after each print  +4, +17      -15, -12 (a third run, beside a
+//                                                                      large build: +59, +77)
+// Each print starts and ends some sixty threads, and the allocator gives each new thread an arena of its
+// own, up to eight per core; what a print's threads free at its end stays resident there, and the next
+// print's threads spread over the arenas again. Handing the free memory back alone leaves most of it
+// (live data scattered over sixty arenas keeps their pages); two arenas end the spreading (the longest
+// time printing without a band stayed 1.0 to 1.2 s in every run), and the hand-back after each print
+// keeps a large job's buffers from staying resident until a job as large comes again. So the stack
+// caps the arenas at its start and the print procedure hands the memory back when a print has been
+// released.
+//
+// Usage: bench_soak [--jobs n] [--clock f] [--every ms]   (defaults 40 jobs, about three minutes, at the
+//        real clock; a job every 3000 ms of clock time: about what a sample job takes to print; 0 sends
+//        them all at once; --jobs 300 for a day's slope)
+// Exit 0 when no job was lost or printed twice, each cut job was recorded as cancelled, the printer
+// stood Ready with nothing waiting at the end, and the memory grew by less than the bounds below.
 #include <QApplication>
 #include <QMetaObject>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -31,6 +53,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -81,11 +104,78 @@ constexpr int kLargeTimes = 20;
 // announcement after which the bench stops waiting (the work between bands is not sped up).
 constexpr auto kStart = std::chrono::seconds(120);
 constexpr auto kStall = std::chrono::seconds(60);
+// The memory is told from the end of this many jobs on (the first ones fill what every job reuses).
+constexpr int kMemoryAfter = 10;
+// Bounds on the growth per job after those (kB): of the resident memory, and apart from it of what the
+// allocator has handed out and not had back, so that memory handed back cannot hide a real leak.
+// The main program (Corvanta) under the same mix (nc -N to its print-data server every 3 s, cp -p into
+// its hot folder, the large jobs and the cuts), 40 jobs at the real clock, its RSS sampled from outside:
+// +214 kB a job as it was (63.8 MB after ten jobs, 71.2 MB at the end); with the arenas capped and the
+// memory handed back it went down instead, from 54.6 MB after eleven jobs to 43.0 MB at the end (0 kB a
+// job by the measure above).
+constexpr long kRssGrowthBound_kB = 100;
+constexpr long kInUseGrowthBound_kB = 100;
+
+// The process's resident memory in kB (VmRSS), -1 when it cannot be read.
+long Rss_kB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// The allocator's figures in kB: what it has handed out and not had back ("heap in use", every arena
+// and the large blocks it maps, as bench_dayrun tells it) and what it holds from the system for that
+// (its arenas' size and the large blocks; a part of the arenas may have been handed back unmapped).
+struct SHeap
+{
+    long inUse_kB = 0;
+    long held_kB = 0;
+};
+
+SHeap Heap_Get()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return {long((m.uordblks + m.hblkhd) / 1024), long((m.arena + m.hblkhd) / 1024)};
+}
+
+// The memory between two jobs' ends: the lowest figures seen while the history had `jobs` records
+// since the run began. What stays resident from one job to the next, not the buffers of the job that
+// prints meanwhile (a large one holds megabytes while it runs).
+struct SMemorySample
+{
+    int jobs = 0;
+    long rss_kB = 0;
+    SHeap heap;
+
+    void Lower(long rss, const SHeap& now)
+    {
+        rss_kB = std::min(rss_kB, rss);
+        heap.inUse_kB = std::min(heap.inUse_kB, now.inUse_kB);
+        heap.held_kB = std::min(heap.held_kB, now.held_kB);
+    }
+};
+
+// The least-squares slope of y over the samples' job counts, from the samples with at least `from` jobs.
+double Slope_PerJob(const std::vector<SMemorySample>& samples, int from, long (*y)(const SMemorySample&))
+{
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const SMemorySample& s : samples)
+        if (s.jobs >= from)
+        {
+            n += 1, sx += s.jobs, sy += double(y(s)), sxx += double(s.jobs) * s.jobs, sxy += double(s.jobs) * double(y(s));
+        }
+    const double d = n * sxx - sx * sx;
+    return n < 2 || d <= 0 ? 0.0 : (n * sxy - sx * sy) / d;
+}
 
 struct SOptions
 {
-    int jobs = 300;
-    double clock = 100.0;
+    int jobs = 40;
+    double clock = 1.0;
     int every_ms = 3000;
 };
 
@@ -324,10 +414,45 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
     const fs::path hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
     std::error_code made;
     fs::create_directories(hot, made);
-    // From here on the head board keeps a record of every pass; the wire's records are dropped as they come.
+    // From here on the emulated printer keeps its records; the watcher below takes the passes' times from
+    // them and drops the rest as they come, so that they do not count in the program's memory.
     CEmuPrinter::Instance().Records_Keep_Set(true);
     const size_t historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
     const int64_t runFrom = CTiberonClock::Now_ms();
+
+    // Beside the program's own threads, a watcher: the memory sampled while the jobs end (a job's
+    // record is written after its print process has been released), and the time each pass was armed
+    // on the head board, the records dropped each time.
+    std::vector<SMemorySample> samples;
+    std::vector<int64_t> bands;
+    std::atomic<size_t> bandCount{0};
+    std::atomic<bool> watching{true};
+    const auto passes_Take = [&] {
+        for (const SEmuPassRecord& pass : CEmuPrinter::Instance().HeadPasses_Get())
+            // The pass under way stays in the records after a drop.
+            if (pass.ArmedMs >= runFrom && (bands.empty() || pass.ArmedMs > bands.back()))
+                bands.push_back(pass.ArmedMs);
+        CEmuPrinter::Instance().Flatbed_Records_Clear();
+        CEmuPrinter::Instance().WireRecords_Clear();
+        bandCount = bands.size();
+    };
+    const auto memory_Take = [&] {
+        const int n = int(GC_Helper::PrintHistory().printHistory_list().size() - historyFrom);
+        const long rss = Rss_kB();
+        const SHeap heap = Heap_Get();
+        if (samples.empty() || samples.back().jobs != n)
+            samples.push_back({n, rss, heap});
+        else
+            samples.back().Lower(rss, heap);
+    };
+    std::thread watcher([&] {
+        while (watching)
+        {
+            passes_Take();
+            memory_Take();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
 
     std::atomic<bool> stop{false};
     std::vector<SJob> jobs;
@@ -350,7 +475,6 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
             refused += !Hot_Copy(file, bytes);
         }
         jobs.push_back(job);
-        CEmuPrinter::Instance().WireRecords_Clear();
         CTiberonClock::Sleep_ms(uint32_t(options.every_ms));
     }
 
@@ -363,9 +487,8 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
     while (!settled && std::chrono::steady_clock::now() - lastMove < kStall)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        CEmuPrinter::Instance().WireRecords_Clear();
         const size_t records = GC_Helper::PrintHistory().printHistory_list().size() - historyFrom;
-        const size_t passes = CEmuPrinter::Instance().HeadPasses_Get().size();
+        const size_t passes = bandCount;
         size_t announced = 0;
         {
             const std::lock_guard lock(seen.mutex);
@@ -390,6 +513,11 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
         settled = *idle == 1;
     }
     const int64_t runTo = CTiberonClock::Now_ms();
+    watching = false;
+    watcher.join();
+    passes_Take();
+    // The end: everything printed, the printer idle.
+    memory_Take();
     stop = true;
     int unanswered = 0;
     for (const auto& sender : senders)
@@ -436,10 +564,6 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
         lost += job.printed == 0;
         twice += job.printed > 1;
     }
-    std::vector<int64_t> bands;
-    for (const SEmuPassRecord& pass : CEmuPrinter::Instance().HeadPasses_Get())
-        if (pass.ArmedMs >= runFrom)
-            bands.push_back(pass.ArmedMs);
     int spans = 0;
     const int64_t gap = LongestGap(statuses, bands, runTo, spans);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -458,13 +582,41 @@ int Drive(const SOptions& options, SSeen& seen, const std::vector<uint8_t>& samp
                 double(gap) / 1000.0, double(gap) / 1000.0 / options.clock, spans, bands.size(),
                 settled ? "the printer Ready with nothing waiting at the end"
                         : "NOT settled: nothing moved for a minute");
+    // What stays resident: each job's RSS lowered to the least seen from then to the end, so that a job
+    // that prints through a whole sample (a large one holds megabytes while it runs) is not taken for
+    // memory kept.
+    for (size_t i = samples.size(); i-- > 1;)
+        samples[i - 1].rss_kB = std::min(samples[i - 1].rss_kB, samples[i].rss_kB);
+    // The memory after the first jobs and at the end, and the growth per job in between.
+    const auto first = std::find_if(samples.begin(), samples.end(), [](const SMemorySample& s) { return s.jobs >= kMemoryAfter; });
+    const SMemorySample after = first != samples.end() ? *first : samples.back();
+    const SMemorySample& last = samples.back();
+    const double rssSlope = Slope_PerJob(samples, kMemoryAfter, [](const SMemorySample& s) { return s.rss_kB; });
+    const bool measured = last.jobs > after.jobs + 1 && after.jobs >= kMemoryAfter;
+    // As bench_dayrun tells it: from the first jobs to the end (what the program keeps grows by steps,
+    // a list's room doubling, which a line through a short run's samples would take for a slope).
+    const double inUseGrowth = measured ? double(last.heap.inUse_kB - after.heap.inUse_kB) / (last.jobs - after.jobs) : 0.0;
+    std::printf("RSS after %d jobs: %ld kB; after %d: %ld kB; growth per job after the first %d (least squares over "
+                "%zu samples): %.1f kB (bound %ld kB)\n",
+                after.jobs, after.rss_kB, last.jobs, last.rss_kB, kMemoryAfter,
+                size_t(std::count_if(samples.begin(), samples.end(), [](const SMemorySample& s) { return s.jobs >= kMemoryAfter; })),
+                rssSlope, kRssGrowthBound_kB);
+    std::printf("heap in use after %d jobs: %ld kB; after %d: %ld kB; growth per job: %.1f kB (bound %ld kB); "
+                "held by the allocator after %d jobs: %ld kB; after %d: %ld kB\n",
+                after.jobs, after.heap.inUse_kB, last.jobs, last.heap.inUse_kB, inUseGrowth, kInUseGrowthBound_kB,
+                after.jobs, after.heap.held_kB, last.jobs, last.heap.held_kB);
+    const bool flat = measured && rssSlope < double(kRssGrowthBound_kB) && inUseGrowth < double(kInUseGrowthBound_kB);
+    if (!measured)
+        std::printf("too few jobs to tell a growth: more than %d are needed\n", kMemoryAfter + 1);
     for (const SJob& job : jobs)
         if ((job.kind == EKind::Cut ? job.printed != 0 || job.cancelled != 1 : job.printed != 1))
             std::printf("  job %d (%s): %s printed %d, cancelled %d\n", int(&job - jobs.data()),
                         Kind_IsNetwork(job.kind) ? "network" : "hot folder", StringUtils::wstring_2_string(job.file).c_str(),
                         job.printed, job.cancelled);
     std::fflush(stdout);
-    return lost == 0 && twice == 0 && cutsRecorded == cuts && refused == 0 && settled ? 0 : 6;
+    if (lost != 0 || twice != 0 || cutsRecorded != cuts || refused != 0 || !settled)
+        return 6;
+    return flat ? 0 : 7;
 }
 
 bool File_Bytes(const fs::path& path, std::vector<uint8_t>& bytes, std::string& error)
