@@ -95,6 +95,16 @@ void CHotFolderSearch::Undeleted_Add(const std::wstring& path)
 bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow& window)
 {
     KLOG_SCOPE();
+    // The machine's refusal of a file tells the operator in a box whose loop takes the next request:
+    // a search inside the search would judge that file again before it is remembered.
+    if (m_running)
+        return true;
+    m_running = true;
+    struct SRunning
+    {
+        bool& running;
+        ~SRunning() { running = false; }
+    } running{m_running};
     // Files no longer listed are forgotten: the memory holds only what the folder holds.
     const std::set<std::wstring> listed(files.begin(), files.end());
     for (auto it = m_passedOver.begin(); it != m_passedOver.end();)

@@ -59,4 +59,6 @@ private:
     void Remember(const std::wstring& path, EWhy why);
 
     std::map<std::wstring, SPassedOver> m_passedOver;
+    // A request that comes while one runs (inside a box it shows) is dropped: requests repeat.
+    bool m_running = false;
 };
