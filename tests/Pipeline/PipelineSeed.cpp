@@ -27,6 +27,7 @@
 #include "EFallowmere.h"
 #include "EPrintElementStatus.h"
 #include "Fendrake.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
@@ -136,9 +137,9 @@ bool PipelineSeed_HotImages_Write(std::string& error)
     SPrinterProperty_HotFile converter = GC_Helper::PrinterProperty().HotFile();
     converter.Enable = false;
     converter.PrnDpi = std::to_wstring(machine.xResolution) + L"x" + std::to_wstring(machine.yResolution);
-    converter.Path = folder.wstring();
+    converter.Path = FileHelper::wide_path_get(folder);
     if (made || !GC_Helper::PrinterProperty().HotFile_Set(converter, true) ||
-        !GC_Helper::HotFolder().HotFolder_Set(SHotFolder{(folder / "Prns").wstring()}, true))
+        !GC_Helper::HotFolder().HotFolder_Set(SHotFolder{FileHelper::wide_path_get(folder / "Prns")}, true))
     {
         error = "settings refused: hot-folder converter" + (made ? ": " + made.message() : std::string());
         return false;
@@ -361,7 +362,7 @@ bool Seed_Operator_Write(const std::wstring& finalFolder, std::string& error)
         !PipelineSeed_HeadLayout_Write(error) || !PipelineSeed_HotImages_Write(error))
         return false;
     // The preview list names the sample job where the operator will choose it.
-    const std::wstring sample = (std::filesystem::path(finalFolder) / kSampleFile).wstring();
+    const std::wstring sample = FileHelper::wide_path_get(FileHelper::fs_path(finalFolder) / kSampleFile);
     if (!GC_Helper::PreviewFilePath().PreviewFilePath_Add(sample, sample + L".png", true))
     {
         error = "settings refused: the sample job's preview";
