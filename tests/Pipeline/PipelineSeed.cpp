@@ -169,7 +169,7 @@ bool Seed_Write(std::string& error)
     return Machine_Write(Seed_Machine(), error);
 }
 
-bool Seeded_Make(const std::string& program, std::string& folder, std::string& error)
+bool Seeded_Make(const std::string& program, std::string& folder, std::string& error, const std::string& below)
 {
     char pattern[] = "/tmp/seeded.XXXXXX";
     if (::mkdtemp(pattern) == nullptr)
@@ -177,7 +177,19 @@ bool Seeded_Make(const std::string& program, std::string& folder, std::string& e
         error = "no temporary folder";
         return false;
     }
-    folder = (std::filesystem::path(pattern) / "run").string();
+    std::filesystem::path parent(pattern);
+    if (!below.empty())
+    {
+        parent /= below;
+        std::error_code made;
+        std::filesystem::create_directories(parent, made);
+        if (made)
+        {
+            error = parent.string() + ": " + made.message();
+            return false;
+        }
+    }
+    folder = (parent / "run").string();
     const std::string command = "'" + program + "' '" + folder + "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -200,11 +212,14 @@ bool Seeded_Make(const std::string& program, std::string& folder, std::string& e
 
 void Seeded_Remove(const std::string& folder)
 {
-    const std::filesystem::path path(folder);
-    if (!path.parent_path().filename().string().starts_with("seeded."))
-        return;
-    std::error_code error;
-    std::filesystem::remove_all(path.parent_path(), error);
+    // The temporary folder Seeded_Make made, whatever lies between it and the start folder.
+    for (std::filesystem::path at = std::filesystem::path(folder).parent_path(); at.has_relative_path(); at = at.parent_path())
+        if (at.parent_path() == "/tmp" && at.filename().string().starts_with("seeded."))
+        {
+            std::error_code error;
+            std::filesystem::remove_all(at, error);
+            return;
+        }
 }
 
 int Seeded_RunAgainInside(const std::string& program, const char* variable, char** argv, std::string& error)
