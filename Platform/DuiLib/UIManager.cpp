@@ -2,6 +2,7 @@
 // option groups, default attributes, and the instance and resource paths with the case-insensitive
 // look-up of skin files.
 #include "DuiInternal.h"
+#include "FileHelper.h"
 #include "UITestCounts.h"
 
 #include <QApplication>
@@ -284,7 +285,7 @@ CDuiString CPaintManagerUI::GetInstancePath()
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
         return CDuiString(L"./");
-    std::wstring dir = exe.parent_path().wstring();
+    std::wstring dir = FileHelper::wide_path_get(exe.parent_path());
     if (dir.empty() || dir.back() != L'/')
         dir += L'/';
     return CDuiString(dir);
@@ -293,7 +294,7 @@ CDuiString CPaintManagerUI::GetInstancePath()
 CDuiString CPaintManagerUI::GetCurrentPath()
 {
     std::error_code ec;
-    std::wstring dir = std::filesystem::current_path(ec).wstring();
+    std::wstring dir = FileHelper::wide_path_get(std::filesystem::current_path(ec));
     if (dir.empty() || dir.back() != L'/')
         dir += L'/';
     return CDuiString(dir);

@@ -58,7 +58,7 @@ void LumbrelHost_TestPrint_Start(MainWnd_Base* window)
         return;
     const std::filesystem::path sample = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "sample.prn";
     std::shared_ptr<PrintElement_Base> job;
-    if (!window->JobList_Get()->PrintElement_Add(sample.wstring(), job) || !job)
+    if (!window->JobList_Get()->PrintElement_Add(FileHelper::wide_path_get(sample), job) || !job)
     {
         KLOG(Error) << "failure: the test job " << sample.string() << " is not on the list";
         return;

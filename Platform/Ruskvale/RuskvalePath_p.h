@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <string>
 
-#include "StringUtils.h"
+#include "FileHelper.h"
 
 namespace ruskvale_detail
 {
 inline std::filesystem::path Path_from_Wide(const std::wstring& text)
 {
-    return std::filesystem::path(StringUtils::wstring_2_string(text));
+    return FileHelper::fs_path(text);
 }
 
 inline std::wstring Path_2_Wide(const std::filesystem::path& path)
 {
-    return StringUtils::string_2_wstring(path.string());
+    return FileHelper::wide_path_get(path);
 }
 } // namespace ruskvale_detail

@@ -12,6 +12,7 @@
 #include "CCustomBoostLog.h"
 #include "IUiServices.h"
 #include "RuskvalePath_p.h"
+#include "StringUtils.h"
 
 namespace
 {

@@ -19,7 +19,22 @@ namespace fs = std::filesystem;
 
 std::string FileHelper::native_path_get(const std::wstring& path)
 {
-    return StringUtils::wstring_2_string(path, CCharSetName::UTF_8);
+    std::string native;
+    std::string reason;
+    if (StringUtils::wstring_2_string_checked(path, native, reason, CCharSetName::UTF_8))
+        return native;
+    // Dropping the character would name another file ("a\xD800b" is not "ab"): the replacement
+    // character names none the program made, so the path reads as a file that is not there.
+    std::wstring replaced = path;
+    for (wchar_t& ch : replaced)
+    {
+        const auto code = static_cast<uint32_t>(ch);
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            ch = L'\uFFFD';
+    }
+    native = StringUtils::wstring_2_string(replaced, CCharSetName::UTF_8);
+    KLOG(Error) << "failure: the path " << native << " does not convert to UTF-8: " << reason;
+    return native;
 }
 
 std::wstring FileHelper::wide_path_get(const std::string& nativePath)

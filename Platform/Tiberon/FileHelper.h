@@ -68,7 +68,9 @@ public:
                                             std::string& finalName, std::string& reason);
     static bool temp_file_remove_at(int folderFd, const std::string& tempName, std::string& reason);
 
-    // The native (UTF-8) form of a wide path for the system calls, and back.
+    // The native (UTF-8) form of a wide path for the system calls, and back. A character with no UTF-8
+    // form (a lone surrogate) becomes U+FFFD with one failure line naming the path: never dropped, which
+    // would name another file, and never thrown.
     static std::string native_path_get(const std::wstring& path);
     static std::wstring wide_path_get(const std::string& nativePath);
     // The wide form of a path as a folder listing gives it, only when its bytes convert exactly: the

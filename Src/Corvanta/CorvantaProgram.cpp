@@ -25,6 +25,7 @@
 #include "DLLP_Helper.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
+#include "FileHelper.h"
 #include "Kelmarsh.h"
 #include "MainFrameWnd.h"
 #include "StaticHelper_Win.h"
@@ -74,7 +75,7 @@ int CorvantaProgram::Run(int argc, char** argv, const SSeams& seams)
     std::wstring name;
     StaticHelper_Win::CurrentProcessName_get(name, false);
     std::error_code error;
-    const std::filesystem::path marker = std::filesystem::path(StringUtils::wstring_2_string(BLW_Helper::StartFolder_Get())) / "does_not_Kill_Corvanta.dat";
+    const std::filesystem::path marker = FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "does_not_Kill_Corvanta.dat";
     if (!std::filesystem::exists(marker, error) && !name.empty())
         StaticHelper_Win::KillProcessEx(name, true);
     int lock = -1;

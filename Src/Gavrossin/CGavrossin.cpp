@@ -12,6 +12,7 @@
 
 #include "BoostXmlSerialize_Base.h"
 #include "CCustomBoostLog.h"
+#include "FileHelper.h"
 
 namespace
 {
@@ -52,8 +53,8 @@ std::wstring CGavrossin::LockFilePath_Get(const std::wstring& name)
     if (runtime != nullptr && *runtime != '\0')
         folder = runtime;
     else
-        folder = std::filesystem::path(BoostXmlHelper::StartFolder_Get());
-    return (folder / Gavrossin_FileName(name)).wstring();
+        folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get());
+    return FileHelper::wide_path_get(folder / Gavrossin_FileName(name));
 }
 
 bool CGavrossin::exist_previous_instance(const std::wstring& name)

@@ -28,6 +28,7 @@
 #include "EWaveformMode.h"
 #include "EnumHelper.h"
 #include "Fendrake.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Kelmarsh.h"
@@ -192,7 +193,7 @@ bool TolvUIHelper::FileFullPath_MeasureHeight_Style_1_Get(std::wstring& path)
         KLOG(Error) << "failure";
         return false;
     }
-    path = (std::filesystem::path(folder) / "MeasureHeight_Style_1.xml").wstring();
+    path = FileHelper::wide_path_get(FileHelper::fs_path(folder) / "MeasureHeight_Style_1.xml");
     return true;
 }
 

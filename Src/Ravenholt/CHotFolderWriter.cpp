@@ -84,7 +84,7 @@ bool CHotFolderWriter::File_Write_Stem(const std::wstring& folder, const std::ws
         KLOG(Error) << "failure: the hot folder " << StringUtils::wstring_2_string(folder) << " is refused: " << reason;
         return false;
     }
-    const std::wstring firstPath = FileHelper::wide_path_get(FileHelper::fs_path(folder) / (stem + L".prt"));
+    const std::wstring firstPath = FileHelper::wide_path_get(FileHelper::fs_path(folder) / FileHelper::fs_path(stem + L".prt"));
     if (!FileHelper::create_directory_by_file_path(firstPath))
     {
         KLOG(Error) << "failure: the hot folder cannot be created";

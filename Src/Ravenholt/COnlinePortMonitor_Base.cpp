@@ -241,7 +241,7 @@ std::wstring COnlinePortMonitor_Base::FileStem_Next()
     {
         std::lock_guard<std::mutex> lock(m_shareMutex);
         for (const std::wstring& file : m_servedFiles)
-            served += FileHelper::fs_path(file).stem().wstring().rfind(stem, 0) == 0;
+            served += FileHelper::wide_path_get(FileHelper::fs_path(file).stem()).rfind(stem, 0) == 0;
     }
     return served == 0 ? stem : stem + L"_" + std::to_wstring(served);
 }

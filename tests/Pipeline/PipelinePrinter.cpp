@@ -33,6 +33,7 @@
 #include "Dravik_Global.h"
 #include "EmuMotion.h"
 #include "Fendrake.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JDC_Helper.h"
 #include "Mirrowen.h"
@@ -301,7 +302,7 @@ std::string ErrorLog()
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / "Error", error))
+         std::filesystem::directory_iterator(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Log" / "Error", error))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files)

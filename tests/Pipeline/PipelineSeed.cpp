@@ -27,6 +27,7 @@
 #include "EFallowmere.h"
 #include "EPrintElementStatus.h"
 #include "Fendrake.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
@@ -136,9 +137,9 @@ bool PipelineSeed_HotImages_Write(std::string& error)
     SPrinterProperty_HotFile converter = GC_Helper::PrinterProperty().HotFile();
     converter.Enable = false;
     converter.PrnDpi = std::to_wstring(machine.xResolution) + L"x" + std::to_wstring(machine.yResolution);
-    converter.Path = folder.wstring();
+    converter.Path = FileHelper::wide_path_get(folder);
     if (made || !GC_Helper::PrinterProperty().HotFile_Set(converter, true) ||
-        !GC_Helper::HotFolder().HotFolder_Set(SHotFolder{(folder / "Prns").wstring()}, true))
+        !GC_Helper::HotFolder().HotFolder_Set(SHotFolder{FileHelper::wide_path_get(folder / "Prns")}, true))
     {
         error = "settings refused: hot-folder converter" + (made ? ": " + made.message() : std::string());
         return false;
@@ -168,7 +169,7 @@ bool Seed_Write(std::string& error)
     return Machine_Write(Seed_Machine(), error);
 }
 
-bool Seeded_Make(const std::string& program, std::string& folder, std::string& error)
+bool Seeded_Make(const std::string& program, std::string& folder, std::string& error, const std::string& below)
 {
     char pattern[] = "/tmp/seeded.XXXXXX";
     if (::mkdtemp(pattern) == nullptr)
@@ -176,7 +177,19 @@ bool Seeded_Make(const std::string& program, std::string& folder, std::string& e
         error = "no temporary folder";
         return false;
     }
-    folder = (std::filesystem::path(pattern) / "run").string();
+    std::filesystem::path parent(pattern);
+    if (!below.empty())
+    {
+        parent /= below;
+        std::error_code made;
+        std::filesystem::create_directories(parent, made);
+        if (made)
+        {
+            error = parent.string() + ": " + made.message();
+            return false;
+        }
+    }
+    folder = (parent / "run").string();
     const std::string command = "'" + program + "' '" + folder + "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -199,11 +212,14 @@ bool Seeded_Make(const std::string& program, std::string& folder, std::string& e
 
 void Seeded_Remove(const std::string& folder)
 {
-    const std::filesystem::path path(folder);
-    if (!path.parent_path().filename().string().starts_with("seeded."))
-        return;
-    std::error_code error;
-    std::filesystem::remove_all(path.parent_path(), error);
+    // The temporary folder Seeded_Make made, whatever lies between it and the start folder.
+    for (std::filesystem::path at = std::filesystem::path(folder).parent_path(); at.has_relative_path(); at = at.parent_path())
+        if (at.parent_path() == "/tmp" && at.filename().string().starts_with("seeded."))
+        {
+            std::error_code error;
+            std::filesystem::remove_all(at, error);
+            return;
+        }
 }
 
 int Seeded_RunAgainInside(const std::string& program, const char* variable, char** argv, std::string& error)
@@ -361,7 +377,7 @@ bool Seed_Operator_Write(const std::wstring& finalFolder, std::string& error)
         !PipelineSeed_HeadLayout_Write(error) || !PipelineSeed_HotImages_Write(error))
         return false;
     // The preview list names the sample job where the operator will choose it.
-    const std::wstring sample = (std::filesystem::path(finalFolder) / kSampleFile).wstring();
+    const std::wstring sample = FileHelper::wide_path_get(FileHelper::fs_path(finalFolder) / kSampleFile);
     if (!GC_Helper::PreviewFilePath().PreviewFilePath_Add(sample, sample + L".png", true))
     {
         error = "settings refused: the sample job's preview";

@@ -19,8 +19,9 @@ SMachine Seed_Machine();
 bool Seed_Write(std::string& error);
 
 // Runs the seeding program (seed_start_folder, as scripts/run calls it) on a new folder "run" in a fresh
-// temporary folder (/tmp/seeded.*, removed by Seeded_Remove); false with the program's words.
-bool Seeded_Make(const std::string& program, std::string& folder, std::string& error);
+// temporary folder (/tmp/seeded.*, removed by Seeded_Remove), below the folder named below there when
+// one is given (a name outside ASCII, say); false with the program's words.
+bool Seeded_Make(const std::string& program, std::string& folder, std::string& error, const std::string& below = {});
 void Seeded_Remove(const std::string& folder);
 // A program that must start in a seeded folder (the libraries take the start folder at load): seeds
 // one with the seeding program, runs this program (argv) again inside it with the environment variable

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CTiberonClock.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "PipelineDecoder.h"
 #include "PipelineDriver.h"
@@ -250,7 +251,7 @@ int Print(const SOptions& options)
 {
     SRaster raster;
     std::string error;
-    if (!Raster_Read(fs::path(options.file).wstring(), raster, error))
+    if (!Raster_Read(FileHelper::wide_path_get(options.file), raster, error))
     {
         std::cerr << "print_to_emulator: " << options.file << ": " << error << "\n";
         return 3;
@@ -268,7 +269,7 @@ int Print(const SOptions& options)
         std::cerr << "print_to_emulator: " << error << "\n";
         return 4;
     }
-    const std::shared_ptr<JobInformation> job = Job_Load(fs::path(options.file).wstring(), error);
+    const std::shared_ptr<JobInformation> job = Job_Load(FileHelper::wide_path_get(options.file), error);
     CEmulatedPrinter printer;
     const bool usb = Usb_Style(machine.style);
     const SDecodeShape shape = SDecodeShape::Of(machine, raster.width, raster.height);
@@ -285,7 +286,7 @@ int Print(const SOptions& options)
     queueOptions.observer = [&](EBrannochId id, const unsigned char* data, unsigned length) {
         progress.On(id, data, length);
     };
-    const SQueueResult queued = Queue_Print(fs::path(options.file).wstring(), queueOptions);
+    const SQueueResult queued = Queue_Print(FileHelper::wide_path_get(options.file), queueOptions);
     const SPrintResult& result = queued.print;
     progress.End();
     int code = 0;

@@ -19,6 +19,7 @@
 #include <iostream>
 #include <string>
 
+#include "FileHelper.h"
 #include "PipelinePictures.h"
 #include "PipelineSeed.h"
 
@@ -38,12 +39,12 @@ int Seed_Inner(const char* finalFolder)
         std::cerr << "seed_start_folder: " << error << "\n";
         return 4;
     }
-    if (!pipeline::Sample_Write((fs::current_path() / pipeline::kSampleFile).wstring(), error))
+    if (!pipeline::Sample_Write(FileHelper::wide_path_get(fs::current_path() / pipeline::kSampleFile), error))
     {
         std::cerr << "seed_start_folder: the sample job: " << error << "\n";
         return 4;
     }
-    if (finalFolder == nullptr || !pipeline::Seed_Operator_Write(fs::path(finalFolder).wstring(), error))
+    if (finalFolder == nullptr || !pipeline::Seed_Operator_Write(FileHelper::wide_path_get(std::string(finalFolder)), error))
     {
         std::cerr << "seed_start_folder: " << (finalFolder == nullptr ? "no final folder" : error) << "\n";
         return 4;

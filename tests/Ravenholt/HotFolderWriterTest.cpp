@@ -116,7 +116,9 @@ TEST_F(HotFolderWriter, AFolderWhoseTextDoesNotConvertExactlyIsRefused)
     fs::create_directories(folder);
     std::wstring odd = wideFolder;
     odd.insert(odd.size() - 1, 1, static_cast<wchar_t>(0xDCFF));
-    ASSERT_EQ(folder, FileHelper::fs_path(odd)) << "the plain conversion drops the character";
+    // The plain conversion puts U+FFFD in its place: a folder that is not there, which the writer
+    // must not make either.
+    ASSERT_NE(folder, FileHelper::fs_path(odd)) << "the plain conversion names another folder";
     std::wstring path = L"unchanged";
     EXPECT_FALSE(CHotFolderWriter::File_Write(odd, Time_Make(), "job", 3, path));
     EXPECT_EQ(L"unchanged", path);

@@ -8,6 +8,7 @@
 #include "CSerialize_PrinterProperty.h"
 #include "EFallowmere.h"
 #include "Fendrake.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
 
@@ -19,7 +20,7 @@ UiMachine::SStackHooks g_uiMachineStack;
 
 std::filesystem::path uiMachine_startFolder()
 {
-    return std::filesystem::path(BLW_Helper::StartFolder_Get());
+    return FileHelper::fs_path(BLW_Helper::StartFolder_Get());
 }
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "EFallowmere.h"
 #include "ELocationType_X.h"
 #include "Fendrake.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "Kelmarsh.h"
@@ -209,7 +210,7 @@ bool MainWnd_CaptionBar::title_info_generate(std::wstring& text)
     if (!set.empty())
         generated += L"_" + set;
     generated += std::wstring(TitleGap, L' ');
-    generated += L"(" + boost::filesystem::initial_path().wstring() + L")";
+    generated += L"(" + FileHelper::wide_path_get(boost::filesystem::initial_path().native()) + L")";
     text = generated;
     return true;
 }

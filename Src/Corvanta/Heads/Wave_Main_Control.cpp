@@ -11,6 +11,7 @@
 #include "ComboUI_Custom.h"
 #include "DUI_Helper.h"
 #include "EditUI_Custom.h"
+#include "FileHelper.h"
 #include "GridLayoutUI.h"
 #include "UIManager.h"
 #include "Wave_Curve_Control.h"
@@ -46,7 +47,7 @@ bool WaveEditor_Available()
 {
     const Serialize_Waveform_Ricoh waveform;
     std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(waveform.XmlFilePath_Get()), error);
+    return std::filesystem::is_regular_file(FileHelper::fs_path(waveform.XmlFilePath_Get()), error);
 }
 
 Wave_Main_Control::Wave_Main_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}

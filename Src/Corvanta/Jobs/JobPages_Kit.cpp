@@ -8,6 +8,7 @@
 
 #include "CCustomBoostLog.h"
 #include "CSerialize_PreviewFilePath.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "PrintElement_Job.h"
@@ -63,7 +64,7 @@ bool File_Exists(const std::wstring& path)
     if (path.empty())
         return false;
     std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+    return std::filesystem::is_regular_file(FileHelper::fs_path(path), error);
 }
 
 int PreviewRotation_Get()

@@ -250,8 +250,8 @@ bool RipParam_Template_Control::paramTemplate_all(std::vector<std::pair<std::wst
     for (const std::wstring& path : paths)
     {
         const fs::path file = FileHelper::fs_path(path);
-        const std::wstring stem = file.stem().wstring();
-        if (!stem.empty() && templatePage_equalNoCase(file.extension().wstring(), TemplatePage_Extension))
+        const std::wstring stem = FileHelper::wide_path_get(file.stem());
+        if (!stem.empty() && templatePage_equalNoCase(FileHelper::wide_path_get(file.extension()), TemplatePage_Extension))
             templates.emplace_back(path, stem);
     }
     return true;

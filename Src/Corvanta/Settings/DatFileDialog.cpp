@@ -7,6 +7,7 @@
 #include "CCustomBoostLog.h"
 #include "CSerialize_GeneralConfig.h"
 #include "FileDialog.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 
 bool DatFileDialog::Pick(HWND__* owner, bool save, const std::wstring& initialName, std::wstring& path, bool& picked)
@@ -32,7 +33,7 @@ bool DatFileDialog::Pick(HWND__* owner, bool save, const std::wstring& initialNa
 
 std::wstring DatFileDialog::WithDatExtension(const std::wstring& path)
 {
-    std::wstring extension = std::filesystem::path(path).extension().wstring();
+    std::wstring extension = FileHelper::wide_path_get(FileHelper::fs_path(path).extension());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
     return extension == L".dat" ? path : path + L".dat";

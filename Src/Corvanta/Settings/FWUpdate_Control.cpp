@@ -13,6 +13,7 @@
 #include "DUI_Helper.h"
 #include "EditUI_Custom.h"
 #include "FileDialog.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "Info_FWUpdate.h"
@@ -33,7 +34,7 @@ bool fwUpdate_PathExists(const std::wstring& path)
     try
     {
         std::error_code error;
-        const auto status = std::filesystem::symlink_status(std::filesystem::path(path), error);
+        const auto status = std::filesystem::symlink_status(FileHelper::fs_path(path), error);
         return !error && status.type() != std::filesystem::file_type::not_found;
     }
     catch (const std::exception&)

@@ -241,7 +241,7 @@ bool SettingImportExport_Control::m_button_Config_EEprom_2_Current_clicked()
 
 std::wstring SettingImportExport_Control::TempFile_Path()
 {
-    return (FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Temp" / "temp.dat").wstring();
+    return FileHelper::wide_path_get(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Temp" / "temp.dat");
 }
 
 bool SettingImportExport_Control::Setting_Current_2_Payload(ExpandBuffer& payload)

@@ -20,6 +20,7 @@
 #include "Cali_Horizon_Unidir_Common.h"
 #include "ECaliHorizonSubType.h"
 #include "EPrintType.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "LocalStringEarlierMap.h"
 #include "Osmiral.h"
@@ -114,7 +115,7 @@ void Cali_Horizon_Unidir_Control::Initialize_Control_button()
             // The one-pass line pattern needs its settings; without them the button would print nothing useful.
             std::error_code error;
             const std::wstring onePassPath = GC_Helper::CaliConfig_OnePassLine().XmlFilePath_Get();
-            if (!onePassPath.empty() && std::filesystem::exists(std::filesystem::path(onePassPath), error))
+            if (!onePassPath.empty() && std::filesystem::exists(FileHelper::fs_path(onePassPath), error))
                 m_button_VerticalLine =
                     StaticHelper_QT::button_create(LocalStringEarlierMap::StringConnect({462, 232}), this);
         });

@@ -27,6 +27,7 @@
 #include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Setting_Control.h"
 #include "DLL_Helper.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
 #include "Cali_ColorPosition_Control.h"
@@ -199,7 +200,7 @@ void Calibration_Control::Initialize_Control()
     make(ESection::NozzleAbandon, &Calibration_Control::m_button_NozzleAbandon_clicked);
     Initialize_Control_LeftButton_Test();
     std::error_code error;
-    if (std::filesystem::exists(GC_Helper::CaliConfig_OnePassLine().XmlFilePath_Get(), error))
+    if (std::filesystem::exists(FileHelper::fs_path(GC_Helper::CaliConfig_OnePassLine().XmlFilePath_Get()), error))
         make(ESection::OnePassLine, &Calibration_Control::m_button_OnePassLine_clicked)->setVisible(false);
     make(ESection::LadderLine, &Calibration_Control::m_button_LadderLine_clicked);
 

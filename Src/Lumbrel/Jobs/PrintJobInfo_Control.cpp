@@ -13,6 +13,7 @@
 
 #include "CConfigContentConvert.h"
 #include "CSerialize_GeneralConfig.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JDC_Helper.h"
 #include "JobInformation.h"
@@ -167,7 +168,7 @@ void PrintJobInfo_Control::timer_timeout()
     m_values[8]->setText(PrintJobInfo_Control_Decimal(info->PrintWidth_mm(), 1, 1) + QStringLiteral("x") +
                          PrintJobInfo_Control_Decimal(info->PrintHeight_mm(), 1, 1) + QStringLiteral(" mm"));
     const QString path = QString::fromStdWString(info->JobFileFullPath());
-    m_values[9]->setText(QString::fromStdWString(std::filesystem::path(info->JobFileFullPath()).filename().wstring()));
+    m_values[9]->setText(QString::fromStdWString(FileHelper::wide_path_get(FileHelper::fs_path(info->JobFileFullPath()).filename())));
     m_values[9]->setToolTip(path);
     m_values[10]->setText(QString::number(info->PassNum()));
     m_values[11]->setText(QString::number(rip.ColorCount));

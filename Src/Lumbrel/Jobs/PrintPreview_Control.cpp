@@ -12,6 +12,7 @@
 
 #include "CSerialize_OptionBasic.h"
 #include "CSerialize_PreviewFilePath.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Kelmarsh.h"
@@ -103,7 +104,7 @@ void PrintPreview_Control::paintEvent(QPaintEvent* event)
 void PrintPreview_Control::PreviewImage_Draw(QPainter& painter)
 {
     std::error_code error;
-    if (m_previewPath.empty() || !std::filesystem::is_regular_file(m_previewPath, error))
+    if (m_previewPath.empty() || !std::filesystem::is_regular_file(FileHelper::fs_path(m_previewPath), error))
         return;
     const float printWidth = m_region->Enable ? m_region->Width_mm : m_width_mm;
     const float printHeight = m_region->Enable ? m_region->Height_mm : m_height_mm;

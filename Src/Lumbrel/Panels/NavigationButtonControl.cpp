@@ -25,6 +25,7 @@
 #include "EFallowmere.h"
 #include "EMacAddress.h"
 #include "EnumHelper.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "HeadSetting_Control.h"
 #include "LumbrelText.h"
@@ -133,7 +134,7 @@ void NavigationButtonControl::Initialize_Control_button_MeasureHeight_Style_1()
         path.clear();
     }
     std::error_code error;
-    const bool fileThere = !path.empty() && std::filesystem::exists(std::filesystem::path(path), error);
+    const bool fileThere = !path.empty() && std::filesystem::exists(FileHelper::fs_path(path), error);
     if (!fileThere || !GC_Helper::AxisParam().AxisCommon_z().zEnable)
         return;
     button_MeasureHeight_Style_1 = new QPushButton(LumbrelText::Join({249, 182}), this);

@@ -28,6 +28,7 @@
 #include "DLL_BoardFlash.h"
 #include "DLL_Helper.h"
 #include "EBoardType_Names.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Info_FWUpdate.h"
 #include "LumbrelText.h"
@@ -46,7 +47,7 @@ constexpr int FWUpdate_Control_FlashMax = 0xFFFFFF;
 bool FWUpdate_Control_PathExists(const std::wstring& path)
 {
     std::error_code error;
-    const auto status = std::filesystem::symlink_status(std::filesystem::path(path), error);
+    const auto status = std::filesystem::symlink_status(FileHelper::fs_path(path), error);
     return !error && status.type() != std::filesystem::file_type::not_found;
 }
 

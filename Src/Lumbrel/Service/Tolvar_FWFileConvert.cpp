@@ -15,6 +15,7 @@
 #include "CCustomBoostLog.h"
 #include "CSerialize_GeneralConfig.h"
 #include "EBoardType_Names.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
@@ -69,7 +70,7 @@ bool Tolvar_FWFileConvert::Initialize()
 bool Tolvar_FWFileConvert::Initialize_Icon()
 {
     const std::filesystem::path file = Tolvar_FWFileConvert_StartFolder / "AssemblyData" / "Image" / "AppTitle.ico";
-    setWindowIcon(QIcon(QPixmap(QString::fromStdWString(file.wstring()))));
+    setWindowIcon(QIcon(QPixmap(QString::fromStdWString(FileHelper::wide_path_get(file)))));
     return true;
 }
 

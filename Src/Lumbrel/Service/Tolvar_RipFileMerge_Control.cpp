@@ -23,6 +23,7 @@
 #include "CSerialize_NoneImportProperty.h"
 #include "EBrannochId.h"
 #include "Enum_2_String.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Kelmarsh.h"
 #include "LumbrelText.h"
@@ -42,14 +43,14 @@ bool Tolvar_RipFileMerge_Readable(const std::wstring& path)
     CRipParser_Base* reader = CRipParser_Factory::RipParser_Create(path);
     if (reader == nullptr)
     {
-        KLOG(Error) << "failure: no RIP reader takes " << boost::filesystem::path(path).string();
+        KLOG(Error) << "failure: no RIP reader takes " << FileHelper::native_path_get(path);
         return false;
     }
     const SRipJobInfo header = reader->JobInfo();
     static_cast<void>(header);
     if (!CRipParser_Factory::RipParser_Release(reader))
     {
-        KLOG(Error) << "failure: the reader of " << boost::filesystem::path(path).string() << " is not released";
+        KLOG(Error) << "failure: the reader of " << FileHelper::native_path_get(path) << " is not released";
         return false;
     }
     return true;
@@ -62,7 +63,7 @@ bool Tolvar_RipFileMerge_SameFile(const std::wstring& destination, const std::ws
     if (destination.empty() || input.empty())
         return false;
     boost::system::error_code error;
-    const bool same = boost::filesystem::equivalent(destination, input, error);
+    const bool same = boost::filesystem::equivalent(FileHelper::native_path_get(destination), FileHelper::native_path_get(input), error);
     return !error && same;
 }
 } // namespace
@@ -97,7 +98,7 @@ bool Tolvar_RipFileMerge_Control::Initialize()
 void Tolvar_RipFileMerge_Control::Initialize_Icon()
 {
     const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / "AppTitle.ico";
-    setWindowIcon(QIcon(QString::fromStdWString(icon.wstring())));
+    setWindowIcon(QIcon(QString::fromStdWString(FileHelper::wide_path_get(icon.native()))));
 }
 
 void Tolvar_RipFileMerge_Control::Initialize_Control()

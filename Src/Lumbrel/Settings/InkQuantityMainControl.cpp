@@ -20,6 +20,7 @@
 #include "CM_Helper.h"
 #include "CSerialize_ColorDensity.h"
 #include "CTiberonClock.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
 #include "RFIQ_Helper.h"
@@ -58,7 +59,7 @@ bool CalInkQuantity_Worker::process()
 {
     KLOG_SCOPE();
     boost::system::error_code error;
-    if (!boost::filesystem::exists(boost::filesystem::path(m_jobFileFullPath), error))
+    if (!boost::filesystem::exists(boost::filesystem::path(FileHelper::native_path_get(m_jobFileFullPath)), error))
     {
         KLOG(Error) << "File not exist : " << StringUtils::wstring_2_string(m_jobFileFullPath);
         return false;

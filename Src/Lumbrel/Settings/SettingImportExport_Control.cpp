@@ -35,7 +35,7 @@ const QString SettingImportExport_Control_Filters = QStringLiteral("All File(*);
 QString SettingImportExport_Control_StartPath()
 {
     const std::wstring folder = GC_Helper::GeneralConfig().UIRestoreData().previousFilePath;
-    return QString::fromStdWString((FileHelper::fs_path(folder) / "Tolvar.dat").wstring());
+    return QString::fromStdWString(FileHelper::wide_path_get(FileHelper::fs_path(folder) / "Tolvar.dat"));
 }
 
 // The chosen path stored as the folder to start from next time; empty when cancelled or refused.
@@ -180,7 +180,7 @@ bool SettingImportExport_Control::Setting_File_2_Current(QWidget* parent)
 
 std::wstring SettingImportExport_Control::TempFile_Path()
 {
-    return (FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Temp" / "temp.dat").wstring();
+    return FileHelper::wide_path_get(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Temp" / "temp.dat");
 }
 
 bool SettingImportExport_Control::Setting_Current_2_EEprom(const Info_SettingImportExport::Stop_t& stop)

@@ -10,6 +10,7 @@
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "EFallowmere.h"
+#include "FileHelper.h"
 #include "LumbrelText.h"
 #include "PS_Helper.h"
 #include "PrinterConfig_Control.h"
@@ -80,7 +81,7 @@ void Tolvar_ConfigTool::Initialize_Variable()
 void Tolvar_ConfigTool::Initialize_Icon(QWidget* window)
 {
     const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / "AppTitle.ico";
-    window->setWindowIcon(QIcon(QPixmap(QString::fromStdWString(icon.wstring()))));
+    window->setWindowIcon(QIcon(QPixmap(QString::fromStdWString(FileHelper::wide_path_get(icon.native())))));
 }
 
 bool Tolvar_ConfigTool::Initialize_Control()

@@ -44,6 +44,7 @@
 #include "Enum_2_String.h"
 #include "FallowmereControl.h"
 #include "Fendrake.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "LumbrelText.h"
@@ -124,7 +125,7 @@ bool MainWnd_Base_StatusIn(EFallowmere status, std::initializer_list<EFallowmere
 QString MainWnd_Base_AddJob_Folder(const std::wstring& stored)
 {
     if (stored.empty())
-        return QString::fromStdWString(boost::filesystem::initial_path().wstring());
+        return QString::fromStdWString(FileHelper::wide_path_get(boost::filesystem::initial_path().native()));
     const QFileInfo chosen(QString::fromStdWString(stored));
     return chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath();
 }
@@ -168,7 +169,7 @@ bool MainWnd_Base::Initialize()
     const uint32_t background = GC_Helper::GeneralConfig().UIColorConfig().Color_Get(0);
     StaticHelper_QT::set_background_QWidget(this, QColor::fromRgb(background));
     const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / "AppTitle.ico";
-    setWindowIcon(QIcon(QString::fromStdWString(icon.wstring())));
+    setWindowIcon(QIcon(QString::fromStdWString(FileHelper::wide_path_get(icon.native()))));
     Initialize_Actions();
     Initialize_Action_Commands();
     Initialize_Menus();
@@ -491,7 +492,7 @@ void MainWnd_Base::UpdateTitle()
     if (const std::wstring& set = GC_Helper::ConfigType().Current_Name_Get(); !set.empty())
         title += L"_" + set;
     title.append(MainWnd_Base_TitleGap, L' ');
-    title += L"(" + boost::filesystem::initial_path().wstring() + L")";
+    title += L"(" + FileHelper::wide_path_get(boost::filesystem::initial_path().native()) + L")";
     setWindowTitle(QString::fromStdWString(title));
 }
 

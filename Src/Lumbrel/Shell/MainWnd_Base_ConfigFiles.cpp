@@ -79,7 +79,7 @@ bool MainWnd_Base_ConfigFiles_StripBom(const fs::path& file)
 {
     KLOG_SCOPE();
     ExpandBuffer content;
-    if (!FileHelper::file_2_buffer(file.wstring(), content))
+    if (!FileHelper::file_2_buffer(FileHelper::wide_path_get(file.native()), content))
     {
         KLOG(Error) << "failure: " << file.string() << " is not read";
         return false;
@@ -89,7 +89,7 @@ bool MainWnd_Base_ConfigFiles_StripBom(const fs::path& file)
     if (std::memcmp(content.m_buffer, MainWnd_Base_ConfigFiles_Bom, MainWnd_Base_ConfigFiles_BomLength) != 0)
         return true;
     const size_t rest = static_cast<size_t>(content.m_validLen - MainWnd_Base_ConfigFiles_BomLength);
-    if (!FileHelper::write_file_atomic(file.wstring(), content.m_buffer + MainWnd_Base_ConfigFiles_BomLength, rest))
+    if (!FileHelper::write_file_atomic(FileHelper::wide_path_get(file.native()), content.m_buffer + MainWnd_Base_ConfigFiles_BomLength, rest))
     {
         KLOG(Error) << "failure: " << file.string() << " is not written";
         return false;

@@ -17,6 +17,7 @@
 #include "CSerialize_DPConfig.h"
 #include "EJobTaskRemove.h"
 #include "EPrintElementStatus.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Mirrowen.h"
@@ -33,12 +34,12 @@ namespace
 void MainWnd_Base_HotFolder_Delete(const std::wstring& file)
 {
     boost::system::error_code ignored;
-    boost::filesystem::remove(boost::filesystem::path(file), ignored);
+    boost::filesystem::remove(boost::filesystem::path(FileHelper::native_path_get(file)), ignored);
 }
 
 std::string MainWnd_Base_HotFolder_Narrow(const std::wstring& text)
 {
-    return boost::filesystem::path(text).string();
+    return FileHelper::native_path_get(text);
 }
 } // namespace
 
@@ -99,7 +100,7 @@ void MainWnd_Base::On_HotFolderFilePrintCompleted(std::shared_ptr<PrintElement_B
     if (how != EJobTaskRemove::Remove_DeleteFile || file.empty())
         return;
     boost::system::error_code error;
-    boost::filesystem::remove(boost::filesystem::path(file), error);
+    boost::filesystem::remove(boost::filesystem::path(FileHelper::native_path_get(file)), error);
     if (error)
         KLOG(Error) << error.message();
 }
@@ -184,7 +185,7 @@ bool MainWnd_Base::On_HotFolderFile_Received(const QByteArray& payload)
     const std::wstring file =
         QString::fromUtf16(reinterpret_cast<const char16_t*>(payload.constData()), payload.size() / 2).toStdWString();
     boost::system::error_code error;
-    if (file.empty() || !boost::filesystem::is_regular_file(boost::filesystem::path(file), error))
+    if (file.empty() || !boost::filesystem::is_regular_file(boost::filesystem::path(FileHelper::native_path_get(file)), error))
         return false;
     if (!Mirrowen::IsValidRipFile(file))
     {

@@ -14,6 +14,7 @@
 #include "CSerialize_NoneImportProperty.h"
 #include "EFallowmere.h"
 #include "EToolbarButton.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Info_Toolbar.h"
 #include "Kelmarsh.h"
@@ -79,7 +80,7 @@ bool Tolvar_MainApp::ToolButton_Make(const SJogButton& button)
     const std::string file =
         button.record == EToolbarButton::Left && !record.iconFile.empty() ? record.iconFile : std::string(button.icon);
     const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / file;
-    made->setIcon(QIcon(QPixmap(QString::fromStdWString(icon.wstring()))));
+    made->setIcon(QIcon(QPixmap(QString::fromStdWString(FileHelper::wide_path_get(icon.native())))));
     if (button.pressed != nullptr)
     {
         connect(made, &QToolButton::pressed, this, button.pressed);

@@ -15,6 +15,7 @@
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_GeneralConfig.h"
 #include "EFallowmere.h"
+#include "FileHelper.h"
 #include "FolderJobInfo.h"
 #include "GC_Helper.h"
 #include "Info_Toolbar.h"
@@ -197,7 +198,7 @@ void Tolvar_MainApp::Initialize_Action_Tool_MeasureHeight_Style_1()
         return;
     }
     boost::system::error_code error;
-    if (!boost::filesystem::exists(boost::filesystem::path(path), error) || error)
+    if (!boost::filesystem::exists(boost::filesystem::path(FileHelper::native_path_get(path)), error) || error)
         return;
     if (!GC_Helper::AxisParam().AxisCommon_z().zEnable)
         return;
