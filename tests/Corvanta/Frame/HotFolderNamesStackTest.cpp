@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "PipelineNetwork.h"
 #include "BLW_Helper.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
@@ -107,45 +108,6 @@ private:
     bool m_held = false;
 };
 
-// A sender as nc -N: connects, sends everything, closes its sending side.
-bool HotFolderNamesStack_Send(int port, const std::vector<uint8_t>& bytes)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(uint16_t(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    for (size_t at = 0; sent && at < bytes.size();)
-    {
-        const ssize_t k = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
-        sent = k > 0;
-        at += sent ? size_t(k) : 0;
-    }
-    sent = sent && ::shutdown(fd, SHUT_WR) == 0;
-    ::close(fd);
-    return sent;
-}
-
-// The paths message 41 announced (the network jobs' header files), in order, each once.
-struct SHotFolderNamesStack_Watch
-{
-    std::mutex mutex;
-    std::vector<std::wstring> announced;
-};
-
-bool HotFolderNamesStack_OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
-{
-    if (id != EBrannochId::HotFolderFile_Received || data == nullptr)
-        return true;
-    auto* watch = static_cast<SHotFolderNamesStack_Watch*>(context);
-    const std::wstring path = StringUtils::u16string_2_wstring(std::u16string(reinterpret_cast<const char16_t*>(data), length / 2));
-    const std::lock_guard lock(watch->mutex);
-    if (watch->announced.empty() || watch->announced.back() != path)
-        watch->announced.push_back(path);
-    return true;
-}
-
 class HotFolderNamesStack : public FrameTest, public ::testing::WithParamInterface<bool>
 {
 protected:
@@ -153,7 +115,7 @@ protected:
     void TearDown() override
     {
         if (m_watching)
-            CM_Helper::Callback_Remove(&m_watch, &HotFolderNamesStack_OnMessage);
+            CM_Helper::Callback_Remove(&m_watch, &pipeline::Announced_OnMessage);
         FrameTest::TearDown();
         pipeline::Seeded_Remove(m_folder);
     }
@@ -204,7 +166,7 @@ protected:
 
     CHotFolderNamesStack_Hold m_hold;
     std::string m_folder;
-    SHotFolderNamesStack_Watch m_watch;
+    pipeline::SAnnounced m_watch;
     bool m_watching = false;
 };
 } // namespace
@@ -324,10 +286,10 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
     }
 
     // A network job: its header file lies in the start folder's hot folder.
-    ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &HotFolderNamesStack_OnMessage));
+    ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &pipeline::Announced_OnMessage));
     m_watching = true;
     m_hold.At(HotFolderNamesStack_PrintWait);
-    ASSERT_TRUE(HotFolderNamesStack_Send(server->BoundPort_Get(), sample));
+    ASSERT_TRUE(pipeline::Loopback_Send(server->BoundPort_Get(), sample));
     std::wstring networkFile;
     ASSERT_TRUE(UiTestKit::waitUntil(
         [&] {

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "PipelineNetwork.h"
 #include "CCustomBoostLog.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
@@ -59,68 +60,6 @@ constexpr int64_t Wait_ms = 600000;
 // Ready), and its wait for a print's end.
 constexpr int BeforePrint = 10;
 constexpr int PrintWait = 13;
-
-// A sender as nc -N: connects, sends, closes its sending side; the socket closes with the object.
-class CSender
-{
-public:
-    explicit CSender(int port)
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(uint16_t(port));
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    ~CSender() { ::close(m_fd); }
-    CSender(const CSender&) = delete;
-    CSender& operator=(const CSender&) = delete;
-    bool Send(const std::vector<uint8_t>& bytes)
-    {
-        size_t at = 0;
-        while (m_connected && at < bytes.size())
-        {
-            const ssize_t k = ::send(m_fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
-            if (k <= 0)
-                return false;
-            at += size_t(k);
-        }
-        return m_connected && ::shutdown(m_fd, SHUT_WR) == 0;
-    }
-    // True for the server's orderly close (no reset) within the time.
-    bool ClosedInOrder(int seconds = 60)
-    {
-        timeval tv{seconds, 0};
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        char c = 0;
-        return m_connected && ::recv(m_fd, &c, 1, 0) == 0;
-    }
-
-private:
-    int m_fd = -1;
-    bool m_connected = false;
-};
-
-// The files message 41 announced, each once, in order.
-struct SWatch
-{
-    std::mutex mutex;
-    std::vector<std::wstring> announced;
-};
-
-bool OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
-{
-    if (id != EBrannochId::HotFolderFile_Received || data == nullptr)
-        return true;
-    auto* watch = static_cast<SWatch*>(context);
-    const std::wstring path =
-        StringUtils::u16string_2_wstring(std::u16string(reinterpret_cast<const char16_t*>(data), length / 2));
-    const std::lock_guard lock(watch->mutex);
-    if (std::find(watch->announced.begin(), watch->announced.end(), path) == watch->announced.end())
-        watch->announced.push_back(path);
-    return true;
-}
 
 // Holds the queue thread as it enters a state, until it is told to go on (or to hold at another).
 class CHook
@@ -190,7 +129,7 @@ protected:
         }
         FrameTest::TearDown();
         if (m_watching)
-            CM_Helper::Callback_Remove(&m_watch, &OnMessage);
+            CM_Helper::Callback_Remove(&m_watch, &pipeline::Announced_OnMessage);
         m_machine.reset();
         pipeline::Seeded_Remove(m_folder);
     }
@@ -222,7 +161,7 @@ protected:
         m_hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
         ASSERT_FALSE(m_hot.empty());
         fs::create_directories(m_hot);
-        ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &OnMessage));
+        ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &pipeline::Announced_OnMessage));
         m_watching = true;
         ASSERT_TRUE(m_frame->PrintTaskListUI_get(m_list));
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled(); }, Wait_ms));
@@ -292,7 +231,7 @@ protected:
     std::string m_folder;
     std::vector<uint8_t> m_sample;
     int m_port = 0;
-    SWatch m_watch;
+    pipeline::SAnnounced m_watch;
     bool m_watching = false;
     CHook m_hook;
     PrintQueueManager_Machine* m_queue = nullptr;
@@ -337,7 +276,7 @@ TEST_F(NetworkStack, AWaitingNetworkJobCancelledOrItsRowDeletedLetsItsSenderGo)
             for (int i = 0; i < PrintQueueManager_Base::ElementQueue_Capacity; ++i)
                 ASSERT_TRUE(m_queue->PrintElement_Add(filler));
         }
-        CSender sender(m_port);
+        pipeline::CLoopbackSender sender(m_port);
         ASSERT_TRUE(sender.Send(m_sample));
         ASSERT_TRUE(UiTestKit::waitUntil(
             [&] { return Announced() > announcedBefore && Element(Announced(announcedBefore)); }, Wait_ms));
@@ -384,7 +323,7 @@ TEST_F(NetworkStack, AWaitingNetworkJobCancelledOrItsRowDeletedLetsItsSenderGo)
         // The port and the hot folder serve again: a copy and a second network job print once each.
         const size_t announced = Announced();
         const std::wstring copy = Hot_Drop("copy" + std::to_string(r) + ".prn");
-        CSender second(m_port);
+        pipeline::CLoopbackSender second(m_port);
         ASSERT_TRUE(second.Send(m_sample));
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announced; }, Wait_ms)) << Infos();
         const std::wstring secondFile = Announced(announced);
@@ -412,7 +351,7 @@ TEST_F(NetworkStack, ANetworkJobSentWhileAPrintRunsIsHeldWithoutARowAndPrintsAft
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.HeldAt(PrintWait); }, Wait_ms));
     // Until the print's end the queue thread holds, and with it the printer's status.
     ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() != EFallowmere::Ready; }, Wait_ms));
-    CSender sender(m_port);
+    pipeline::CLoopbackSender sender(m_port);
     ASSERT_TRUE(sender.Send(m_sample));
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_server->ProcessState_Get() == 5; }, Wait_ms)) << Infos();
     EXPECT_EQ(Announced(), announcedBefore) << "announced while the print runs";

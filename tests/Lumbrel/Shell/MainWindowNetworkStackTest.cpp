@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "PipelineNetwork.h"
 #include "BoostXmlSerialize_Base.h"
 #include "CCustomBoostLog.h"
 #include "CEmuPrinter.h"
@@ -63,74 +64,6 @@ constexpr int MainWindowNetworkStack_InputApply = 5;
 constexpr int MainWindowNetworkStack_PrintWait = 13;
 // Its step before the print of the element it took: the printer still reports Ready.
 constexpr int MainWindowNetworkStack_BeforePrint = 10;
-
-// A sender as nc -N: connects, sends, closes its sending side; the socket closes with the object.
-class CMainWindowNetworkStack_Sender
-{
-public:
-    explicit CMainWindowNetworkStack_Sender(int port)
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(uint16_t(port));
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    ~CMainWindowNetworkStack_Sender() { ::close(m_fd); }
-    CMainWindowNetworkStack_Sender(const CMainWindowNetworkStack_Sender&) = delete;
-    CMainWindowNetworkStack_Sender& operator=(const CMainWindowNetworkStack_Sender&) = delete;
-    bool Send(const std::vector<uint8_t>& bytes, size_t n)
-    {
-        size_t at = 0;
-        while (m_connected && at < n)
-        {
-            const ssize_t k = ::send(m_fd, bytes.data() + at, n - at, MSG_NOSIGNAL);
-            if (k <= 0)
-                return false;
-            at += size_t(k);
-        }
-        return m_connected && ::shutdown(m_fd, SHUT_WR) == 0;
-    }
-    // How the server ended the connection: true for an orderly close (no reset, within the time).
-    bool ClosedInOrder(int seconds = 60)
-    {
-        timeval tv{seconds, 0};
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        char c = 0;
-        return m_connected && ::recv(m_fd, &c, 1, 0) == 0;
-    }
-
-private:
-    int m_fd = -1;
-    bool m_connected = false;
-};
-
-// The jobs message 41 announced (their paths), in order.
-struct SMainWindowNetworkStack_Watch
-{
-    std::mutex mutex;
-    std::vector<std::wstring> announced;
-    MainWindowNetworkStack_fs::file_time_type lastWritten{};
-};
-
-bool MainWindowNetworkStack_OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
-{
-    if (id != EBrannochId::HotFolderFile_Received || data == nullptr)
-        return true;
-    auto* watch = static_cast<SMainWindowNetworkStack_Watch*>(context);
-    const std::u16string text(reinterpret_cast<const char16_t*>(data), length / 2);
-    const std::wstring path = StringUtils::u16string_2_wstring(text);
-    // The server repeats the current job's message; a name a printed job freed may come again in the
-    // same second, for a file written anew: a job is its path and the time its file was written.
-    std::error_code error;
-    const auto written = MainWindowNetworkStack_fs::last_write_time(FileHelper::fs_path(path), error);
-    const std::lock_guard lock(watch->mutex);
-    if (watch->announced.empty() || watch->announced.back() != path || watch->lastWritten != written)
-        watch->announced.push_back(path);
-    watch->lastWritten = written;
-    return true;
-}
 
 // A hook on the queue thread: at the states asked for it runs the row's action once, or holds the
 // thread until released.
@@ -228,7 +161,7 @@ protected:
         m_stack.reset();
         m_window.reset();
         if (m_watching)
-            CM_Helper::Callback_Remove(&m_watch, &MainWindowNetworkStack_OnMessage);
+            CM_Helper::Callback_Remove(&m_watch, &pipeline::Announced_OnMessage);
         pipeline::Seeded_Remove(m_folder);
     }
     // A copy into the hot folder that ended a while ago (the search judges it at once).
@@ -322,7 +255,7 @@ protected:
         m_hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
         ASSERT_FALSE(m_hot.empty());
         MainWindowNetworkStack_fs::create_directories(m_hot);
-        ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &MainWindowNetworkStack_OnMessage));
+        ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &pipeline::Announced_OnMessage));
         m_watching = true;
         m_window = std::make_unique<Tolvar_MainApp>();
         m_window->show();
@@ -334,7 +267,7 @@ protected:
     std::unique_ptr<UiTestKit::UiMachine> m_stack;
     int m_port = 0;
     std::unique_ptr<MainWnd_Base> m_window;
-    SMainWindowNetworkStack_Watch m_watch;
+    pipeline::SAnnounced m_watch;
     bool m_watching = false;
     CMainWindowNetworkStack_Hook m_hook;
     PrintQueueManager_Machine* m_queue = nullptr;
@@ -383,7 +316,7 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         std::vector<std::vector<uint8_t>> sends;
         for (int i = 0; i < row.network; ++i)
             sends.push_back(sample);
-        std::vector<std::unique_ptr<CMainWindowNetworkStack_Sender>> senders;
+        std::vector<std::unique_ptr<pipeline::CLoopbackSender>> senders;
         std::mutex sendersMutex;
         auto send = [&] {
             const std::lock_guard lock(sendersMutex);
@@ -391,7 +324,7 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
             {
                 const size_t whole = sends[i].size();
                 const size_t n = row.meeting == 3 || (row.meeting == 4 && i == 1) ? 84 : row.meeting == 4 ? whole / 2 : whole;
-                senders.push_back(std::make_unique<CMainWindowNetworkStack_Sender>(port));
+                senders.push_back(std::make_unique<pipeline::CLoopbackSender>(port));
                 EXPECT_TRUE(senders.back()->Send(sends[i], n));
             }
         };
@@ -518,11 +451,11 @@ TEST_F(MainWindowNetworkStackTest, AWaitingNetworkJobCancelledFromItsRowLetsItsS
         const std::wstring first = Hot_Drop(m_sample, std::string("first") + (row.network ? "N" : "H") + ".prn");
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.Held(); }, MainWindowNetworkStack_Wait_ms));
         ASSERT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
-        std::unique_ptr<CMainWindowNetworkStack_Sender> sender;
+        std::unique_ptr<pipeline::CLoopbackSender> sender;
         std::wstring cancelled;
         if (row.network)
         {
-            sender = std::make_unique<CMainWindowNetworkStack_Sender>(m_port);
+            sender = std::make_unique<pipeline::CLoopbackSender>(m_port);
             ASSERT_TRUE(sender->Send(m_sample, m_sample.size()));
             ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announcedBefore; }, MainWindowNetworkStack_Wait_ms));
             cancelled = Announced(announcedBefore);
@@ -573,7 +506,7 @@ TEST_F(MainWindowNetworkStackTest, AWaitingNetworkJobCancelledFromItsRowLetsItsS
         // The port and the hot folder serve again: a copy and a second network job print once each.
         const size_t announced = Announced();
         const std::wstring copy = Hot_Drop(m_sample, "copy.prn");
-        CMainWindowNetworkStack_Sender second(m_port);
+        pipeline::CLoopbackSender second(m_port);
         ASSERT_TRUE(second.Send(m_sample, m_sample.size()));
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announced; }, MainWindowNetworkStack_Wait_ms));
         const std::wstring secondFile = Announced(announced);

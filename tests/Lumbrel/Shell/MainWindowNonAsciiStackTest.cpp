@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "PipelineNetwork.h"
 #include "BLW_Helper.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
@@ -88,45 +89,6 @@ std::string MainWindowNonAsciiStack_Name(const ::testing::TestParamInfo<SMainWin
     return std::string(info.param.second ? "MainWindow" : "MainApp") + (info.param.nonAsciiStart ? "_NonAsciiStart" : "_AsciiStart");
 }
 
-// A sender as nc -N: connects, sends everything, closes its sending side.
-bool MainWindowNonAsciiStack_Send(int port, const std::vector<uint8_t>& bytes)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(uint16_t(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    for (size_t at = 0; sent && at < bytes.size();)
-    {
-        const ssize_t k = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
-        sent = k > 0;
-        at += sent ? size_t(k) : 0;
-    }
-    sent = sent && ::shutdown(fd, SHUT_WR) == 0;
-    ::close(fd);
-    return sent;
-}
-
-// The paths message 41 announced (the network jobs' header files), in order, each once.
-struct SMainWindowNonAsciiStack_Watch
-{
-    std::mutex mutex;
-    std::vector<std::wstring> announced;
-};
-
-bool MainWindowNonAsciiStack_OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
-{
-    if (id != EBrannochId::HotFolderFile_Received || data == nullptr)
-        return true;
-    auto* watch = static_cast<SMainWindowNonAsciiStack_Watch*>(context);
-    const std::wstring path = StringUtils::u16string_2_wstring(std::u16string(reinterpret_cast<const char16_t*>(data), length / 2));
-    const std::lock_guard lock(watch->mutex);
-    if (watch->announced.empty() || watch->announced.back() != path)
-        watch->announced.push_back(path);
-    return true;
-}
-
 // Holds the queue thread at a state until released.
 class CMainWindowNonAsciiStack_Hold
 {
@@ -172,7 +134,7 @@ protected:
     {
         m_window.reset();
         if (m_watching)
-            CM_Helper::Callback_Remove(&m_watch, &MainWindowNonAsciiStack_OnMessage);
+            CM_Helper::Callback_Remove(&m_watch, &pipeline::Announced_OnMessage);
         pipeline::Seeded_Remove(m_folder);
     }
 
@@ -278,7 +240,7 @@ protected:
 
     std::string m_folder;
     std::unique_ptr<MainWnd_Base> m_window;
-    SMainWindowNonAsciiStack_Watch m_watch;
+    pipeline::SAnnounced m_watch;
     bool m_watching = false;
     CMainWindowNonAsciiStack_Hold m_hold;
 };
@@ -331,7 +293,7 @@ TEST_P(MainWindowNonAsciiStackTest, EveryNamePrintsOnceFromEachSourceAndTheWindo
     MainWindowNonAsciiStack_fs::create_directories(hot);
     const MainWindowNonAsciiStack_fs::path added = FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Jobs";
     MainWindowNonAsciiStack_fs::create_directories(added);
-    ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &MainWindowNonAsciiStack_OnMessage));
+    ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &pipeline::Announced_OnMessage));
     m_watching = true;
     if (c.second)
         m_window = std::make_unique<Tolvar_MainWindow>();
@@ -378,7 +340,7 @@ TEST_P(MainWindowNonAsciiStackTest, EveryNamePrintsOnceFromEachSourceAndTheWindo
     // A network job: its header file lies in the hot folder of the start folder (below the folder
     // named outside ASCII in the second column).
     m_hold.At(MainWindowNonAsciiStack_PrintWait);
-    ASSERT_TRUE(MainWindowNonAsciiStack_Send(server->BoundPort_Get(), sample));
+    ASSERT_TRUE(pipeline::Loopback_Send(server->BoundPort_Get(), sample));
     std::wstring networkFile;
     ASSERT_TRUE(UiTestKit::waitUntil(
         [&] {
