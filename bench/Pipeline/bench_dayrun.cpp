@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMemory.h"
 #include "CEmuPrinter.h"
 #include "EBrannochId.h"
 #include "PipelineDecoder.h"
@@ -67,22 +68,12 @@ bool Options_Parse(int argc, char** argv, SOptions& options)
     return argc % 2 == 1 && options.after < options.prints;
 }
 
-// The process's resident memory in kB (VmRSS), -1 when it cannot be read.
-long Rss_kB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
-}
+using benchmemory::Rss_kB;
 
-// What the allocator has handed out and not had back, in kB (every arena, and the large blocks it maps).
+// What the allocator has handed out and not had back, in kB.
 long Heap_kB()
 {
-    const struct mallinfo2 m = mallinfo2();
-    return long((m.uordblks + m.hblkhd) / 1024);
+    return benchmemory::Heap_Get().inUse_kB;
 }
 
 int Run(const SOptions& options)

@@ -64,6 +64,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchMemory.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "COnlinePortMonitor_Ve1.h"
@@ -116,31 +117,9 @@ constexpr int kMemoryAfter = 10;
 constexpr long kRssGrowthBound_kB = 100;
 constexpr long kInUseGrowthBound_kB = 100;
 
-// The process's resident memory in kB (VmRSS), -1 when it cannot be read.
-long Rss_kB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
-}
-
-// The allocator's figures in kB: what it has handed out and not had back ("heap in use", every arena
-// and the large blocks it maps, as bench_dayrun tells it) and what it holds from the system for that
-// (its arenas' size and the large blocks; a part of the arenas may have been handed back unmapped).
-struct SHeap
-{
-    long inUse_kB = 0;
-    long held_kB = 0;
-};
-
-SHeap Heap_Get()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return {long((m.uordblks + m.hblkhd) / 1024), long((m.arena + m.hblkhd) / 1024)};
-}
+using benchmemory::Heap_Get;
+using benchmemory::Rss_kB;
+using benchmemory::SHeap;
 
 // The memory between two jobs' ends: the lowest figures seen while the history had `jobs` records
 // since the run began. What stays resident from one job to the next, not the buffers of the job that
