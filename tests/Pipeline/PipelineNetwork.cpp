@@ -59,6 +59,29 @@ bool Loopback_Send(int port, const std::vector<uint8_t>& bytes)
     return sender.Send(bytes);
 }
 
+std::string Log_Tail(const std::string& text)
+{
+    static const char* const topics[] = {"OnlinePortMonitor", "PrintDataStream", "PrintQueueManager", "SrcBandReader",
+                                         "HotFolder",         "Cancel",          "MainWnd",           "PrintTask"};
+    std::string kept;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        size_t next = text.find("\n20", at + 1);
+        if (next == std::string::npos)
+            next = text.size();
+        const std::string record = text.substr(at, next - at);
+        for (const char* topic : topics)
+            if (record.find(topic) != std::string::npos)
+            {
+                kept += record;
+                break;
+            }
+        at = next;
+    }
+    return kept.size() > 8000 ? kept.substr(kept.size() - 8000) : kept;
+}
+
 bool Announced_OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
 {
     if (id != EBrannochId::HotFolderFile_Received || data == nullptr)

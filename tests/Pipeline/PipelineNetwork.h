@@ -44,6 +44,10 @@ struct SAnnounced
     std::filesystem::file_time_type lastWritten{};
 };
 
+// The records of a log that tell of the print-data server, the print queue, the hot folder and the
+// cancels (its last 8000 characters), for a failure's message.
+std::string Log_Tail(const std::string& text);
+
 // The bus callback that fills an SAnnounced given as its context.
 bool Announced_OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
 } // namespace pipeline

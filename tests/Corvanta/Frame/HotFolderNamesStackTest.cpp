@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "PipelineNetwork.h"
+#include "PipelineQueueHook.h"
 #include "BLW_Helper.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
@@ -69,43 +70,6 @@ const char* const HotFolderNamesStack_Names[] = {
     "caf\u00e9 S\u00f8ren.prn",
     "\u9867\u5ba2\u6ce8\u6587.prn",
     "clef \U0001D11E.prn",
-};
-
-// Holds the queue thread at a state until released.
-class CHotFolderNamesStack_Hold
-{
-public:
-    void Entered(int state)
-    {
-        std::unique_lock lock(m_mutex);
-        if (state != m_at)
-            return;
-        m_held = true;
-        m_changed.wait(lock, [&] { return m_at != state; });
-        m_held = false;
-    }
-    void At(int state)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_at = state;
-    }
-    void Release()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_at = -1;
-        m_changed.notify_all();
-    }
-    bool Held()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_held;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_at = -1;
-    bool m_held = false;
 };
 
 class HotFolderNamesStack : public FrameTest, public ::testing::WithParamInterface<bool>
@@ -164,7 +128,7 @@ protected:
         return job && job->JobInformation_Get() ? job->JobInformation_Get()->JobFileFullPath() : std::wstring();
     }
 
-    CHotFolderNamesStack_Hold m_hold;
+    pipeline::CQueueHook m_hold;
     std::string m_folder;
     pipeline::SAnnounced m_watch;
     bool m_watching = false;
@@ -204,7 +168,7 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
     queue->StateHook_Set([this](int state) { m_hold.Entered(state); });
     struct SUnhook
     {
-        CHotFolderNamesStack_Hold& hold;
+        pipeline::CQueueHook& hold;
         PrintQueueManager_Machine& queue;
         ~SUnhook()
         {
@@ -252,7 +216,7 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
         // The hot folder: written aside, moved in whole, printed by itself and deleted after.
         const HotFolderNamesStack_fs::path dropped = hot / name;
         const std::wstring hotFile = FileHelper::wide_path_get(dropped);
-        m_hold.At(HotFolderNamesStack_PrintWait);
+        m_hold.Hold(HotFolderNamesStack_PrintWait);
         const HotFolderNamesStack_fs::path aside = hot.parent_path() / (std::string(name) + ".part");
         rastertest::File_Write(aside, sample);
         HotFolderNamesStack_fs::rename(aside, dropped);
@@ -270,7 +234,7 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
         ASSERT_TRUE(list->AddTask(addedFile));
         ASSERT_EQ(list->rows_get().size(), 1u);
         const std::shared_ptr<PrintElement_Base> job = list->rows_get()[0]->JobElement_get();
-        m_hold.At(HotFolderNamesStack_PrintWait);
+        m_hold.Hold(HotFolderNamesStack_PrintWait);
         UiTestKit::expectModal(UiTestKit::EModalKind::Menu, UiTestKit::chooseMenuAnswer(0));
         ASSERT_TRUE(UiTestKit::rightClick(list->rows_get()[0]->Preview_Get()));
         ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
@@ -288,7 +252,7 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
     // A network job: its header file lies in the start folder's hot folder.
     ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &pipeline::Announced_OnMessage));
     m_watching = true;
-    m_hold.At(HotFolderNamesStack_PrintWait);
+    m_hold.Hold(HotFolderNamesStack_PrintWait);
     ASSERT_TRUE(pipeline::Loopback_Send(server->BoundPort_Get(), sample));
     std::wstring networkFile;
     ASSERT_TRUE(UiTestKit::waitUntil(

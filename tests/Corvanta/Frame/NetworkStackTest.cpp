@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "PipelineNetwork.h"
+#include "PipelineQueueHook.h"
 #include "CCustomBoostLog.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
@@ -60,60 +61,6 @@ constexpr int64_t Wait_ms = 600000;
 // Ready), and its wait for a print's end.
 constexpr int BeforePrint = 10;
 constexpr int PrintWait = 13;
-
-// Holds the queue thread as it enters a state, until it is told to go on (or to hold at another).
-class CHook
-{
-public:
-    void Entered(int state)
-    {
-        std::unique_lock lock(m_mutex);
-        if (state != m_holdAt)
-            return;
-        m_heldAt = state;
-        m_changed.notify_all();
-        m_changed.wait(lock, [&] { return m_holdAt != state; });
-        m_heldAt = -1;
-    }
-    void Hold(int state)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_holdAt = state;
-        m_changed.notify_all();
-    }
-    void Release() { Hold(-1); }
-    bool HeldAt(int state)
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_heldAt == state;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_holdAt = -1;
-    int m_heldAt = -1;
-};
-
-// The records of the print-data server, the queue and the hot folder in a log, for a failure's message.
-std::string Tail(const std::string& text)
-{
-    std::string kept;
-    size_t at = 0;
-    while (at < text.size())
-    {
-        size_t next = text.find("\n20", at + 1);
-        if (next == std::string::npos)
-            next = text.size();
-        const std::string record = text.substr(at, next - at);
-        if (record.find("OnlinePortMonitor") != std::string::npos ||
-            record.find("PrintQueueManager") != std::string::npos || record.find("HotFolder") != std::string::npos ||
-            record.find("Cancel") != std::string::npos || record.find("PrintTask") != std::string::npos)
-            kept += record;
-        at = next;
-    }
-    return kept.size() > 8000 ? kept.substr(kept.size() - 8000) : kept;
-}
 
 class NetworkStack : public corvantatest::FrameTest
 {
@@ -226,14 +173,14 @@ protected:
         KLOG(Info) << m_mark;
         m_historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
     }
-    std::string Infos() const { return Tail(testlog::Log_After(m_mark, "Info")); }
+    std::string Infos() const { return pipeline::Log_Tail(testlog::Log_After(m_mark, "Info")); }
 
     std::string m_folder;
     std::vector<uint8_t> m_sample;
     int m_port = 0;
     pipeline::SAnnounced m_watch;
     bool m_watching = false;
-    CHook m_hook;
+    pipeline::CQueueHook m_hook;
     PrintQueueManager_Machine* m_queue = nullptr;
     COnlinePortMonitor_Ve1* m_server = nullptr;
     PrintTaskListUI* m_list = nullptr;
@@ -317,8 +264,8 @@ TEST_F(NetworkStack, AWaitingNetworkJobCancelledOrItsRowDeletedLetsItsSenderGo)
         EXPECT_EQ(Records(first), std::make_pair(1, 0));
         const std::string infos = testlog::Log_After(m_mark, "Info");
         EXPECT_NE(infos.find("was cancelled before it printed: its sender was let go"), std::string::npos)
-            << Tail(infos);
-        EXPECT_NE(infos.find("Cancel Job"), std::string::npos) << Tail(infos);
+            << pipeline::Log_Tail(infos);
+        EXPECT_NE(infos.find("Cancel Job"), std::string::npos) << pipeline::Log_Tail(infos);
 
         // The port and the hot folder serve again: a copy and a second network job print once each.
         const size_t announced = Announced();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "PipelineNetwork.h"
+#include "PipelineQueueHook.h"
 #include "BoostXmlSerialize_Base.h"
 #include "CCustomBoostLog.h"
 #include "CEmuPrinter.h"
@@ -64,87 +65,6 @@ constexpr int MainWindowNetworkStack_InputApply = 5;
 constexpr int MainWindowNetworkStack_PrintWait = 13;
 // Its step before the print of the element it took: the printer still reports Ready.
 constexpr int MainWindowNetworkStack_BeforePrint = 10;
-
-// A hook on the queue thread: at the states asked for it runs the row's action once, or holds the
-// thread until released.
-class CMainWindowNetworkStack_Hook
-{
-public:
-    void Entered(int state)
-    {
-        std::function<void()> action;
-        {
-            std::unique_lock lock(m_mutex);
-            if (state == m_holdAt)
-            {
-                m_held = true;
-                m_changed.notify_all();
-                m_changed.wait(lock, [&] { return m_holdAt != state; });
-                m_held = false;
-            }
-            if (state == m_actAt && m_action)
-                action = std::exchange(m_action, {});
-        }
-        if (action)
-            action();
-    }
-    void Hold(int state)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_holdAt = state;
-    }
-    void Release()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_holdAt = -1;
-        m_changed.notify_all();
-    }
-    bool Held()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_held;
-    }
-    void Act(int state, std::function<void()> action)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_actAt = state;
-        m_action = std::move(action);
-    }
-    bool Acted()
-    {
-        const std::lock_guard lock(m_mutex);
-        return !m_action;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_holdAt = -1;
-    bool m_held = false;
-    int m_actAt = -1;
-    std::function<void()> m_action;
-};
-
-// The print-data server's and the queue's records of a log, for a failure's message.
-std::string Tail(const std::string& text)
-{
-    std::string kept;
-    size_t at = 0;
-    while (at < text.size())
-    {
-        size_t next = text.find("\n20", at + 1);
-        if (next == std::string::npos)
-            next = text.size();
-        const std::string record = text.substr(at, next - at);
-        if (record.find("OnlinePortMonitor") != std::string::npos || record.find("PrintDataStream") != std::string::npos ||
-            record.find("PrintQueueManager") != std::string::npos || record.find("SrcBandReader") != std::string::npos ||
-            record.find("HotFolder") != std::string::npos || record.find("Cancel") != std::string::npos ||
-            record.find("MainWnd") != std::string::npos)
-            kept += record;
-        at = next;
-    }
-    return kept.size() > 8000 ? kept.substr(kept.size() - 8000) : kept;
-}
 
 class MainWindowNetworkStackTest : public ::testing::Test
 {
@@ -269,7 +189,7 @@ protected:
     std::unique_ptr<MainWnd_Base> m_window;
     pipeline::SAnnounced m_watch;
     bool m_watching = false;
-    CMainWindowNetworkStack_Hook m_hook;
+    pipeline::CQueueHook m_hook;
     PrintQueueManager_Machine* m_queue = nullptr;
     COnlinePortMonitor_Ve1* m_server = nullptr;
     MainWindowNetworkStack_fs::path m_hot;
@@ -384,7 +304,7 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
             },
             MainWindowNetworkStack_Wait_ms))
             << Announced() - announcedBefore << " of " << sends.size() << " announced\n"
-            << Tail(testlog::Log_After(mark, "Info"));
+            << pipeline::Log_Tail(testlog::Log_After(mark, "Info"));
         EXPECT_EQ(Announced(), announcedBefore + sends.size()) << "a client announced twice or one too many";
         for (const std::wstring& file : hotFiles)
             EXPECT_EQ(Records(file), std::make_pair(1, 0)) << StringUtils::wstring_2_string(file);
@@ -402,7 +322,7 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
             if (row.meeting == 3 || (row.meeting == 4 && i == 1))
             {
                 const SPrintHistoryRecord record = Record(networkFiles[i]);
-                EXPECT_EQ(record.copyCount_complete(), 0) << Tail(testlog::Log_After(mark, "Info"));
+                EXPECT_EQ(record.copyCount_complete(), 0) << pipeline::Log_Tail(testlog::Log_After(mark, "Info"));
                 EXPECT_FLOAT_EQ(record.printedLength_m(), 0.0F);
                 EXPECT_FLOAT_EQ(record.printedArea_m2(), 0.0F);
             }
@@ -481,7 +401,7 @@ TEST_F(MainWindowNetworkStackTest, AWaitingNetworkJobCancelledFromItsRowLetsItsS
         if (!row.network)
         {
             ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({first}); }, MainWindowNetworkStack_Wait_ms))
-                << Tail(testlog::Log_After(mark, "Info"));
+                << pipeline::Log_Tail(testlog::Log_After(mark, "Info"));
             EXPECT_EQ(element(cancelled), job) << "its row stays";
             EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Idle);
             EXPECT_TRUE(MainWindowNetworkStack_fs::exists(FileHelper::fs_path(cancelled)));
@@ -491,8 +411,8 @@ TEST_F(MainWindowNetworkStackTest, AWaitingNetworkJobCancelledFromItsRowLetsItsS
             continue;
         }
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({first}) && !element(cancelled); }, MainWindowNetworkStack_Wait_ms))
-            << Tail(testlog::Log_After(mark, "Info"));
-        EXPECT_TRUE(sender->ClosedInOrder()) << Tail(testlog::Log_After(mark, "Info"));
+            << pipeline::Log_Tail(testlog::Log_After(mark, "Info"));
+        EXPECT_TRUE(sender->ClosedInOrder()) << pipeline::Log_Tail(testlog::Log_After(mark, "Info"));
         // Ten seconds of clock: the repost of its announcement would have brought it back by then.
         EXPECT_FALSE(UiTestKit::waitUntil([] { return false; }, 10000));
         EXPECT_EQ(element(cancelled), nullptr) << "its row came back";
@@ -500,8 +420,8 @@ TEST_F(MainWindowNetworkStackTest, AWaitingNetworkJobCancelledFromItsRowLetsItsS
         EXPECT_EQ(Records(cancelled), std::make_pair(0, 0));
         EXPECT_EQ(Records(first), std::make_pair(1, 0));
         const std::string infos = testlog::Log_After(mark, "Info");
-        EXPECT_NE(infos.find("its sender was let go"), std::string::npos) << Tail(infos);
-        EXPECT_NE(infos.find("Cancel Job"), std::string::npos) << Tail(infos);
+        EXPECT_NE(infos.find("its sender was let go"), std::string::npos) << pipeline::Log_Tail(infos);
+        EXPECT_NE(infos.find("Cancel Job"), std::string::npos) << pipeline::Log_Tail(infos);
 
         // The port and the hot folder serve again: a copy and a second network job print once each.
         const size_t announced = Announced();
@@ -511,7 +431,7 @@ TEST_F(MainWindowNetworkStackTest, AWaitingNetworkJobCancelledFromItsRowLetsItsS
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return Announced() > announced; }, MainWindowNetworkStack_Wait_ms));
         const std::wstring secondFile = Announced(announced);
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({first, copy, secondFile}); }, MainWindowNetworkStack_Wait_ms))
-            << Tail(testlog::Log_After(mark, "Info"));
+            << pipeline::Log_Tail(testlog::Log_After(mark, "Info"));
         EXPECT_TRUE(second.ClosedInOrder());
         EXPECT_EQ(Records(copy), std::make_pair(1, 0));
         EXPECT_EQ(Records(secondFile), std::make_pair(1, 0));

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "PipelineNetwork.h"
+#include "PipelineQueueHook.h"
 #include "BLW_Helper.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
@@ -88,43 +89,6 @@ std::string MainWindowNonAsciiStack_Name(const ::testing::TestParamInfo<SMainWin
 {
     return std::string(info.param.second ? "MainWindow" : "MainApp") + (info.param.nonAsciiStart ? "_NonAsciiStart" : "_AsciiStart");
 }
-
-// Holds the queue thread at a state until released.
-class CMainWindowNonAsciiStack_Hold
-{
-public:
-    void Entered(int state)
-    {
-        std::unique_lock lock(m_mutex);
-        if (state != m_at)
-            return;
-        m_held = true;
-        m_changed.wait(lock, [&] { return m_at != state; });
-        m_held = false;
-    }
-    void At(int state)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_at = state;
-    }
-    void Release()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_at = -1;
-        m_changed.notify_all();
-    }
-    bool Held()
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_held;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_at = -1;
-    bool m_held = false;
-};
 
 class MainWindowNonAsciiStackTest : public ::testing::TestWithParam<SMainWindowNonAsciiStack_Case>
 {
@@ -242,7 +206,7 @@ protected:
     std::unique_ptr<MainWnd_Base> m_window;
     pipeline::SAnnounced m_watch;
     bool m_watching = false;
-    CMainWindowNonAsciiStack_Hold m_hold;
+    pipeline::CQueueHook m_hold;
 };
 } // namespace
 
@@ -280,7 +244,7 @@ TEST_P(MainWindowNonAsciiStackTest, EveryNamePrintsOnceFromEachSourceAndTheWindo
     queue->StateHook_Set([this](int state) { m_hold.Entered(state); });
     struct SUnhook
     {
-        CMainWindowNonAsciiStack_Hold& hold;
+        pipeline::CQueueHook& hold;
         PrintQueueManager_Machine& queue;
         ~SUnhook()
         {
@@ -308,7 +272,7 @@ TEST_P(MainWindowNonAsciiStackTest, EveryNamePrintsOnceFromEachSourceAndTheWindo
         // The hot folder: a copy that ended a while ago, printed by itself, deleted after its print.
         const MainWindowNonAsciiStack_fs::path dropped = hot / name;
         const std::wstring hotFile = FileHelper::wide_path_get(dropped);
-        m_hold.At(MainWindowNonAsciiStack_PrintWait);
+        m_hold.Hold(MainWindowNonAsciiStack_PrintWait);
         rastertest::File_Write(dropped, sample);
         std::error_code error;
         MainWindowNonAsciiStack_fs::last_write_time(dropped, MainWindowNonAsciiStack_fs::file_time_type::clock::now() - std::chrono::seconds(10), error);
@@ -328,7 +292,7 @@ TEST_P(MainWindowNonAsciiStackTest, EveryNamePrintsOnceFromEachSourceAndTheWindo
         ASSERT_TRUE(job);
         ASSERT_TRUE(UiTestKit::waitUntil(&pipeline::Printer_Idle, MainWindowNonAsciiStack_Wait_ms));
         ASSERT_TRUE(RowSelect(addedFile)) << "its row";
-        m_hold.At(MainWindowNonAsciiStack_PrintWait);
+        m_hold.Hold(MainWindowNonAsciiStack_PrintWait);
         ASSERT_TRUE(m_window->action_PrintJob_triggered());
         ShownWhilePrinting(addedFile);
         EXPECT_TRUE(UiTestKit::waitUntil([&] { return Records(addedFile).first == 1 && Idle(); }, MainWindowNonAsciiStack_Wait_ms));
@@ -339,7 +303,7 @@ TEST_P(MainWindowNonAsciiStackTest, EveryNamePrintsOnceFromEachSourceAndTheWindo
 
     // A network job: its header file lies in the hot folder of the start folder (below the folder
     // named outside ASCII in the second column).
-    m_hold.At(MainWindowNonAsciiStack_PrintWait);
+    m_hold.Hold(MainWindowNonAsciiStack_PrintWait);
     ASSERT_TRUE(pipeline::Loopback_Send(server->BoundPort_Get(), sample));
     std::wstring networkFile;
     ASSERT_TRUE(UiTestKit::waitUntil(
