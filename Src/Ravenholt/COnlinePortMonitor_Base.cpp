@@ -365,6 +365,9 @@ void COnlinePortMonitor_Base::Step_WaitClientComplete(int32_t ready)
         KLOG_SCOPE();
         KLOG(Error) << "failure";
     }
+    // Its file is no client's from now on, though the server waits for Ready before it listens
+    // again: a print of it that begins meanwhile must not wait for data from the closed connection.
+    Listening_Begin();
     m_processState = ready;
 }
 

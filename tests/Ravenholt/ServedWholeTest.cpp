@@ -240,7 +240,9 @@ TEST_F(CServerTest, ARefusedStreamLeavesOneLineThatSaysWhy)
         {
             CClient client(port);
             ASSERT_TRUE(client.Send(row.bytes));
-            ASSERT_TRUE(client.HalfClose());
+            // The server judges the stream on its first bytes and may have closed before this side
+            // does: the half close can find the connection gone.
+            client.HalfClose();
             EXPECT_TRUE(client.ClosedByServer());
         }
         ASSERT_TRUE(Listening(*server));
