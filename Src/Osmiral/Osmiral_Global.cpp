@@ -458,11 +458,9 @@ bool Osmiral_Global::print_cancel()
     // The print that gave up is the one to stop: a job that waits behind it (another sender's, a
     // hot-folder copy) is not this print's fault and stays queued.
     const std::shared_ptr<PrintElement_Base> current = m_printQueueManager->CurElement_Get();
+    // A print the queue did not start has no element of its own: it is stopped as before.
     if (!current)
-    {
-        KLOG(Info) << "no print runs: nothing to cancel";
-        return true;
-    }
+        return cancel();
     if (!m_printQueueManager->CancelJob(current))
     {
         KLOG(Error) << "failure";

@@ -246,7 +246,7 @@ TEST_P(MainWindowJobsTest, PrintingTheSelectionChecksTheJobsIdle)
 }
 
 // Cancel asks first (No changes nothing, Yes cancels the stack queue's jobs); in a cleaning run it
-// aborts the clean and keeps the queue. The bus's cancel request asks nothing and keeps the queue.
+// aborts the clean and keeps the queue. The bus's cancel request asks nothing.
 TEST_P(MainWindowJobsTest, CancelAsksAndTheBusRequestDoesNot)
 {
     const std::vector<Element> all = jobs({"c1.prn"});
@@ -267,11 +267,11 @@ TEST_P(MainWindowJobsTest, CancelAsksAndTheBusRequestDoesNot)
     m_window->Action_Cancel()->trigger();
     EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
 
-    // The bus's request stops the running print only: with none running, the waiting job stays queued.
+    // The bus's request with no element of the queue running (a print the queue did not start) stops
+    // as the Cancel does; the queue's own running print alone is the network stack tests' case.
     m_machine.status(EFallowmere::Printing);
     CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
-    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
-    EXPECT_TRUE(queue()->PrintElement_Exist(0));
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 2);
     EXPECT_EQ(UiTestKit::modalsSeen().size(), 3u);
 }
 
