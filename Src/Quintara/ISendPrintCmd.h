@@ -24,6 +24,7 @@ public:
     virtual bool I_Create(const SInParam& param) = 0;
     // True when the sender thread has ended, waiting at most ms.
     virtual bool I_Wait_Exit(unsigned int ms) = 0;
+    // False when the sender did not take it (its job not begun yet): the caller may ask again.
     virtual bool I_Print_Abort() = 0;
     virtual bool I_Print_Pause() = 0;
     virtual bool I_Print_Resume() = 0;

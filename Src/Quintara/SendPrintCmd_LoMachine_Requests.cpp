@@ -87,8 +87,10 @@ bool SendPrintCmd_LoMachine::Print_Resume()
 bool SendPrintCmd_LoMachine::Print_Abort()
 {
     KLOG_SCOPE();
-    if (PS_Helper::Fallowmere_2_PrintingCancel())
-        ProcessState_Wait_Set(Request_Abort);
+    // Before its job has begun (the printer not yet printing) the sender does not take it.
+    if (!PS_Helper::Fallowmere_2_PrintingCancel())
+        return false;
+    ProcessState_Wait_Set(Request_Abort);
     return true;
 }
 

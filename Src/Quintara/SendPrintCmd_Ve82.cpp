@@ -161,11 +161,11 @@ CSendPrintCmd_Ve82::~CSendPrintCmd_Ve82()
 
 bool CSendPrintCmd_Ve82::Print_Abort()
 {
-    CSendPrintCmd_VeMachine::Print_Abort();
+    const bool taken = CSendPrintCmd_VeMachine::Print_Abort();
     // The search holds the atomic-operation flag, so the abort would wait for its end: Y stops now.
     if (m_processState.load() == 16)
         DCC_Helper::Cmd_Move_Stop(EMotorId::Y);
-    return true;
+    return taken;
 }
 
 bool CSendPrintCmd_Ve82::Clear_YOrigin_Sensor_Trigger_Flag()

@@ -74,8 +74,10 @@ bool CSendPrintCmd_VeMachine::Print_Resume()
 bool CSendPrintCmd_VeMachine::Print_Abort()
 {
     KLOG_SCOPE();
-    if (PS_Helper::Fallowmere_2_PrintingCancel())
-        processState_Wait->exchange(7);
+    // Before its job has begun (the printer not yet printing) the sender does not take it.
+    if (!PS_Helper::Fallowmere_2_PrintingCancel())
+        return false;
+    processState_Wait->exchange(7);
     return true;
 }
 

@@ -174,15 +174,20 @@ bool Print_Process_Base::Print_Abort()
     if (!CM_Helper::post_message(EBrannochId::Print_Abort, nullptr, 0))
         KLOG(Error) << "failure: message Print_Abort refused";
     std::lock_guard<std::mutex> lock(m_processState_Wait_Mutex);
+    m_abortAsked = true;
     if (m_sendPrintCmd != nullptr)
-    {
-        m_sendPrintCmd->I_Print_Abort();
-        m_senderAborted = true;
-    }
+        Sender_Abort_Locked();
     if (m_dataProcessor != nullptr)
         m_dataProcessor->Stop();
     m_processState_Wait = ETS_Abort;
     return true;
+}
+
+void Print_Process_Base::Sender_Abort_Locked()
+{
+    // A sender takes an abort once its job has begun; one asked before that would print on and wait
+    // for records for ever, so it is asked again while the process waits for it.
+    m_senderAborted = m_sendPrintCmd->I_Print_Abort();
 }
 
 bool Print_Process_Base::Print_IsAbort()
@@ -347,10 +352,7 @@ bool Print_Process_Base::Print_Abort_Start()
     {
         std::lock_guard<std::mutex> lock(m_processState_Wait_Mutex);
         if (m_sendPrintCmd != nullptr && !m_senderAborted)
-        {
-            m_sendPrintCmd->I_Print_Abort();
-            m_senderAborted = true;
-        }
+            Sender_Abort_Locked();
     }
     m_processState = 2;
     return true;
@@ -655,6 +657,11 @@ bool Print_Process_Base::Wait_SubThreadComplete()
     {
         KLOG(Error) << "failure: " << (m_dataProcessor == nullptr ? "no data processor" : "no sender");
         return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_processState_Wait_Mutex);
+        if (m_abortAsked && !m_senderAborted)
+            Sender_Abort_Locked();
     }
     if (m_dataProcessor->Wait_Exit(kPoolWait_ms) && m_sendPrintCmd->I_Wait_Exit(kPoolWait_ms))
         m_processState = 35;

@@ -189,11 +189,15 @@ private:
     bool OutputRecord_Take(BandInfo_Base*& slot, int nextState);
     // A record that the sender will never take: abort with "Print processor is Stop".
     void Sender_Ended_Abort();
+    // Tells the sender to abort (the state lock held) and notes whether it took it.
+    void Sender_Abort_Locked();
     // Turns the output record into a type-5 pass and queues it (states 21, 29).
     bool VarnishPass_Output(int nextState);
 
-    // True once Print_Abort (or state 1) reached the current sender.
+    // True once Print_Abort (or state 1) reached the current sender and it took it.
     bool m_senderAborted = false;
+    // An abort was asked of this print; a sender that had not begun its job then is asked again.
+    bool m_abortAsked = false;
     // True once the thread has run its last state; otherwise Finally aborts what it waits for.
     bool m_lastProcedureDone = false;
     std::function<void(int)> m_stateHook;
