@@ -397,4 +397,27 @@ bool Printer_Idle()
             return false;
     return true;
 }
+int RunAgain_Below(const std::string& below, const char* variable, const std::string& argument)
+{
+    const std::filesystem::path start = std::filesystem::current_path() / below / "run";
+    std::error_code error;
+    std::filesystem::create_directories(start, error);
+    if (error)
+        return 100;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::setenv(variable, "1", 1);
+        if (::chdir(start.c_str()) != 0)
+            ::_exit(101);
+        char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(argument.c_str()), nullptr};
+        ::execv("/proc/self/exe", argv);
+        ::_exit(102);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return 103;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 } // namespace pipeline

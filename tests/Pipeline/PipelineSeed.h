@@ -28,6 +28,10 @@ void Seeded_Remove(const std::string& folder);
 // naming the folder, removes the folder and gives that run's exit status; 4 with the reason when the
 // folder cannot be made or the run not started.
 int Seeded_RunAgainInside(const std::string& program, const char* variable, char** argv, std::string& error);
+// Runs this program again with one argument (a test filter, say) in the new start folder
+// <current>/<below>/run, the environment variable set to 1; the libraries take the start folder at
+// load. That run's exit status; 100 to 103 when it could not be made.
+int RunAgain_Below(const std::string& below, const char* variable, const std::string& argument);
 
 // Listens on the bus from its making to its end for what tells the operator of a failure: each text
 // for the operator and each waveform write that failed.

@@ -88,27 +88,9 @@ protected:
     // folder when they load); its exit status, 0 when every expectation there held.
     static int RunBelowNonAsciiFolder()
     {
-        const HotFolderNamesStack_fs::path start = HotFolderNamesStack_fs::current_path() / HotFolderNamesStack_Folder / "run";
-        std::error_code error;
-        HotFolderNamesStack_fs::create_directories(start, error);
-        if (error)
-            return 100;
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            ::setenv(HotFolderNamesStack_Inner, "1", 1);
-            if (::chdir(start.c_str()) != 0)
-                ::_exit(101);
-            char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(filter.c_str()), nullptr};
-            ::execv("/proc/self/exe", argv);
-            ::_exit(102);
-        }
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child)
-            return 103;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return pipeline::RunAgain_Below(HotFolderNamesStack_Folder, HotFolderNamesStack_Inner,
+                                        std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name());
     }
     // The printed records of the file: in memory, and in a fresh read of the history file.
     static std::pair<int, int> Records(const std::wstring& file)

@@ -106,28 +106,9 @@ protected:
     // folder when they load. Its exit status, 0 when every expectation there held.
     static int RunBelowNonAsciiFolder()
     {
-        const MainWindowNonAsciiStack_fs::path start =
-            MainWindowNonAsciiStack_fs::current_path() / MainWindowNonAsciiStack_Folder / "run";
-        std::error_code error;
-        MainWindowNonAsciiStack_fs::create_directories(start, error);
-        if (error)
-            return 100;
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            ::setenv(MainWindowNonAsciiStack_Inner, "1", 1);
-            if (::chdir(start.c_str()) != 0)
-                ::_exit(101);
-            char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(filter.c_str()), nullptr};
-            ::execv("/proc/self/exe", argv);
-            ::_exit(102);
-        }
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child)
-            return 103;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return pipeline::RunAgain_Below(MainWindowNonAsciiStack_Folder, MainWindowNonAsciiStack_Inner,
+                                        std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name());
     }
 
     // The records of the file in the history: those in memory and those a fresh read of the file gives.
