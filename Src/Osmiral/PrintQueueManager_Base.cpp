@@ -24,7 +24,6 @@
 #include "PrintElement_Pattern.h"
 #include "Ravenholt.h"
 #include "SPrintHistoryRecord.h"
-#include "StringUtils.h"
 #include "TarnovelHelper.h"
 
 namespace
@@ -172,7 +171,7 @@ bool PrintQueueManager_Base::CancelJob(const std::shared_ptr<PrintElement_Base>&
         element->Status_Set(EPrintElementStatus::Idle);
         element->invoke_DataChanged();
         const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
-        KLOG(Info) << "the network job " << StringUtils::wstring_2_string(job->JobInformation_Get()->JobFileFullPath())
+        KLOG(Info) << "the network job " << FileHelper::native_path_get(job->JobInformation_Get()->JobFileFullPath())
                    << " was cancelled before it printed: its sender was let go";
         m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_DeleteFile);
         return true;
