@@ -174,11 +174,6 @@ bool Osmiral::cancel()
     OSMIRAL_FORWARD(cancel());
 }
 
-bool Osmiral::print_cancel()
-{
-    OSMIRAL_FORWARD(print_cancel());
-}
-
 bool Osmiral::Print_Pattern_CheckNozzle()
 {
     OSMIRAL_FORWARD(Print_Pattern_CheckNozzle());

@@ -51,9 +51,6 @@ public:
     static bool pause_job();
     static bool resume_job();
     static bool cancel();
-    // A print that must stop (bus message 18): the queue's running print is cancelled, or the cleaning
-    // run aborted; the jobs waiting behind it stay queued. Without a running element, as cancel().
-    static bool print_cancel();
     static bool Print_Pattern_CheckNozzle();
     static bool Print_Pattern_UVLampPosition();
 };

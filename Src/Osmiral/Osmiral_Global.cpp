@@ -445,30 +445,6 @@ bool Osmiral_Global::cancel()
     return true;
 }
 
-bool Osmiral_Global::print_cancel()
-{
-    KLOG_SCOPE();
-    if (PS_Helper::Fallowmere_Get() == EFallowmere::Clean)
-        return cancel();
-    if (m_printQueueManager == nullptr)
-    {
-        KLOG(Error) << "failure: no print queue";
-        return false;
-    }
-    // The print that gave up is the one to stop: a job that waits behind it (another sender's, a
-    // hot-folder copy) is not this print's fault and stays queued.
-    const std::shared_ptr<PrintElement_Base> current = m_printQueueManager->CurElement_Get();
-    // A print the queue did not start has no element of its own: it is stopped as before.
-    if (!current)
-        return cancel();
-    if (!m_printQueueManager->CancelJob(current))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
-
 bool Osmiral_Global::Print_Pattern(int32_t type)
 {
     KLOG_SCOPE();

@@ -70,7 +70,6 @@ public:
     bool pause_job();
     bool resume_job();
     bool cancel();
-    bool print_cancel();
     bool Print_Pattern_CheckNozzle();
     bool Print_Pattern_UVLampPosition();
 

@@ -163,17 +163,10 @@ bool PrintQueueManager_Base::CancelJob(const std::shared_ptr<PrintElement_Base>&
     }
     if (ServerJob_IsHeld(element))
     {
-        // Left in the list, it would hold the server (and with it the port and the hot folder) for a
-        // print that can never come; its file's delete ends the server's wait.
         int removed = 0;
         // False when no entry waits: an idle row, or one the full queue refused.
         m_elementQueue.remove_equal(element, removed);
-        element->Status_Set(EPrintElementStatus::Idle);
-        element->invoke_DataChanged();
-        const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
-        KLOG(Info) << "the network job " << FileHelper::native_path_get(job->JobInformation_Get()->JobFileFullPath())
-                   << " was cancelled before it printed: its sender was let go";
-        m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_DeleteFile);
+        ServerJob_LetGo(element);
         return true;
     }
     if (!PrintElement_Remove(element))
@@ -194,6 +187,19 @@ bool PrintQueueManager_Base::ServerJob_IsHeld(const std::shared_ptr<PrintElement
         return false;
     const std::wstring file = job->JobInformation_Get()->JobFileFullPath();
     return !file.empty() && (file == served || FileHelper::same_file(file, served));
+}
+
+void PrintQueueManager_Base::ServerJob_LetGo(const std::shared_ptr<PrintElement_Base>& element)
+{
+    KLOG_SCOPE();
+    // Left in the list, it would hold the server (and with it the port and the hot folder) for a
+    // print that can never come; its file's delete ends the server's wait. Nothing printed: no record.
+    element->Status_Set(EPrintElementStatus::Idle);
+    element->invoke_DataChanged();
+    const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
+    KLOG(Info) << "the network job " << FileHelper::native_path_get(job->JobInformation_Get()->JobFileFullPath())
+               << " was cancelled before it printed: its sender was let go";
+    m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_DeleteFile);
 }
 
 bool PrintQueueManager_Base::CancelAllJob()

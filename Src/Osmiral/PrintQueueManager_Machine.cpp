@@ -144,6 +144,7 @@ void PrintQueueManager_Machine::Event_Handle(int32_t event)
 bool PrintQueueManager_Machine::RemoveAllRestPrintElement()
 {
     KLOG_SCOPE();
+    std::vector<std::shared_ptr<PrintElement_Base>> letGo;
     while (m_elementQueue.item_event_wait(0))
     {
         std::shared_ptr<PrintElement_Base> element;
@@ -154,6 +155,16 @@ bool PrintQueueManager_Machine::RemoveAllRestPrintElement()
         }
         if (!element)
             continue;
+        // A network job waiting here holds its sender (and the port): let go as its row's Cancel does,
+        // once, also where it was queued twice.
+        if (std::find(letGo.begin(), letGo.end(), element) != letGo.end())
+            continue;
+        if (ServerJob_IsHeld(element))
+        {
+            ServerJob_LetGo(element);
+            letGo.push_back(element);
+            continue;
+        }
         element->Status_Set(EPrintElementStatus::Idle);
         element->invoke_DataChanged();
     }

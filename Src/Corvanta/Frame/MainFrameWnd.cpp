@@ -780,9 +780,8 @@ bool MainFrameWnd::MsgBox_Modeless(const std::wstring& text)
 bool MainFrameWnd::On_Print_Cancel()
 {
     KLOG_SCOPE();
-    // The print that gave up stops; what waits behind it (another sender's job, a hot-folder copy) is
-    // not cancelled with it.
-    if (!Osmiral::print_cancel())
+    // A print that must stop takes the jobs waiting behind it along: they would meet the same fault.
+    if (!Osmiral::cancel())
     {
         KLOG(Error) << "failure: the cancel";
         return false;

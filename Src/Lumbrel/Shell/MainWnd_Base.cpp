@@ -732,9 +732,9 @@ void MainWnd_Base::Add_JobQueue(int loopCount)
 bool MainWnd_Base::On_Print_Cancel()
 {
     KLOG_SCOPE();
-    // The print that gave up stops; what waits behind it (another sender's job, a hot-folder copy) is
-    // not cancelled with it. Both windows alike: the cleaning run is aborted as their Cancel does.
-    if (!Osmiral::print_cancel())
+    // A print that must stop takes the jobs waiting behind it along, as the window's Cancel does
+    // (without its question): they would meet the same fault.
+    if (!Cancel_Run())
     {
         KLOG(Error) << "failure: the print is not cancelled";
         return false;
