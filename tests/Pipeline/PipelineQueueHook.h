@@ -19,9 +19,10 @@ public:
             std::unique_lock lock(m_mutex);
             if (state == m_holdAt)
             {
+                const int passes = m_passes;
                 m_heldAt = state;
                 m_changed.notify_all();
-                m_changed.wait(lock, [&] { return m_holdAt != state; });
+                m_changed.wait(lock, [&] { return m_holdAt != state || m_passes != passes; });
                 m_heldAt = -1;
             }
             if (state == m_actAt && m_action)
@@ -38,6 +39,14 @@ public:
         m_changed.notify_all();
     }
     void Release() { Hold(-1); }
+    // Lets the thread held now go on; it is held again the next time it enters the state.
+    void Pass()
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_passes;
+        m_heldAt = -1;
+        m_changed.notify_all();
+    }
     bool Held()
     {
         const std::lock_guard lock(m_mutex);
@@ -67,6 +76,7 @@ private:
     int m_holdAt = -1;
     int m_heldAt = -1;
     int m_actAt = -1;
+    int m_passes = 0;
     std::function<void()> m_action;
 };
 } // namespace pipeline

@@ -25,6 +25,7 @@
 #include "CRyxPtrQueueBuffer.h"
 #include "CTiberonClock.h"
 #include "CustomThreadBase.h"
+#include "EBrannochId.h"
 #include "EPrinterStyle.h"
 #include "GC_Helper.h"
 #include "ISendPrintCmd.h"
@@ -201,6 +202,9 @@ struct SSenderBehaviour
     bool resumeOk = true;
     // Ends its thread after taking this many records (without returning the last one's successors).
     int endAfter = -1;
+    // Answers an abort as the senders' base does: message 71 with each ask, and the abort declined
+    // (false) until its job has begun (its thread has run once past startHeld).
+    bool abortTakenOnceBegun = false;
 };
 
 struct SSenderLog
@@ -220,6 +224,11 @@ struct SSenderLog
     int recordsMade = -1;
     // While true the sender takes no record.
     std::atomic<bool> stalled{false};
+    // While true the sender's job has not begun (its thread waits).
+    std::atomic<bool> startHeld{false};
+    // Aborts asked of it, and asked again after it took one.
+    int asks = 0;
+    int asksAfterTaken = 0;
 
     std::vector<STaken> Taken()
     {
@@ -267,6 +276,16 @@ public:
     bool I_Wait_Exit(unsigned int ms) override { return m_thread.Wait_Exit(ms); }
     bool I_Print_Abort() override
     {
+        if (m_behaviour.abortTakenOnceBegun)
+        {
+            EXPECT_TRUE(CM_Helper::post_message(EBrannochId::Print_Abort, nullptr, 0));
+            std::lock_guard<std::mutex> lock(m_log->mutex);
+            ++m_log->asks;
+            if (m_aborted)
+                ++m_log->asksAfterTaken;
+            if (!m_begun)
+                return false;
+        }
         {
             std::lock_guard<std::mutex> lock(m_log->mutex);
             ++m_log->aborts;
@@ -302,6 +321,12 @@ private:
 
     bool Loop()
     {
+        if (m_log->startHeld)
+        {
+            m_thread.WaitStop(5);
+            return true;
+        }
+        m_begun = true;
         if (m_aborted)
             return false;
         if (m_log->stalled)
@@ -346,6 +371,7 @@ private:
     SSenderBehaviour m_behaviour;
     CRyxPtrQueueBuffer<BandInfo_Base>* m_pool = nullptr;
     std::atomic<bool> m_aborted{false};
+    std::atomic<bool> m_begun{false};
     CThread m_thread;
 };
 

@@ -254,6 +254,41 @@ TEST_F(PrintProcess, AbortWhileTheSenderIsMade)
     EXPECT_EQ(log->Count(&SSenderLog::destroyed), 1);
 }
 
+// An abort that comes after the sender is made and before its job has begun is declined by the sender;
+// the process asks again while it waits for the sender, which takes it once begun, and the print ends.
+// Each ask posts message 71 (besides the abort's own), none after the one taken.
+TEST_F(PrintProcess, AnAbortBeforeTheSenderHasBegunIsAskedAgain)
+{
+    auto log = std::make_shared<SSenderLog>();
+    SSenderBehaviour behaviour;
+    behaviour.abortTakenOnceBegun = true;
+    SenderHook hook(log, behaviour);
+    log->startHeld = true;
+    {
+        CTestPrintProcess process({Print_Record(0, 8), Print_Record(1, 8)});
+        auto gate = std::make_shared<StateGate>(8);
+        process.TestHook_Set([gate](int state) { (*gate)(state); });
+        ASSERT_TRUE(process.Create());
+        ASSERT_TRUE(gate->Wait_Reached());
+        ASSERT_EQ(log->Count(&SSenderLog::creates), 1);
+        EXPECT_TRUE(process.Print_Abort());
+        EXPECT_EQ(log->Count(&SSenderLog::asks), 1);
+        gate->Release();
+        // Asked again while the process waits for it, declined while its job has not begun.
+        ASSERT_TRUE(Until([&] { return log->Count(&SSenderLog::asks) >= 3; })) << "the abort was not asked again";
+        EXPECT_EQ(log->Count(&SSenderLog::aborts), 0);
+        log->startHeld = false;
+        EXPECT_TRUE(process.Wait_Exit(5000)) << "the print did not end within 5 s of the sender's start";
+        ASSERT_TRUE(process.Wait_Exit(60000));
+    }
+    EXPECT_EQ(log->Count(&SSenderLog::aborts), 1);
+    EXPECT_EQ(log->Count(&SSenderLog::asksAfterTaken), 0);
+    std::vector<int> expected{13};
+    expected.insert(expected.end(), size_t(1 + log->Count(&SSenderLog::asks)), 71);
+    expected.push_back(14);
+    EXPECT_EQ(ProcessMessages(), expected);
+}
+
 // Ends that are not the last state: a failed preparation stops the thread while the data processor
 // waits for room and the sender for records; Finally ends both instead of waiting for ever.
 TEST_F(PrintProcess, FailedStepEndsDataProcessorAndSender)

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "PipelineGiveUp.h"
 #include "PipelineNetwork.h"
 #include "PipelineQueueHook.h"
 #include "CCustomBoostLog.h"
@@ -39,6 +40,7 @@
 #include "FrameFixture.h"
 #include "GC_Helper.h"
 #include "LogAfter.h"
+#include "MainWnd_Toolbar.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PipelineSeed.h"
@@ -51,7 +53,9 @@
 #include "Ravenholt.h"
 #include "SPrintHistoryRecord.h"
 #include "StringUtils.h"
+#include "ToolbarButtonUI.h"
 #include "UiMachineStack.h"
+#include "UiTestKit.h"
 
 namespace networkstack_test
 {
@@ -311,5 +315,42 @@ TEST_F(NetworkStack, ANetworkJobSentWhileAPrintRunsIsHeldWithoutARowAndPrintsAft
     EXPECT_EQ(Records(first), std::make_pair(1, 0));
     EXPECT_EQ(Records(network), std::make_pair(1, 0));
     EXPECT_EQ(Announced(), announcedBefore + 1);
+}
+// Prints that must stop (a sender refuses a machine setting) and the toolbar's Cancel, with jobs
+// waiting behind them: the table the Qt windows run too.
+TEST_F(NetworkStack, APrintThatMustStopCancelsWhatWaitsBehindIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Stack_Up());
+    pipeline::SGiveUpStack stack;
+    stack.queue = m_queue;
+    stack.server = m_server;
+    stack.port = m_port;
+    stack.hook = &m_hook;
+    stack.announced = &m_watch;
+    stack.folder = m_folder;
+    stack.hot = m_hot;
+    stack.sample = m_sample;
+    pipeline::SGiveUpFront front;
+    front.wait = [](const std::function<bool()>& done) { return UiTestKit::waitUntil(done, Wait_ms); };
+    front.pump = [] { UiTestKit::pump(); };
+    front.add = [this](const std::wstring& file) { return m_list->AddTask(file) ? Element(file) : nullptr; };
+    front.unlist = [this](const std::shared_ptr<PrintElement_Base>& job) { return m_list->RemoveTask(job); };
+    front.print = [this](const std::vector<std::shared_ptr<PrintElement_Base>>& jobs) {
+        for (PrintTaskItemUI* row : m_list->rows_get())
+            row->selected(std::find(jobs.begin(), jobs.end(), row->JobElement_get()) != jobs.end());
+        return m_frame->Print_Current_Job();
+    };
+    front.cancel = [this] {
+        ToolbarButtonUI* cancel = m_frame->Toolbar_Get()->CancelButton_Get();
+        return UiTestKit::waitUntil([cancel] { return cancel->IsEnabled(); }, Wait_ms) && UiTestKit::click(cancel);
+    };
+    // The main program's text box does not wait for an answer.
+    front.textsTold = [](int) {};
+    front.infoAfter = [](const std::string& mark) { return testlog::Log_After(mark, "Info"); };
+    for (const pipeline::SGiveUpRow& row : pipeline::GiveUp_Rows())
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(pipeline::GiveUp_RowRun(row, stack, front), "");
+    }
 }
 } // namespace networkstack_test

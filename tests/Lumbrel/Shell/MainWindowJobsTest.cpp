@@ -246,7 +246,8 @@ TEST_P(MainWindowJobsTest, PrintingTheSelectionChecksTheJobsIdle)
 }
 
 // Cancel asks first (No changes nothing, Yes cancels the stack queue's jobs); in a cleaning run it
-// aborts the clean and keeps the queue. The bus's cancel request asks nothing.
+// aborts the clean and keeps the queue. The bus's cancel request asks nothing and cancels all, also
+// with an element of the queue running (not that print alone).
 TEST_P(MainWindowJobsTest, CancelAsksAndTheBusRequestDoesNot)
 {
     const std::vector<Element> all = jobs({"c1.prn"});
@@ -267,11 +268,20 @@ TEST_P(MainWindowJobsTest, CancelAsksAndTheBusRequestDoesNot)
     m_window->Action_Cancel()->trigger();
     EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
 
-    // The bus's request with no element of the queue running (a print the queue did not start) stops
-    // as the Cancel does; the queue's own running print alone is the network stack tests' case.
+    // In a cleaning run the bus's request aborts the clean as the Cancel does: the queue keeps its job.
+    CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
+    EXPECT_TRUE(queue()->PrintElement_Exist(0));
+
     m_machine.status(EFallowmere::Printing);
     CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
     EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 2);
+    auto* counting = dynamic_cast<mainwindowtest::CCountingQueue*>(queue());
+    ASSERT_NE(counting, nullptr);
+    counting->Running_Set(all[0]);
+    CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
+    counting->Running_Set({});
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 3);
     EXPECT_EQ(UiTestKit::modalsSeen().size(), 3u);
 }
 

@@ -3,7 +3,9 @@
 // running. One table of interleavings, each made deterministic through the queue thread's state hook
 // (a print running is the queue in its print wait; the element choice is held at its state): every
 // job is printed exactly once (its history record), a network job whose client left is cancelled and
-// recorded, nothing is left waiting, the printer ends Ready and no file reader waited for data.
+// recorded, nothing is left waiting, the printer ends Ready and no file reader waited for data. The
+// tables run through both windows; the reduced one has no job list an operator sees, but it prints
+// network jobs and hot-folder copies as the complete one does.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -11,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QAction>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 #include <algorithm>
@@ -24,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "PipelineGiveUp.h"
 #include "PipelineNetwork.h"
 #include "PipelineQueueHook.h"
 #include "BoostXmlSerialize_Base.h"
@@ -52,6 +57,7 @@
 #include "SPrintHistoryRecord.h"
 #include "StringUtils.h"
 #include "Tolvar_MainApp.h"
+#include "Tolvar_MainWindow.h"
 #include "UiMachine.h"
 #include "UiMachineStack.h"
 #include "UiTestKit.h"
@@ -177,7 +183,10 @@ protected:
         MainWindowNetworkStack_fs::create_directories(m_hot);
         ASSERT_TRUE(CM_Helper::Callback_Add(&m_watch, &pipeline::Announced_OnMessage));
         m_watching = true;
-        m_window = std::make_unique<Tolvar_MainApp>();
+        if (m_reduced)
+            m_window = std::make_unique<Tolvar_MainWindow>();
+        else
+            m_window = std::make_unique<Tolvar_MainApp>();
         m_window->show();
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return Settled({}); }, MainWindowNetworkStack_Wait_ms));
     }
@@ -194,10 +203,23 @@ protected:
     COnlinePortMonitor_Ve1* m_server = nullptr;
     MainWindowNetworkStack_fs::path m_hot;
     size_t m_historyFrom = 0;
+    // The reduced window (Tolvar_MainWindow) in place of the complete one.
+    bool m_reduced = false;
+};
+
+// The tables through both windows: false the complete one, true the reduced one.
+class MainWindowNetworkStackWindowsTest : public MainWindowNetworkStackTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_reduced = GetParam();
+        MainWindowNetworkStackTest::SetUp();
+    }
 };
 } // namespace
 
-TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOnce)
+TEST_P(MainWindowNetworkStackWindowsTest, NetworkAndHotFolderJobsInterleavedEachPrintOnce)
 {
     // The machine the README seeds, printing its sample job from both sources.
     ASSERT_NO_FATAL_FAILURE(Stack_Up());
@@ -212,7 +234,9 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         // How they meet: 0 all at once; 1 the network jobs sent while the first hot-folder job prints;
         // 2 the network jobs announced while the queue holds at its choice with the hot-folder job
         // waiting in it; 3 as 1, but the client sends its header only and leaves; 4 no hot-folder
-        // job: the first client leaves half way through its data, the next after its header.
+        // job: the first client leaves half way through its data, the next after its header; 5 the
+        // first client leaves half way, and while its job prints the hot-folder job comes and the
+        // second client sends whole (the server holds it until the first one ends).
         int meeting;
     };
     const std::vector<SRow> rows = {
@@ -221,6 +245,8 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         {"two hot-folder jobs and three network jobs together", 2, 3, 0},
         {"a network job whose client leaves after its header while a hot-folder job prints", 2, 1, 3},
         {"a network job cut half way, then one cut before its first band", 0, 2, 4},
+        // The jobs behind a cut one are not yet queued when its print is cancelled with all.
+        {"a network job cut half way with a hot-folder job and a second network job behind it", 1, 2, 5},
     };
     for (const SRow& row : rows)
     {
@@ -257,6 +283,20 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         case 4:
             send();
             break;
+        case 5:
+        {
+            senders.push_back(std::make_unique<pipeline::CLoopbackSender>(port));
+            EXPECT_TRUE(senders.back()->Send(sends[0], sends[0].size() / 2));
+            // From the queue thread as the cut job's print runs: the second client connects and sends.
+            m_hook.Act(MainWindowNetworkStack_PrintWait, [&] {
+                const std::lock_guard lock(sendersMutex);
+                senders.push_back(std::make_unique<pipeline::CLoopbackSender>(port));
+                EXPECT_TRUE(senders.back()->Send(sends[1]));
+            });
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.Acted(); }, MainWindowNetworkStack_Wait_ms));
+            hotFiles.push_back(Hot_Drop(hotJobs[0], "behindcut.prn"));
+            break;
+        }
         case 0:
             for (size_t i = 0; i < hotJobs.size(); ++i)
                 hotFiles.push_back(Hot_Drop(hotJobs[i], "together" + std::to_string(i) + ".prn"));
@@ -312,7 +352,7 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
         {
             // One record a job, also where two jobs of one second had the same file name.
             const int jobs = int(std::count(networkFiles.begin(), networkFiles.end(), networkFiles[i]));
-            const bool cancelled = row.meeting >= 3;
+            const bool cancelled = row.meeting == 5 ? i == 0 : row.meeting >= 3;
             if (row.meeting != 4)
                 EXPECT_EQ(Records(networkFiles[i]), cancelled ? std::make_pair(0, jobs) : std::make_pair(jobs, 0))
                     << StringUtils::wstring_2_string(networkFiles[i]);
@@ -327,8 +367,74 @@ TEST_F(MainWindowNetworkStackTest, NetworkAndHotFolderJobsInterleavedEachPrintOn
                 EXPECT_FLOAT_EQ(record.printedArea_m2(), 0.0F);
             }
         }
+        if (row.meeting == 5)
+        {
+            // The second client's job first: the hot folder is not looked at while a client sends.
+            const auto history = RowRecords();
+            const auto at = [&](const std::wstring& file) {
+                return std::find_if(history.begin(), history.end(), [&](const SPrintHistoryRecord& record) {
+                           return MainWindowNetworkStack_fs::path(record.jobFullPath()) == MainWindowNetworkStack_fs::path(file);
+                       }) - history.begin();
+            };
+            EXPECT_LT(at(networkFiles[1]), at(hotFiles[0])) << pipeline::Log_Tail(testlog::Log_After(mark, "Info"));
+        }
         const std::string errors = testlog::Log_After(mark);
         EXPECT_EQ(errors.find("Wait Rip File Data"), std::string::npos) << errors.substr(0, 3000);
+    }
+}
+
+// Prints that must stop (a sender refuses a machine setting) and the operator's Cancel, with jobs
+// waiting behind them: the shared table through both windows.
+TEST_P(MainWindowNetworkStackWindowsTest, APrintThatMustStopCancelsWhatWaitsBehindIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Stack_Up());
+    PrintJobListControl* list = m_window->JobList_Get();
+    ASSERT_NE(list, nullptr);
+    pipeline::SGiveUpStack stack;
+    stack.queue = m_queue;
+    stack.server = m_server;
+    stack.port = m_port;
+    stack.hook = &m_hook;
+    stack.announced = &m_watch;
+    stack.folder = m_folder;
+    stack.hot = m_hot;
+    stack.sample = m_sample;
+    pipeline::SGiveUpFront front;
+    front.wait = [](const std::function<bool()>& done) { return UiTestKit::waitUntil(done, MainWindowNetworkStack_Wait_ms); };
+    front.pump = [] { UiTestKit::pump(); };
+    front.add = [list](const std::wstring& file) {
+        std::shared_ptr<PrintElement_Base> job;
+        return list->PrintElement_Add(file, job) ? job : nullptr;
+    };
+    front.unlist = [list](const std::shared_ptr<PrintElement_Base>& job) { return list->PrintElement_Remove(job); };
+    front.print = [this, list](const std::vector<std::shared_ptr<PrintElement_Base>>& jobs) {
+        QTableView* view = list->TableView_Get();
+        view->clearSelection();
+        const auto& all = Osmiral::PrintElementManager_get().PrintElement_list();
+        for (const auto& job : jobs)
+        {
+            const int row = int(std::find(all.begin(), all.end(), job) - all.begin());
+            view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        return m_window->action_PrintJob_triggered();
+    };
+    front.cancel = [this] {
+        QAction* cancel = m_window->Action_Cancel();
+        if (!UiTestKit::waitUntil([cancel] { return cancel->isEnabled(); }, MainWindowNetworkStack_Wait_ms))
+            return false;
+        UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
+        cancel->trigger();
+        return true;
+    };
+    front.textsTold = [](int n) {
+        for (int i = 0; i < n; ++i)
+            UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    };
+    front.infoAfter = [](const std::string& mark) { return testlog::Log_After(mark, "Info"); };
+    for (const pipeline::SGiveUpRow& row : pipeline::GiveUp_Rows())
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(pipeline::GiveUp_RowRun(row, stack, front), "");
     }
 }
 
@@ -439,3 +545,8 @@ TEST_F(MainWindowNetworkStackTest, AWaitingNetworkJobCancelledFromItsRowLetsItsS
         EXPECT_EQ(Announced(), announced + 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, MainWindowNetworkStackWindowsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "MainWindow" : "MainApp");
+                         });

@@ -21,6 +21,8 @@ public:
         ++cancelAll;
         return pagetest::CHoldingQueue::CancelAllJob();
     }
+    // The element as the thread's current one, as while it prints (empty: none).
+    void Running_Set(const std::shared_ptr<PrintElement_Base>& element) { Input_Set(element); }
     std::atomic<int> cancelAll{0};
 };
 

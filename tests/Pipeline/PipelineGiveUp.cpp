@@ -1,0 +1,454 @@
+#include "PipelineGiveUp.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "CCustomBoostLog.h"
+#include "CM_Helper.h"
+#include "COnlinePortMonitor_Ve1.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_PrintHistory.h"
+#include "EBrannochId.h"
+#include "EFallowmere.h"
+#include "EPrintElementStatus.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
+#include "PipelineNetwork.h"
+#include "PipelineQueueHook.h"
+#include "PrintElementManager.h"
+#include "JobInformation.h"
+#include "PrintElement_Base.h"
+#include "PrintElement_Job.h"
+#include "PrintQueueManager_Machine.h"
+#include "SPrintHistoryRecord.h"
+#include "StringUtils.h"
+
+namespace pipeline
+{
+namespace
+{
+namespace fs = std::filesystem;
+using GiveUp_Element = std::shared_ptr<PrintElement_Base>;
+
+// The queue thread's states the rows hold at: its element choice, its step before a print (the
+// printer still Ready), its wait for the print's end, and its step after a print's end (reached also
+// when the print could not be begun).
+constexpr int GiveUp_InputApply = 5;
+constexpr int GiveUp_BeforePrint = 10;
+constexpr int GiveUp_PrintWait = 13;
+constexpr int GiveUp_AfterPrint = 14;
+// An X acceleration distance below the 2 mm every sender accepts.
+constexpr float GiveUp_Refused_AccDistance_mm = 1.0F;
+// The sender let go sees its connection closed within this (real time).
+constexpr int GiveUp_LetGo_s = 5;
+// A print's begin, as the print procedure logs it.
+constexpr const char* GiveUp_PrintBegun = "PrintType = ";
+constexpr const char* GiveUp_LetGoLine = "was cancelled before it printed: its sender was let go";
+
+std::atomic<int> g_giveUpTexts{0};
+
+bool GiveUp_OnMessage(void*, EBrannochId id, const unsigned char*, unsigned int)
+{
+    if (id == EBrannochId::Text_Message)
+        ++g_giveUpTexts;
+    return true;
+}
+
+// Counts the operator texts while it lives.
+class CGiveUpTexts
+{
+public:
+    CGiveUpTexts() { m_added = CM_Helper::Callback_Add(&g_giveUpTexts, &GiveUp_OnMessage); }
+    ~CGiveUpTexts()
+    {
+        if (m_added)
+            CM_Helper::Callback_Remove(&g_giveUpTexts, &GiveUp_OnMessage);
+    }
+    CGiveUpTexts(const CGiveUpTexts&) = delete;
+    CGiveUpTexts& operator=(const CGiveUpTexts&) = delete;
+    bool Added() const { return m_added; }
+
+private:
+    bool m_added = false;
+};
+
+// The X acceleration distance every sender refuses while it lives; the machine's own one after.
+class CGiveUpFault
+{
+public:
+    explicit CGiveUpFault(bool on) : m_saved(GC_Helper::AxisParam().AxisCommon_x())
+    {
+        if (!on)
+            return;
+        SAxisCommon_X x = m_saved;
+        x.xAccDis_mm = GiveUp_Refused_AccDistance_mm;
+        m_set = GC_Helper::AxisParam().AxisCommon_x_Set(x, false);
+    }
+    ~CGiveUpFault() { Off(); }
+    CGiveUpFault(const CGiveUpFault&) = delete;
+    CGiveUpFault& operator=(const CGiveUpFault&) = delete;
+    void Off()
+    {
+        if (std::exchange(m_set, false))
+            GC_Helper::AxisParam().AxisCommon_x_Set(m_saved, false);
+    }
+
+private:
+    const SAxisCommon_X m_saved;
+    bool m_set = false;
+};
+
+size_t GiveUp_Count(const std::string& text, const std::string& needle)
+{
+    size_t count = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
+        ++count;
+    return count;
+}
+
+std::string GiveUp_Name(const std::wstring& path)
+{
+    return FileHelper::native_path_get(path);
+}
+
+GiveUp_Element GiveUp_Listed(const std::wstring& file)
+{
+    return Osmiral::PrintElementManager_get().PrintElement_Get(file);
+}
+
+class CGiveUpRun
+{
+public:
+    CGiveUpRun(const SGiveUpRow& row, const SGiveUpStack& stack, const SGiveUpFront& front)
+        : m_row(row), m_stack(stack), m_front(front), m_fault(row.fault)
+    {
+        m_mark = std::string("give-up row ") + row.name;
+        KLOG(Info) << m_mark;
+        m_historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
+        m_textsFrom = g_giveUpTexts.load();
+    }
+
+    std::string Run()
+    {
+        if (!m_texts.Added())
+            return "the operator texts are not counted";
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(m_stack.hot, error))
+            fs::remove_all(entry.path(), error);
+        if (!m_front.wait([&] { return Settled({}); }))
+            return "the stack is not settled before the row";
+        switch (m_row.meeting)
+        {
+        case EGiveUpMeeting::TwoInOneRequest: TwoInOneRequest(); break;
+        case EGiveUpMeeting::NetworkBehindPrint: NetworkBehindPrint(); break;
+        case EGiveUpMeeting::HotFolderCopies: HotFolderCopies(); break;
+        case EGiveUpMeeting::MessageWhileIdle: MessageWhileIdle(); break;
+        }
+        m_stack.hook->Release();
+        for (const GiveUp_Element& job : m_listed)
+            if (GiveUp_Listed(Path(job)) == job && !m_front.unlist(job))
+                m_faults << "not taken off the list: " << GiveUp_Name(Path(job)) << "\n";
+        if (!m_faults.str().empty())
+            m_faults << "the row's log:\n" << Log_Tail(m_front.infoAfter(m_mark));
+        return m_faults.str();
+    }
+
+private:
+    static std::wstring Path(const GiveUp_Element& job)
+    {
+        const auto* element = dynamic_cast<const PrintElement_Job*>(job.get());
+        return element != nullptr && element->JobInformation_Get() ? element->JobInformation_Get()->JobFileFullPath()
+                                                                     : std::wstring();
+    }
+
+    // The row's history records of a file: (printed, cancelled).
+    std::pair<int, int> Records(const std::wstring& file) const
+    {
+        const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
+        int printed = 0, cancelled = 0;
+        for (size_t i = std::min(m_historyFrom, history.size()); i < history.size(); ++i)
+            if (FileHelper::fs_path(history[i].jobFullPath()) == FileHelper::fs_path(file))
+                (history[i].jobCancel() ? cancelled : printed) += 1;
+        return {printed, cancelled};
+    }
+    // A record for each file, nothing waiting or printing, the printer Ready, the server listening.
+    bool Settled(const std::vector<std::wstring>& files) const
+    {
+        for (const std::wstring& file : files)
+            if (Records(file).first + Records(file).second == 0)
+                return false;
+        for (const GiveUp_Element& element : Osmiral::PrintElementManager_get().PrintElement_list())
+            if (element->Status_Get() != EPrintElementStatus::Idle)
+                return false;
+        return PS_Helper::Fallowmere_Get() == EFallowmere::Ready && !PS_Helper::Fallowmere_IsPrinting() &&
+               m_stack.server->ProcessState_Get() == 4 && !m_stack.server->IsRunningOfClient();
+    }
+    size_t Announced() const
+    {
+        const std::lock_guard lock(m_stack.announced->mutex);
+        return m_stack.announced->announced.size();
+    }
+    std::wstring Announced(size_t i) const
+    {
+        const std::lock_guard lock(m_stack.announced->mutex);
+        return i < m_stack.announced->announced.size() ? m_stack.announced->announced[i] : std::wstring();
+    }
+    int Texts() const { return g_giveUpTexts.load() - m_textsFrom; }
+    size_t Begun() const { return GiveUp_Count(m_front.infoAfter(m_mark), GiveUp_PrintBegun); }
+
+    void Expect(bool ok, const std::string& what)
+    {
+        if (!ok)
+            m_faults << what << "\n";
+    }
+    void ExpectRecords(const std::wstring& file, std::pair<int, int> expected)
+    {
+        const std::pair<int, int> seen = Records(file);
+        if (seen != expected)
+            m_faults << GiveUp_Name(file) << ": " << seen.first << " printed and " << seen.second << " cancelled records, expected "
+                     << expected.first << " and " << expected.second << "\n";
+    }
+    void ExpectCounts(size_t begun, int texts)
+    {
+        if (Begun() != begun)
+            m_faults << Begun() << " prints begun, expected " << begun << "\n";
+        if (Texts() != texts)
+            m_faults << Texts() << " operator texts, expected " << texts << "\n";
+    }
+    bool Wait(const std::function<bool()>& done, const std::string& what)
+    {
+        if (m_front.wait(done))
+            return true;
+        m_faults << "never came: " << what << " (printer " << int(PS_Helper::Fallowmere_Get()) << ", server state "
+                 << m_stack.server->ProcessState_Get() << ", queue state " << m_stack.queue->ProcessState_Get() << "; the list:";
+        for (const GiveUp_Element& element : Osmiral::PrintElementManager_get().PrintElement_list())
+            m_faults << " " << GiveUp_Name(Path(element)) << " " << int(element->Status_Get());
+        m_faults << "; the records:";
+        const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
+        for (size_t i = std::min(m_historyFrom, history.size()); i < history.size(); ++i)
+            m_faults << " " << GiveUp_Name(history[i].jobFullPath()) << (history[i].jobCancel() ? " cancelled" : " printed");
+        m_faults << ")\n";
+        return false;
+    }
+
+    // A job the operator adds by hand, beside the start folder's sample.
+    GiveUp_Element Add(const std::string& name)
+    {
+        const fs::path file = m_stack.folder / name;
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(m_stack.sample.data()), std::streamsize(m_stack.sample.size()));
+        GiveUp_Element job = m_front.add(FileHelper::wide_path_get(file));
+        if (!job)
+            m_faults << "not listed: " << name << "\n";
+        else
+            m_listed.push_back(job);
+        return job;
+    }
+    // The queue held after a print's end until the window has taken the message 18 that its sender
+    // posted before the print ended; then it goes on (and is held again there).
+    bool AfterPrint_Pass()
+    {
+        if (!Wait([&] { return m_stack.hook->HeldAt(GiveUp_AfterPrint); }, "the queue after the print"))
+            return false;
+        m_front.pump();
+        m_stack.hook->Pass();
+        return true;
+    }
+
+    void TwoInOneRequest()
+    {
+        const GiveUp_Element first = Add("giveup_first.prn");
+        const GiveUp_Element second = Add("giveup_second.prn");
+        if (!first || !second)
+            return;
+        m_front.textsTold(1);
+        m_stack.hook->Hold(GiveUp_AfterPrint);
+        Expect(m_front.print({first, second}), "the print request was refused");
+        if (!AfterPrint_Pass())
+            return;
+        m_stack.hook->Release();
+        // The front end chooses the order of one request (the main program's newest row first).
+        const auto recorded = [&](const GiveUp_Element& job) {
+            const std::pair<int, int> records = Records(Path(job));
+            return records.first + records.second > 0;
+        };
+        if (!Wait([&] { return Settled({}) && (recorded(first) || recorded(second)); }, "the row's end"))
+            return;
+        const GiveUp_Element& begun = recorded(first) ? first : second;
+        const GiveUp_Element& behind = recorded(first) ? second : first;
+        const std::wstring behindFile = Path(behind);
+        ExpectCounts(1, 1);
+        ExpectRecords(Path(begun), {0, 1});
+        ExpectRecords(behindFile, {0, 0});
+        Expect(GiveUp_Listed(behindFile) == behind, "the job behind left the list");
+        Expect(behind->Status_Get() == EPrintElementStatus::Idle, "the job behind is not idle");
+        Expect(fs::exists(FileHelper::fs_path(behindFile)), "the job behind lost its file");
+    }
+
+    void NetworkBehindPrint()
+    {
+        const GiveUp_Element first = Add("giveup_printing.prn");
+        if (!first)
+            return;
+        const std::wstring firstFile = Path(first);
+        const size_t announcedBefore = Announced();
+        if (m_row.fault)
+            m_front.textsTold(1);
+        // The first job taken and about to print: a network job's header that comes now waits behind it.
+        m_stack.hook->Hold(GiveUp_BeforePrint);
+        Expect(m_front.print({first}), "the print request was refused");
+        if (!Wait([&] { return m_stack.hook->HeldAt(GiveUp_BeforePrint); }, "the first print's start"))
+            return;
+        CLoopbackSender sender(m_stack.port);
+        Expect(sender.Send(m_stack.sample), "the network job was not sent");
+        std::wstring network;
+        if (!Wait(
+                [&] {
+                    network = Announced(announcedBefore);
+                    const GiveUp_Element job = Announced() > announcedBefore ? GiveUp_Listed(network) : nullptr;
+                    return job && job->Status_Get() == EPrintElementStatus::Queued;
+                },
+                "the network job queued"))
+            return;
+        if (m_row.operatorCancel)
+        {
+            m_stack.hook->Hold(GiveUp_PrintWait);
+            if (!Wait([&] { return m_stack.hook->HeldAt(GiveUp_PrintWait) && PS_Helper::Fallowmere_Get() == EFallowmere::Printing; },
+                      "the first print running"))
+                return;
+            Expect(m_front.cancel(), "the Cancel failed");
+            m_stack.hook->Release();
+        }
+        else
+        {
+            m_stack.hook->Hold(GiveUp_AfterPrint);
+            if (!AfterPrint_Pass())
+                return;
+            m_stack.hook->Release();
+        }
+        if (!Wait([&] { return Settled({firstFile}) && !GiveUp_Listed(network); }, "the first job's end and the network row gone"))
+            return;
+        Expect(sender.ClosedInOrder(GiveUp_LetGo_s), "the network job's connection was not closed in order within 5 s");
+        ExpectCounts(1, m_row.fault ? 1 : 0);
+        ExpectRecords(firstFile, {0, 1});
+        ExpectRecords(network, {0, 0});
+        Expect(!fs::exists(FileHelper::fs_path(network)), "the network job's header file stays");
+        const std::string infos = m_front.infoAfter(m_mark);
+        Expect(GiveUp_Count(infos, GiveUp_LetGoLine) == 1, "the let-go line logged " +
+                                                              std::to_string(GiveUp_Count(infos, GiveUp_LetGoLine)) + " times");
+        Expect(infos.find("Cancel Job") != std::string::npos, "no \"Cancel Job\" from the server");
+
+        // The port serves the next client: with the machine's own setting its job prints once.
+        m_fault.Off();
+        const size_t announced = Announced();
+        CLoopbackSender next(m_stack.port);
+        Expect(next.Send(m_stack.sample), "the next network job was not sent");
+        if (!Wait([&] { return Announced() > announced; }, "the next network job announced"))
+            return;
+        const std::wstring nextFile = Announced(announced);
+        if (!Wait([&] { return Settled({nextFile}); }, "the next network job's print"))
+            return;
+        Expect(next.ClosedInOrder(), "the next network job's connection was not closed in order");
+        ExpectRecords(nextFile, {1, 0});
+        Expect(Announced() == announced + 1, "a client announced twice");
+    }
+
+    void HotFolderCopies()
+    {
+        constexpr int copies = 3;
+        m_front.textsTold(copies);
+        // Held at each choice until the window has taken what came (the message 18 of a print given
+        // up, the search a scan asked for): one search a scan, so a copy is taken only while nothing
+        // waits.
+        m_stack.hook->Hold(GiveUp_InputApply);
+        std::vector<std::wstring> files;
+        for (int i = 0; i < copies; ++i)
+        {
+            const fs::path file = m_stack.hot / ("giveup_copy" + std::to_string(i) + ".prn");
+            std::ofstream(file, std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(m_stack.sample.data()), std::streamsize(m_stack.sample.size()));
+            std::error_code error;
+            // Ended a while ago: the search judges it at once.
+            fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(10), error);
+            Expect(!error, "not settled: " + file.string());
+            files.push_back(FileHelper::wide_path_get(file));
+        }
+        const auto empty = [&] {
+            std::error_code error;
+            return fs::is_empty(m_stack.hot, error) && !error;
+        };
+        const bool done = Wait(
+            [&] {
+                if (m_stack.hook->HeldAt(GiveUp_InputApply))
+                {
+                    m_front.pump();
+                    m_stack.hook->Pass();
+                }
+                return Settled(files) && empty();
+            },
+            "every copy taken and the folder empty");
+        m_stack.hook->Release();
+        if (!done)
+            return;
+        ExpectCounts(copies, copies);
+        for (const std::wstring& file : files)
+            ExpectRecords(file, {0, 1});
+    }
+
+    void MessageWhileIdle()
+    {
+        const GiveUp_Element job = Add("giveup_idle.prn");
+        if (!job)
+            return;
+        Expect(CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0), "message 18 not posted");
+        m_front.pump();
+        // The queue's next choice comes after the window's cancel: a print asked for then is not cancelled.
+        m_stack.hook->Act(GiveUp_InputApply, [] {});
+        if (!Wait([&] { return m_stack.hook->Acted(); }, "the queue's next choice"))
+            return;
+        Expect(m_front.print({job}), "the print request was refused");
+        if (!Wait([&] { return Settled({Path(job)}); }, "the job's print"))
+            return;
+        ExpectCounts(1, 0);
+        ExpectRecords(Path(job), {1, 0});
+    }
+
+    const SGiveUpRow& m_row;
+    const SGiveUpStack& m_stack;
+    const SGiveUpFront& m_front;
+    CGiveUpTexts m_texts;
+    CGiveUpFault m_fault;
+    std::string m_mark;
+    size_t m_historyFrom = 0;
+    int m_textsFrom = 0;
+    std::vector<GiveUp_Element> m_listed;
+    std::ostringstream m_faults;
+};
+} // namespace
+
+const std::vector<SGiveUpRow>& GiveUp_Rows()
+{
+    using M = EGiveUpMeeting;
+    static const std::vector<SGiveUpRow> rows = {
+        {"two jobs in one print request, the first given up", M::TwoInOneRequest, true},
+        {"a job given up with a network job queued behind it", M::NetworkBehindPrint, true},
+        {"the operator's Cancel with a network job queued behind the print", M::NetworkBehindPrint, false, true},
+        {"three hot-folder copies, each given up", M::HotFolderCopies, true},
+        {"message 18 while nothing prints, then a job", M::MessageWhileIdle, false},
+    };
+    return rows;
+}
+
+std::string GiveUp_RowRun(const SGiveUpRow& row, const SGiveUpStack& stack, const SGiveUpFront& front)
+{
+    if (stack.queue == nullptr || stack.server == nullptr || stack.hook == nullptr || stack.announced == nullptr)
+        return "the stack is not set up";
+    return CGiveUpRun(row, stack, front).Run();
+}
+} // namespace pipeline
