@@ -226,6 +226,8 @@ struct SSenderLog
     std::atomic<bool> stalled{false};
     // While true the sender's job has not begun (its thread waits).
     std::atomic<bool> startHeld{false};
+    // Set: the sender's thread ends (a test's way out when the process never stops it).
+    std::atomic<bool> quit{false};
     // Aborts asked of it, and asked again after it took one.
     int asks = 0;
     int asksAfterTaken = 0;
@@ -321,13 +323,13 @@ private:
 
     bool Loop()
     {
-        if (m_log->startHeld)
+        if (m_log->startHeld && !m_log->quit)
         {
             m_thread.WaitStop(5);
             return true;
         }
         m_begun = true;
-        if (m_aborted)
+        if (m_aborted || m_log->quit)
             return false;
         if (m_log->stalled)
         {

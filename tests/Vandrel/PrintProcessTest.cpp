@@ -266,6 +266,13 @@ TEST_F(PrintProcess, AnAbortBeforeTheSenderHasBegunIsAskedAgain)
     log->startHeld = true;
     {
         CTestPrintProcess process({Print_Record(0, 8), Print_Record(1, 8)});
+        // A process that never stops its sender would wait for ever: the sender ends before the
+        // process is destroyed, on any way out of this scope.
+        struct SQuit
+        {
+            SSenderLog& log;
+            ~SQuit() { log.quit = true; }
+        } quit{*log};
         auto gate = std::make_shared<StateGate>(8);
         process.TestHook_Set([gate](int state) { (*gate)(state); });
         ASSERT_TRUE(process.Create());
