@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "CCustomBoostLog.h"
+#include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "COnlinePortMonitor_Ve1.h"
 #include "CSerialize_AxisParam.h"
@@ -37,11 +38,10 @@ namespace fs = std::filesystem;
 using GiveUp_Element = std::shared_ptr<PrintElement_Base>;
 
 // The queue thread's states the rows hold at: its element choice, its step before a print (the
-// printer still Ready), its wait for the print's end, and its step after a print's end (reached also
-// when the print could not be begun).
+// printer still Ready), and its step after a print's end (reached also when the print could not be
+// begun).
 constexpr int GiveUp_InputApply = 5;
 constexpr int GiveUp_BeforePrint = 10;
-constexpr int GiveUp_PrintWait = 13;
 constexpr int GiveUp_AfterPrint = 14;
 // An X acceleration distance below the 2 mm every sender accepts.
 constexpr float GiveUp_Refused_AccDistance_mm = 1.0F;
@@ -52,15 +52,21 @@ constexpr const char* GiveUp_PrintBegun = "PrintType = ";
 constexpr const char* GiveUp_LetGoLine = "was cancelled before it printed: its sender was let go";
 
 std::atomic<int> g_giveUpTexts{0};
+std::atomic<int> g_giveUpAborts{0};
+// Rows run so far in this process: each row's files have names of their own.
+int g_giveUpRuns = 0;
 
 bool GiveUp_OnMessage(void*, EBrannochId id, const unsigned char*, unsigned int)
 {
     if (id == EBrannochId::Text_Message)
         ++g_giveUpTexts;
+    // The print process's abort (and each sender's, as it is asked).
+    if (id == EBrannochId::Print_Abort)
+        ++g_giveUpAborts;
     return true;
 }
 
-// Counts the operator texts while it lives.
+// Counts the operator texts and the print aborts while it lives.
 class CGiveUpTexts
 {
 public:
@@ -128,6 +134,7 @@ public:
     CGiveUpRun(const SGiveUpRow& row, const SGiveUpStack& stack, const SGiveUpFront& front)
         : m_row(row), m_stack(stack), m_front(front), m_fault(row.fault)
     {
+        ++g_giveUpRuns;
         m_mark = std::string("give-up row ") + row.name;
         KLOG(Info) << m_mark;
         m_historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
@@ -237,10 +244,10 @@ private:
         return false;
     }
 
-    // A job the operator adds by hand, beside the start folder's sample.
+    // A job the operator adds by hand, beside the start folder's sample; its name the row's own.
     GiveUp_Element Add(const std::string& name)
     {
-        const fs::path file = m_stack.folder / name;
+        const fs::path file = m_stack.folder / (std::to_string(g_giveUpRuns) + "_" + name);
         std::ofstream(file, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(m_stack.sample.data()), std::streamsize(m_stack.sample.size()));
         GiveUp_Element job = m_front.add(FileHelper::wide_path_get(file));
@@ -249,6 +256,12 @@ private:
         else
             m_listed.push_back(job);
         return job;
+    }
+    // The operator's print request, made again until the window takes it: the idle queue parks the
+    // machine now and then, and the printer is not Ready meanwhile.
+    void Print(const std::vector<GiveUp_Element>& jobs)
+    {
+        Wait([&] { return m_front.print(jobs); }, "the print request taken");
     }
     // The queue held after a print's end until the window has taken the message 18 that its sender
     // posted before the print ended; then it goes on (and is held again there).
@@ -269,7 +282,7 @@ private:
             return;
         m_front.textsTold(1);
         m_stack.hook->Hold(GiveUp_AfterPrint);
-        Expect(m_front.print({first, second}), "the print request was refused");
+        Print({first, second});
         if (!AfterPrint_Pass())
             return;
         m_stack.hook->Release();
@@ -302,7 +315,7 @@ private:
             m_front.textsTold(1);
         // The first job taken and about to print: a network job's header that comes now waits behind it.
         m_stack.hook->Hold(GiveUp_BeforePrint);
-        Expect(m_front.print({first}), "the print request was refused");
+        Print({first});
         if (!Wait([&] { return m_stack.hook->HeldAt(GiveUp_BeforePrint); }, "the first print's start"))
             return;
         CLoopbackSender sender(m_stack.port);
@@ -318,11 +331,32 @@ private:
             return;
         if (m_row.operatorCancel)
         {
-            m_stack.hook->Hold(GiveUp_PrintWait);
-            if (!Wait([&] { return m_stack.hook->HeldAt(GiveUp_PrintWait) && PS_Helper::Fallowmere_Get() == EFallowmere::Printing; },
-                      "the first print running"))
+            // The feed axis never comes to rest: the print runs (the printer Printing) until the
+            // Cancel stops it; the axis is well again once it has.
+            struct SFeedStuck
+            {
+                SFeedStuck() { Set(EEmuMotorFault::NeverRests); }
+                ~SFeedStuck() { Set(EEmuMotorFault::None); }
+                static void Set(EEmuMotorFault fault)
+                {
+                    CEmuPrinter::Instance().Motor_Fault_Set(EEmuMotor::Y0, fault);
+                    CEmuPrinter::Instance().Motor_Fault_Set(EEmuMotor::Y1, fault);
+                }
+            } stuck;
+            m_stack.hook->Release();
+            if (!Wait([&] { return PS_Helper::Fallowmere_Get() == EFallowmere::Printing; }, "the first print running"))
                 return;
-            Expect(m_front.cancel(), "the Cancel failed");
+            // The print is aborted (message 71) before the queue goes on; a click the window did not
+            // take is made again.
+            const int aborts = g_giveUpAborts.load();
+            Wait(
+                [&] {
+                    if (g_giveUpAborts.load() == aborts)
+                        Expect(m_front.cancel(), "the Cancel failed");
+                    m_front.pump();
+                    return g_giveUpAborts.load() > aborts;
+                },
+                "the print aborted by the Cancel");
             m_stack.hook->Release();
         }
         else
@@ -363,14 +397,16 @@ private:
     {
         constexpr int copies = 3;
         m_front.textsTold(copies);
-        // Held at each choice until the window has taken what came (the message 18 of a print given
-        // up, the search a scan asked for): one search a scan, so a copy is taken only while nothing
-        // waits.
-        m_stack.hook->Hold(GiveUp_InputApply);
+        const auto empty = [&] {
+            std::error_code error;
+            return fs::is_empty(m_stack.hot, error) && !error;
+        };
+        // One copy in the folder at a time: the window's search takes only what the folder holds, so
+        // no copy can wait behind another's print however the searches meet the prints.
         std::vector<std::wstring> files;
         for (int i = 0; i < copies; ++i)
         {
-            const fs::path file = m_stack.hot / ("giveup_copy" + std::to_string(i) + ".prn");
+            const fs::path file = m_stack.hot / (std::to_string(g_giveUpRuns) + "_giveup_copy" + std::to_string(i) + ".prn");
             std::ofstream(file, std::ios::binary | std::ios::trunc)
                 .write(reinterpret_cast<const char*>(m_stack.sample.data()), std::streamsize(m_stack.sample.size()));
             std::error_code error;
@@ -378,27 +414,15 @@ private:
             fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(10), error);
             Expect(!error, "not settled: " + file.string());
             files.push_back(FileHelper::wide_path_get(file));
+            if (!Wait([&] { return Settled(files) && empty(); }, "copy " + std::to_string(i) + " taken and the folder empty"))
+                return;
         }
-        const auto empty = [&] {
-            std::error_code error;
-            return fs::is_empty(m_stack.hot, error) && !error;
-        };
-        const bool done = Wait(
-            [&] {
-                if (m_stack.hook->HeldAt(GiveUp_InputApply))
-                {
-                    m_front.pump();
-                    m_stack.hook->Pass();
-                }
-                return Settled(files) && empty();
-            },
-            "every copy taken and the folder empty");
-        m_stack.hook->Release();
-        if (!done)
-            return;
         ExpectCounts(copies, copies);
         for (const std::wstring& file : files)
+        {
             ExpectRecords(file, {0, 1});
+            Expect(!GiveUp_Listed(file), "a copy stays on the list: " + GiveUp_Name(file));
+        }
     }
 
     void MessageWhileIdle()
@@ -412,7 +436,7 @@ private:
         m_stack.hook->Act(GiveUp_InputApply, [] {});
         if (!Wait([&] { return m_stack.hook->Acted(); }, "the queue's next choice"))
             return;
-        Expect(m_front.print({job}), "the print request was refused");
+        Print({job});
         if (!Wait([&] { return Settled({Path(job)}); }, "the job's print"))
             return;
         ExpectCounts(1, 0);
