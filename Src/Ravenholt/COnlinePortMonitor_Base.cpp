@@ -61,6 +61,20 @@ bool COnlinePortMonitor_Base::StopCurrentClientConnection()
     return true;
 }
 
+bool COnlinePortMonitor_Base::StopClientConnection_Of(const CRyxPtrQueueBuffer<ExpandBuffer>* pool)
+{
+    // Under the share's lock, so that the server cannot take the next client meanwhile: a print of a
+    // client gone (cut, cancelled) may end after the server listens again and has the next one.
+    std::lock_guard<std::mutex> lock(m_shareMutex);
+    if (pool == nullptr || pool != m_outputProcessor.get())
+    {
+        KLOG_SCOPE();
+        KLOG(Info) << "the reader of an earlier connection ended: the current one goes on";
+        return true;
+    }
+    return StopCurrentClientConnection();
+}
+
 bool COnlinePortMonitor_Base::StopAndWaitExit(uint32_t ms)
 {
     return CustomThreadBase::StopAndWaitExit(ms);

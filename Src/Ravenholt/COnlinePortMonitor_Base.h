@@ -23,6 +23,7 @@ public:
 
     // Logs "Stop", sets the completion event, then wakes the client's blocked read.
     bool StopCurrentClientConnection() override;
+    bool StopClientConnection_Of(const CRyxPtrQueueBuffer<ExpandBuffer>* pool) override;
     bool StopAndWaitExit(uint32_t ms) override;
     bool RipFileHeaderInfo_Get(SRipFileHeadInfo_QH_0x4557524B_1& header) override;
     CRyxPtrQueueBuffer<ExpandBuffer>* OutputProcessor_Get() override;

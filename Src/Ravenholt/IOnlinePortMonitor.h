@@ -28,4 +28,7 @@ public:
     virtual std::shared_ptr<CRyxPtrQueueBuffer<ExpandBuffer>> OutputProcessor_Share() = 0;
     // Whether this server wrote and announced the file as a job of one of its clients (this run).
     virtual bool HotFolderFile_IsServed(const std::wstring& path) = 0;
+    // StopCurrentClientConnection, only while the pool given is the current connection's: a reader that
+    // ends after the server has taken the next client leaves that client alone. True either way.
+    virtual bool StopClientConnection_Of(const CRyxPtrQueueBuffer<ExpandBuffer>* pool) = 0;
 };

@@ -153,6 +153,16 @@ bool Ravenholt::StopAndWaitExit()
     return false;
 }
 
+bool Ravenholt::StopClientConnection_Of(const CRyxPtrQueueBuffer<ExpandBuffer>* pool)
+{
+    IOnlinePortMonitor* monitor = Monitor();
+    if (!monitor || monitor->StopClientConnection_Of(pool))
+        return true;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure";
+    return false;
+}
+
 bool Ravenholt::IsRunningOfClient()
 {
     IOnlinePortMonitor* monitor = Monitor();

@@ -26,6 +26,8 @@ public:
     static bool StopAndWaitExit();
     static bool IsRunningOfClient();
     static bool StopCurrentClientConnection();
+    // The connection whose pool this is, only while it is the current one.
+    static bool StopClientConnection_Of(const CRyxPtrQueueBuffer<ExpandBuffer>* pool);
     static CRyxPtrQueueBuffer<ExpandBuffer>* OutputProcessor_Get();
     // No server: false, header untouched.
     static bool RipFileHeaderInfo_Get(SRipFileHeadInfo_QH_0x4557524B_1& header);

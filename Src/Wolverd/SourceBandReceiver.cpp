@@ -96,7 +96,8 @@ bool SourceBandReceiver::Prepare()
 void SourceBandReceiver::Finally()
 {
     KLOG_SCOPE();
-    if (!Ravenholt::StopCurrentClientConnection())
+    // Its own connection only: the server may have taken the next client since its client went.
+    if (!Ravenholt::StopClientConnection_Of(m_serverPool.get()))
         KLOG(Error) << "failure: the client connection stays open";
     CustomThreadBase::Finally();
 }
