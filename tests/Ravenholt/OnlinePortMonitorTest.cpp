@@ -259,3 +259,42 @@ TEST_F(CServerTest, FailedAcceptWaitsAndListensAgain)
     EXPECT_TRUE(server->joinable());
     Job_ServeIntact(Shape(3));
 }
+
+// The reader of an earlier connection that ends once the server has the next client (a cut job's
+// print ending late) leaves that client alone; the current reader's stop closes it.
+TEST_F(CServerTest, TheReaderOfAnEarlierConnectionDoesNotStopTheNextOne)
+{
+    const auto shape = Shape(3);
+    const size_t before = Message41_Paths().size();
+    std::shared_ptr<CRyxPtrQueueBuffer<ExpandBuffer>> first;
+    {
+        CClient client(port);
+        ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
+        ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before; }));
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+        first = server->OutputProcessor_Share();
+        ASSERT_TRUE(first);
+        const auto body = Body(shape);
+        ASSERT_TRUE(client.Send(body));
+        EXPECT_EQ(body, Drain(*first, body.size()));
+        EXPECT_TRUE(server->StopClientConnection_Of(first.get()));
+        EXPECT_TRUE(client.ClosedByServer());
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4 && !server->IsRunningOfClient(); }));
+    }
+    CClient next(port);
+    ASSERT_TRUE(next.Send(rastertest::Header_Make(shape)));
+    ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before + 1; }));
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    const auto current = server->OutputProcessor_Share();
+    ASSERT_TRUE(current);
+    ASSERT_NE(current, first);
+    EXPECT_TRUE(server->StopClientConnection_Of(first.get()));
+    const auto body = Body(shape);
+    ASSERT_TRUE(next.Send(body));
+    EXPECT_EQ(body, Drain(*current, body.size())) << "the next client's data was cut";
+    EXPECT_TRUE(server->StopClientConnection_Of(current.get()));
+    EXPECT_TRUE(next.ClosedByServer());
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4 && !server->IsRunningOfClient(); }));
+}
