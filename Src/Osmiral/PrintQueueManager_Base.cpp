@@ -202,6 +202,23 @@ void PrintQueueManager_Base::ServerJob_LetGo(const std::shared_ptr<PrintElement_
     m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_DeleteFile);
 }
 
+bool PrintQueueManager_Base::HotFolderJob_Is(const std::shared_ptr<PrintElement_Base>& element)
+{
+    const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
+    return job != nullptr && job->JobInformation_Get() && job->IsFromHotFolder();
+}
+
+void PrintQueueManager_Base::HotFolderJob_SetAside(const std::shared_ptr<PrintElement_Base>& element)
+{
+    KLOG_SCOPE();
+    element->Status_Set(EPrintElementStatus::Idle);
+    element->invoke_DataChanged();
+    const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
+    KLOG(Info) << "the hot-folder job " << FileHelper::native_path_get(job->JobInformation_Get()->JobFileFullPath())
+               << " was cancelled before it printed: its file stays for the folder's next search";
+    m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_KeepFile);
+}
+
 bool PrintQueueManager_Base::CancelAllJob()
 {
     KLOG_SCOPE();

@@ -72,6 +72,11 @@ public:
     // leaves the list with its file through the completion notification (Remove_DeleteFile), which
     // lets its sender go.
     void ServerJob_LetGo(const std::shared_ptr<PrintElement_Base>& element);
+    // Whether the element is a job whose file lies in the hot folder.
+    static bool HotFolderJob_Is(const std::shared_ptr<PrintElement_Base>& element);
+    // A waiting hot-folder job taken out by a cancel of all: set idle, it leaves the list with its file
+    // kept (Remove_KeepFile). Left listed, the folder's search would pass its file over for ever.
+    void HotFolderJob_SetAside(const std::shared_ptr<PrintElement_Base>& element);
     // Sets the cancel-all event, then aborts the print. Derived threads call this first and then have
     // their thread drop what remains queued.
     virtual bool CancelAllJob();

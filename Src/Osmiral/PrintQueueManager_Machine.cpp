@@ -155,13 +155,19 @@ bool PrintQueueManager_Machine::RemoveAllRestPrintElement()
         }
         if (!element)
             continue;
-        // A network job waiting here holds its sender (and the port): let go as its row's Cancel does,
-        // once, also where it was queued twice.
+        // A network job waiting here holds its sender (and the port): let go as its row's Cancel does;
+        // a hot-folder copy leaves the list with its file kept. Once each, also where queued twice.
         if (std::find(letGo.begin(), letGo.end(), element) != letGo.end())
             continue;
         if (ServerJob_IsHeld(element))
         {
             ServerJob_LetGo(element);
+            letGo.push_back(element);
+            continue;
+        }
+        if (HotFolderJob_Is(element))
+        {
+            HotFolderJob_SetAside(element);
             letGo.push_back(element);
             continue;
         }

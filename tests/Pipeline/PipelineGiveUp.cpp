@@ -155,6 +155,7 @@ public:
         case EGiveUpMeeting::TwoInOneRequest: TwoInOneRequest(); break;
         case EGiveUpMeeting::NetworkBehindPrint: NetworkBehindPrint(); break;
         case EGiveUpMeeting::HotFolderCopies: HotFolderCopies(); break;
+        case EGiveUpMeeting::HotFolderBehindPrint: HotFolderBehindPrint(); break;
         case EGiveUpMeeting::MessageWhileIdle: MessageWhileIdle(); break;
         }
         m_stack.hook->Release();
@@ -425,6 +426,47 @@ private:
         }
     }
 
+    // The copy leaves the list with its file when the print before it is given up, and the folder's
+    // next search takes it: it is given up in its turn and leaves the folder.
+    void HotFolderBehindPrint()
+    {
+        const GiveUp_Element first = Add("giveup_before_copy.prn");
+        if (!first)
+            return;
+        m_front.textsTold(2);
+        m_stack.hook->Hold(GiveUp_BeforePrint);
+        Print({first});
+        if (!Wait([&] { return m_stack.hook->HeldAt(GiveUp_BeforePrint); }, "the first print's start"))
+            return;
+        const fs::path file = m_stack.hot / (std::to_string(g_giveUpRuns) + "_giveup_behind.prn");
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(m_stack.sample.data()), std::streamsize(m_stack.sample.size()));
+        std::error_code error;
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(10), error);
+        const std::wstring copy = FileHelper::wide_path_get(file);
+        // The window's search, as the queue's scan would ask for it: the copy is queued behind.
+        Expect(CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0), "the search not asked for");
+        if (!Wait([&] { return GiveUp_Listed(copy) && GiveUp_Listed(copy)->Status_Get() == EPrintElementStatus::Queued; },
+                  "the copy queued behind the print"))
+            return;
+        m_stack.hook->Hold(GiveUp_AfterPrint);
+        if (!AfterPrint_Pass())
+            return;
+        m_stack.hook->Release();
+        const auto empty = [&] {
+            std::error_code ec;
+            return fs::is_empty(m_stack.hot, ec) && !ec;
+        };
+        if (!Wait([&] { return Settled({Path(first), copy}) && empty(); }, "the copy taken again and the folder empty"))
+            return;
+        ExpectCounts(2, 2);
+        ExpectRecords(Path(first), {0, 1});
+        ExpectRecords(copy, {0, 1});
+        Expect(!GiveUp_Listed(copy), "the copy stays on the list");
+        const std::string infos = m_front.infoAfter(m_mark);
+        Expect(GiveUp_Count(infos, "its file stays for the folder's next search") == 1, "the set-aside line not logged once");
+    }
+
     void MessageWhileIdle()
     {
         const GiveUp_Element job = Add("giveup_idle.prn");
@@ -464,6 +506,7 @@ const std::vector<SGiveUpRow>& GiveUp_Rows()
         {"a job given up with a network job queued behind it", M::NetworkBehindPrint, true},
         {"the operator's Cancel with a network job queued behind the print", M::NetworkBehindPrint, false, true},
         {"three hot-folder copies, each given up", M::HotFolderCopies, true},
+        {"a hot-folder copy queued behind a job given up", M::HotFolderBehindPrint, true},
         {"message 18 while nothing prints, then a job", M::MessageWhileIdle, false},
     };
     return rows;

@@ -25,6 +25,7 @@ enum class EGiveUpMeeting
     TwoInOneRequest,     // two jobs added by hand, printed in one request
     NetworkBehindPrint,  // a network job queued behind a job that prints
     HotFolderCopies,     // three hot-folder copies, taken one at a time
+    HotFolderBehindPrint,  // a hot-folder copy queued behind a job that prints
     MessageWhileIdle,    // message 18 while nothing prints, then a job printed
 };
 
