@@ -82,6 +82,21 @@ size_t Count(const std::string& text, const std::string& needle)
     return n;
 }
 
+// The message lines of the log records in that text: every line but the records' heads (time, thread,
+// severity, scope).
+std::vector<std::string> Messages(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+    {
+        const bool head = !line.empty() && line[0] >= '0' && line[0] <= '9' && line.find("] <") != std::string::npos;
+        if (!line.empty() && !head)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 bool Within(std::chrono::seconds bound, const std::function<bool()>& done)
 {
     const auto until = std::chrono::steady_clock::now() + bound;
@@ -237,8 +252,17 @@ TEST_P(LumbrelHostEnd, ASignalCancelsTheHotFolderPrintAndEndsTheProgram)
     ASSERT_TRUE(Start()) << Errors();
     ASSERT_TRUE(Drop_AndPrint()) << "no copy printed: " << Errors();
     const size_t releasedBefore = Count(Log(m_folder, "Info"), "Server_ExternalCommunicate_Exit");
+    const size_t infoBefore = Log(m_folder, "Info").size();
+    const size_t errorsBefore = Log(m_folder, "Error").size();
     EXPECT_EQ(End(GetParam()), 0) << Errors();
     const std::string info = Log(m_folder, "Info");
+    // The copies left are refused because the window is closing: a stop asked for, not a failure. The
+    // only Error lines are the reports every cancel drops.
+    EXPECT_NE(info.substr(infoBefore).find("the window is closing, not printed: "), std::string::npos)
+        << "no copy was offered after the signal";
+    const std::string errors = Log(m_folder, "Error").substr(errorsBefore);
+    for (const std::string& line : Messages(errors))
+        EXPECT_NE(line.find("report 20 of message 71 dropped"), std::string::npos) << line << "\nin\n" << errors;
     EXPECT_GT(Count(info, "Server_ExternalCommunicate_Exit"), releasedBefore) << "the stack was released";
     EXPECT_NE(info.find("lumbrel_host: ended"), std::string::npos);
     EXPECT_EQ(Count(info, "PrintType = "), m_printsBefore + 1) << "a copy printed after the signal";
