@@ -222,11 +222,14 @@ std::string HotFolderNames_RowRun(const SHotFolderNamesRow& row, const SMachine&
                << " times, expected once\n";
 
     // Gone: two requests of the queue come from scans after the removal, and the window searches.
-    fs::remove(bad, error);
-    const int gone = g_hotFolderNamesSearches.load();
-    if (!front.wait([&] { return g_hotFolderNamesSearches.load() >= gone + 2; }))
-        faults << "no search requests after the removal\n";
-    front.search();
+    const auto removed = [&] {
+        fs::remove(bad, error);
+        const int gone = g_hotFolderNamesSearches.load();
+        if (!front.wait([&] { return g_hotFolderNamesSearches.load() >= gone + 2; }))
+            faults << "no search requests after the removal\n";
+        front.search();
+    };
+    removed();
     const size_t logBack = front.errorLog().size();
     if (!HotFolderNames_Write(machine, bad, 0, EHotFolderNamesPart::Whole, reason))
         return reason;
@@ -250,6 +253,8 @@ std::string HotFolderNames_RowRun(const SHotFolderNamesRow& row, const SMachine&
         faults << "the file beside it printed\n";
     if (!faults.str().empty())
         faults << "the row's error log:\n" << logSince(logBefore);
+    // Both listings see the name go before the next row brings it again.
+    removed();
     fs::remove_all(folder, error);
     fs::create_directories(folder, error);
     return faults.str();

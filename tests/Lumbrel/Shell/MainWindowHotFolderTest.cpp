@@ -21,6 +21,7 @@
 #include "EBrannochId.h"
 #include "EFallowmere.h"
 #include "EJobTaskRemove.h"
+#include "EPrintElementStatus.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "MainWindowTestQueue.h"
@@ -311,7 +312,8 @@ TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
              for (int i = 0; i < 256; ++i)
                  ASSERT_TRUE(m_window->QueueManager_Get()->PrintElement_Add(element)) << i;
          },
-         {{"failure: the print queue refuses", 1}, {"\nfailure\n", 1}},
+         // The queue's own bare line and the search's.
+         {{"failure: the print queue refuses", 1}, {"\nfailure\n", 2}},
          0,
          256,
          true},
@@ -361,7 +363,13 @@ TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
         // The next row's window, list and queue start empty.
         m_window.reset();
         queued();
-        EXPECT_TRUE(Osmiral::PrintElementManager_get().PrintElement_RemoveAll());
+        PrintElementManager& jobs = Osmiral::PrintElementManager_get();
+        while (!jobs.PrintElement_list().empty())
+        {
+            const std::shared_ptr<PrintElement_Base> job = jobs.PrintElement_list().back();
+            job->Status_Set(EPrintElementStatus::Idle);
+            ASSERT_TRUE(jobs.PrintElement_Remove(job));
+        }
     }
 }
 
