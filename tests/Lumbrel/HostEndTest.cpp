@@ -46,7 +46,7 @@ constexpr auto Start_Bound = std::chrono::seconds(240);
 constexpr auto End_Bound = std::chrono::seconds(90);
 constexpr int Copies = 20;
 // Starts of a case whose condition the end's timing decides.
-constexpr int Attempts = 3;
+constexpr int Attempts = 5;
 // Each copy is the sample with its rows four times over: a print of some seconds, so that a signal
 // sent once it began finds it running also on a loaded machine.
 constexpr int Copy_Rows_Times = 4;
@@ -255,9 +255,9 @@ class LumbrelHostEnd : public LumbrelHostRun, public ::testing::WithParamInterfa
 
 // The copies left after the signal are refused because the window is closing: a stop asked for, not a
 // failure, so the only Error lines the end writes are the reports every cancel drops. The window meets
-// a copy after its close only when the queue's search request comes while the close waits for the
-// cancelled print (its polls are a second apart); a start whose end met none is run again on a fresh
-// start folder, at most Attempts times.
+// a copy after its close only when the queue's search request, posted while the close waits for the
+// cancelled print, is still dispatched before the event loop ends (which the loop's own order decides);
+// a start whose end met none is run again on a fresh start folder, at most Attempts times.
 TEST_P(LumbrelHostEnd, ASignalCancelsTheHotFolderPrintAndEndsTheProgram)
 {
     for (int attempt = 1; attempt <= Attempts; ++attempt)
