@@ -674,10 +674,10 @@ def case_lumbrel_sigterm_printing(desk, args, start):
 
 
 def case_lumbrel_refusal_box_open(desk, args, start):
-    """A print file the seeded machine refuses (the sample at Y 720 dpi) and a whole sample dropped
-    together into the hot folder: the refusal's box comes over the main window and is left there
-    unanswered, as in a shop at night, while the whole file prints and leaves the folder. OK then
-    closes it; the refused file stays and no box comes again."""
+    """A print file the seeded machine refuses (the sample at Y 720 dpi) dropped into the hot folder:
+    the refusal's box comes over the main window and is left there unanswered, as in a shop at night,
+    while a whole sample dropped after it prints and leaves the folder. OK then closes it; the refused
+    file stays and no box comes again."""
     main = lumbrel(desk, args, start, no_leak_check())
     hot = os.path.join(start, "HotImages", "Prns")
     os.makedirs(hot, exist_ok=True)
@@ -686,11 +686,14 @@ def case_lumbrel_refusal_box_open(desk, args, start):
     refused = bytearray(sample)
     # The header's Y resolution, at byte 28 of its 84.
     struct.pack_into("<i", refused, 28, 720)
-    for name, data in (("a-refused.prn", bytes(refused)), ("b-whole.prn", sample)):
+
+    def drop(name, data):
         with open(os.path.join(start, name), "wb") as f:
             f.write(data)
         os.rename(os.path.join(start, name), os.path.join(hot, name))
+    drop("a-refused.prn", bytes(refused))
     box = desk.wait("the refusal's box", lambda: owned_by(desk, main), START_DEADLINE_S)
+    drop("b-whole.prn", sample)
     desk.wait("the whole file to print with the box open",
               lambda: "PrintType = " in info_log(start) and not os.path.exists(os.path.join(hot, "b-whole.prn")),
               START_DEADLINE_S)
@@ -702,9 +705,7 @@ def case_lumbrel_refusal_box_open(desk, args, start):
     desk.wait("the box to go", lambda: owned_by(desk, main) is None)
     # A whole file after OK is taken by a later search; the refused one, met by every search, stays
     # and is not told again.
-    with open(os.path.join(start, "c-whole.prn"), "wb") as f:
-        f.write(sample)
-    os.rename(os.path.join(start, "c-whole.prn"), os.path.join(hot, "c-whole.prn"))
+    drop("c-whole.prn", sample)
     desk.wait("the next whole file to print", lambda: info_log(start).count("PrintType = ") >= 2 and
               not os.path.exists(os.path.join(hot, "c-whole.prn")), START_DEADLINE_S)
     expect(os.path.exists(os.path.join(hot, "a-refused.prn")), "the refused file left the folder")

@@ -182,7 +182,10 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
     if (!done)
         KLOG(Error) << "failure";
     // What the search told the operator (a refused file's reason) is shown now that it has returned:
-    // the box's loop then takes later requests, which print the files behind it.
+    // the box's loop then takes later requests, which print the files behind it. A request that came
+    // inside a search leaves them to that search.
+    if (m_hotFolderSearch->Running())
+        return done;
     std::vector<std::wstring> texts;
     texts.swap(m_textsHeld);
     const QPointer<MainWnd_Base> alive(this);

@@ -133,8 +133,9 @@ protected:
 
 using mainwindowhotfolderbox::MainWindowHotFolderBoxStackTest;
 
-// A refused print file, then a whole one: the refusal's box is left open while the whole file prints
-// (its loop takes the queue's later requests); after OK the refused file stays and is told no more.
+// A refused print file; a whole one dropped once the refusal's box is up: the box is left open while
+// the whole file prints (its loop takes the queue's later requests); after OK the refused file stays
+// and is told no more.
 TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBack)
 {
     namespace self = mainwindowhotfolderbox;
@@ -148,6 +149,7 @@ TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBac
     std::wstring told;
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& box) {
         told = box.record().text;
+        self::Print_Write(whole, 0);
         const int from = self::g_requests.load();
         // Printed, or the queue asked again and again without the whole file being taken.
         UiTestKit::waitUntil(
@@ -162,7 +164,6 @@ TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBac
         box.close(IDOK);
     });
     ASSERT_NO_FATAL_FAILURE(self::Print_Write(refused, 720));
-    ASSERT_NO_FATAL_FAILURE(self::Print_Write(whole, 0));
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return answered && UiTestKit::modalsPending() == 0; }, self::kWait_ms));
     EXPECT_TRUE(printedWhileOpen) << "the whole file waited for the box";
     EXPECT_NE(told.find(L"720"), std::wstring::npos) << FileHelper::native_path_get(told);

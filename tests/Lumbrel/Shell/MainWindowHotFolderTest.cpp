@@ -373,4 +373,18 @@ TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
     }
 }
 
+// Outside a search, a text posted on the UI thread is shown at once: its box has come and been
+// answered when the post returns.
+TEST_P(MainWindowHotFolderTest, ATextOutsideASearchIsShownInsideThePost)
+{
+    std::wstring shown;
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& box) {
+        shown = box.record().text;
+        box.close(IDOK);
+    });
+    ASSERT_TRUE(CM_Helper::post_message_Text(L"a text for the operator"));
+    EXPECT_EQ(shown, L"a text for the operator");
+    EXPECT_EQ(UiTestKit::modalsPending(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true), mainwindowtest::Second_Name);
