@@ -10,7 +10,7 @@ target_include_directories(PipelinePictures PUBLIC ${PIPELINE_DIR})
 target_compile_definitions(PipelinePictures PRIVATE PRINTER_QT_IMAGES="${PRINTER_QT_IMAGES_ROOT}")
 add_library(PipelineSupport STATIC ${PIPELINE_DIR}/PipelineMachine.cpp ${PIPELINE_DIR}/PipelineDriver.cpp
   ${PIPELINE_DIR}/PipelineDecoder.cpp ${PIPELINE_DIR}/PipelinePrinter.cpp ${PIPELINE_DIR}/PipelineQueue.cpp
-  ${PIPELINE_DIR}/PipelineSeed.cpp ${PIPELINE_DIR}/PipelineHotFolder.cpp
+  ${PIPELINE_DIR}/PipelineSeed.cpp ${PIPELINE_DIR}/PipelineHotFolder.cpp ${PIPELINE_DIR}/PipelineHotFolderNames.cpp
   ${PIPELINE_DIR}/PipelineNetwork.cpp)
 target_include_directories(PipelineSupport PUBLIC ${PIPELINE_DIR})
 target_link_libraries(PipelineSupport PUBLIC Marrowby Sorbanel Osmiral Mirrowen Ashcombe Orsolet Vandrel Wolverd Quintara Umbrisk Tarnovel Tessaline Fallowmere Dravik Ferrand
