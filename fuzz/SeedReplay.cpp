@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -43,15 +42,22 @@ bool Inputs_Collect(const std::filesystem::path& from, std::vector<std::filesyst
 
 bool File_Read(const std::filesystem::path& file, std::vector<uint8_t>& bytes)
 {
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad() || !in.eof())
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size >= 0)
+    {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+    }
+    if (size < 0 || in.gcount() != size)
     {
         std::fprintf(stderr, "seed replay: cannot read %s\n", file.c_str());
         return false;
     }
     return true;
 }
+
 // Like the fuzzer, hands the entry a heap block of exactly the input's size (never null, even when
 // empty), so that a read past the end is caught by the address sanitizer.
 void Entry_Call(const std::vector<uint8_t>& bytes)
