@@ -1,7 +1,8 @@
 // What the queue threads do where their Parts went wrong: a cancel made before a print begins ends the
 // element without that print; the Ve82 hot-folder scan passes over a file it cannot delete and one that
-// may still be written; the printing-signal output is not left on by a thread that stopped; a hot folder
-// that cannot be emptied does not keep the thread from starting.
+// may still be written; a hot-folder file that no search takes does not keep any scan style from parking;
+// the printing-signal output is not left on by a thread that stopped; a hot folder that cannot be emptied
+// does not keep the thread from starting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
