@@ -13,6 +13,12 @@ void Bytes_Set(EmuRegisterFile& regs, uint16_t address, uint32_t value, int widt
         Byte_Set(regs, static_cast<uint16_t>(address + i), static_cast<uint8_t>(value >> (8 * i)));
 }
 
+void LogicVersion_Set(EmuRegisterFile& regs, uint16_t address, const char (&version)[17])
+{
+    for (uint16_t i = 0; i < 16; ++i)
+        Byte_Set(regs, static_cast<uint16_t>(address + i), static_cast<uint8_t>(version[i]));
+}
+
 // Blocks common to both maps.
 void Common_Load(EmuRegisterFile& regs)
 {
@@ -23,10 +29,10 @@ void Common_Load(EmuRegisterFile& regs)
     Byte_Set(regs, 0x400C, 0x01);
     Byte_Set(regs, 0x410C, 0x01);
     // 0x400E status: bit 5 (default map) or bit 6 (double fibre) medium present; none at power-on.
-    // 0x40F0-0x40FF main-board logic version, 16 bytes of text.
-    const char version[] = "EMU-MB-LOGIC-1.0";
-    for (uint16_t i = 0; i < 16; ++i)
-        Byte_Set(regs, static_cast<uint16_t>(0x40F0 + i), static_cast<uint8_t>(version[i]));
+    // 0x40F0-0x40FF main-board and 0x41F0-0x41FF head-board logic versions, 16 bytes of text each
+    // (a head board read as zeros would show a version no board has).
+    LogicVersion_Set(regs, 0x40F0, "EMU-MB-LOGIC-1.0");
+    LogicVersion_Set(regs, 0x41F0, "EMU-HB-LOGIC-1.0");
 }
 } // namespace
 

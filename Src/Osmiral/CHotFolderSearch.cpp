@@ -12,6 +12,7 @@
 #include "Osmiral.h"
 #include "PrintElementManager.h"
 #include "Ravenholt.h"
+#include "StaticHelper.h"
 
 namespace
 {
@@ -92,11 +93,16 @@ void CHotFolderSearch::Undeleted_Add(const std::wstring& path)
     Remember(path, EWhy::Undeleted);
 }
 
+bool CHotFolderSearch::List(const std::wstring& folder, std::vector<std::wstring>& files)
+{
+    return StaticHelper::ScanFilesUseRecursive(folder, files, &m_namesTold);
+}
+
 bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow& window)
 {
     KLOG_SCOPE();
-    // The machine's refusal of a file tells the operator in a box whose loop takes the next request:
-    // a search inside the search would judge that file again before it is remembered.
+    // Any loop run inside the search (a box, if a window showed one here) takes the next request: a
+    // search inside the search would judge a file again before it is remembered.
     if (m_running)
         return true;
     m_running = true;
@@ -145,6 +151,8 @@ bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow
             return true;
         if (take == ETake::Stopped)
             return false;
+        if (take == ETake::Closing)
+            return true;
         // Any other refusal of the list may pass: the file is offered again by a later request.
         refused = true;
     }

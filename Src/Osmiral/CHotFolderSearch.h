@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@ class CHotFolderSearch
 {
 public:
     // The window's own take of a file: listed and queued, refused by the job list (the search goes
-    // on to the next file), or stopped there (a refused queue entry, a closing window).
+    // on to the next file), stopped there by a refused queue entry (a failure), or not taken because
+    // the window is closing (a stop asked for: the search ends without failure).
     enum class ETake
     {
         Taken,
         ListRefused,
         Stopped,
+        Closing,
     };
     struct SWindow
     {
@@ -28,8 +31,14 @@ public:
         std::function<ETake(const std::wstring&)> take;
     };
 
+    // The files below the folder, in the listed order. A file whose name does not convert is left out
+    // and named once while it stays (again once it has gone and come back); false when the folder
+    // cannot be listed (logged).
+    bool List(const std::wstring& folder, std::vector<std::wstring>& files);
     // One request over the listed files. False when a take failed and no file was taken (logged).
     bool Run(const std::vector<std::wstring>& files, const SWindow& window);
+    // True while Run runs: what it would show the operator waits until it has returned.
+    bool Running() const { return m_running; }
     // A printed file whose deletion failed: not printed again while it stays as it is.
     void Undeleted_Add(const std::wstring& path);
 
@@ -59,6 +68,8 @@ private:
     void Remember(const std::wstring& path, EWhy why);
 
     std::map<std::wstring, SPassedOver> m_passedOver;
+    // The native paths of files left out of the listing for their names, named already.
+    std::set<std::string> m_namesTold;
     // A request that comes while one runs (inside a box it shows) is dropped: requests repeat.
     bool m_running = false;
 };

@@ -313,6 +313,7 @@ bool PrintQueueManager_Machine::Input_Apply()
         return true;
     }
     Input_Set(element);
+    m_scanUnanswered = false;
     m_printConfirm = 2;
     const SAxisCommon_Z& z = GC_Helper::AxisParam().AxisCommon_z();
     if (m_style.zOriginPrompt && z.zOriginConfirm_1 && z.zOriginConfirm_2)
@@ -339,13 +340,24 @@ bool PrintQueueManager_Machine::HotFolder_Scan()
     const bool offer = !files.empty() && (m_style.scan == EHotFolderScan::Always || !Ravenholt::IsRunningOfClient());
     if (!offer)
     {
+        m_scanUnanswered = false;
         State_Next(1);
         return true;
     }
-    CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0);
-    IdleWait(QueueIdle_Wait_ms, "HotFolder_Scan");
-    State_Next(0);
+    HotFolder_Request(0, 1);
     return true;
+}
+
+void PrintQueueManager_Machine::HotFolder_Request(int take, int park)
+{
+    // Files the search cannot take stay in the folder: once a request has led to no element, the
+    // next one no longer holds the machine out of its parking. A request that leads to an element
+    // goes straight on to take it, so hot-folder jobs in a row are not parked between.
+    const bool unanswered = m_scanUnanswered;
+    m_scanUnanswered = true;
+    CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0);
+    const bool ended = IdleWait(QueueIdle_Wait_ms, "HotFolder_Scan");
+    State_Next(unanswered && !ended && !PrintElement_Exist(0) ? park : take);
 }
 
 // One file per call: a RIP file is offered (message 40), any other deleted, the next call looking at
@@ -367,9 +379,7 @@ bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
         if (Mirrowen::IsValidRipFile(file))
         {
             m_scanSkipped.clear();
-            CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0);
-            IdleWait(QueueIdle_Wait_ms, "HotFolder_Scan");
-            State_Next(0);
+            HotFolder_Request(0, 1);
             return true;
         }
         std::error_code error;
@@ -388,6 +398,7 @@ bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
         return true;
     }
     m_scanSkipped.clear();
+    m_scanUnanswered = false;
     State_Next(1);
     return true;
 }

@@ -170,6 +170,10 @@ private:
     bool Event_Push(EEvent event);
     void Failure_Message_Post();
     bool HotFolder_Scan_ValidFiles();
+    // Posts a hot-folder search request, waits the idle period and moves on to the successor `take`,
+    // or to the successor `park` when the request before this one led to no element and none waits
+    // now (a stop or the complete flag during the wait: `take`).
+    void HotFolder_Request(int take, int park);
     // The printing-signal output on or off by its name; an empty name is no output (true).
     bool PrintingSignal_Switch(bool on);
 
@@ -185,6 +189,8 @@ private:
     std::set<std::wstring> m_scanSkipped;
     // Files whose deletion failed and was logged, while they stay.
     std::set<std::wstring> m_scanUndeletable;
+    // The last hot-folder search request has led to no element yet (no element taken since).
+    bool m_scanUnanswered = false;
     // Hot-folder files (native paths) whose names do not convert exactly: left out of the scans,
     // logged once while they stay.
     std::set<std::string> m_scanNamesPassedOver;

@@ -15,10 +15,11 @@
 
 namespace
 {
+// In the working folder, a fresh one that scripts/fuzz and the seed replay's test remove afterwards.
 const std::filesystem::path& Fuzz_Path()
 {
     static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("fuzz_raster_" + std::to_string(getpid()) + ".prt");
+        std::filesystem::current_path() / ("fuzz_raster_" + std::to_string(getpid()) + ".prt");
     return path;
 }
 

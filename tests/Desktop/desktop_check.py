@@ -12,7 +12,7 @@ reports the window's state for a print through the tool bar.
     desktop_check.py CASE --program PATH --machine DIR --shots DIR [--pictures SEED_PROGRAM] [--seed SEED_PROGRAM]
 
 CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog, lumbrel-sigterm-printing,
-lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (these four on the start folder that
+lumbrel-refusal-box-open, lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (these five on the start folder that
 --seed PROGRAM seeds, as scripts/run seeds run/), lumbrel-print-pause, and the ends on SIGTERM with a
 file dialog open (corvanta-add-dialog-sigterm, lumbrel-add-job-sigterm) or the close question open while
 printing (lumbrel-sigterm-close-question) or the X go-to-origin profile's speed made 0 on the seeded machine
@@ -673,6 +673,46 @@ def case_lumbrel_sigterm_printing(desk, args, start):
     ends_on_signal(desk, "printing the sample's 20 copies")
 
 
+def case_lumbrel_refusal_box_open(desk, args, start):
+    """A print file the seeded machine refuses (the sample at Y 720 dpi) dropped into the hot folder:
+    the refusal's box comes over the main window and is left there unanswered, as in a shop at night,
+    while a whole sample dropped after it prints and leaves the folder. OK then closes it; the refused
+    file stays and no box comes again."""
+    main = lumbrel(desk, args, start, no_leak_check())
+    hot = os.path.join(start, "HotImages", "Prns")
+    os.makedirs(hot, exist_ok=True)
+    with open(os.path.join(start, "sample.prn"), "rb") as f:
+        sample = f.read()
+    refused = bytearray(sample)
+    # The header's Y resolution, at byte 28 of its 84.
+    struct.pack_into("<i", refused, 28, 720)
+
+    def drop(name, data):
+        with open(os.path.join(start, name), "wb") as f:
+            f.write(data)
+        os.rename(os.path.join(start, name), os.path.join(hot, name))
+    drop("a-refused.prn", bytes(refused))
+    box = desk.wait("the refusal's box", lambda: owned_by(desk, main), START_DEADLINE_S)
+    drop("b-whole.prn", sample)
+    desk.wait("the whole file to print with the box open",
+              lambda: "PrintType = " in info_log(start) and not os.path.exists(os.path.join(hot, "b-whole.prn")),
+              START_DEADLINE_S)
+    expect(owned_by(desk, main) == box, "the box went before it was answered")
+    desk.painted(box, "refusal-box")
+    expect(desk.x.stacking()[-1] == box, "the box is not the top window")
+    # OK: the box has the keyboard focus, its one button is its default.
+    desk.xdotool("key", "Return")
+    desk.wait("the box to go", lambda: owned_by(desk, main) is None)
+    # A whole file after OK is taken by a later search; the refused one, met by every search, stays
+    # and is not told again.
+    drop("c-whole.prn", sample)
+    desk.wait("the next whole file to print", lambda: info_log(start).count("PrintType = ") >= 2 and
+              not os.path.exists(os.path.join(hot, "c-whole.prn")), START_DEADLINE_S)
+    expect(os.path.exists(os.path.join(hot, "a-refused.prn")), "the refused file left the folder")
+    expect(owned_by(desk, main) is None, "the refused file was told again")
+    ends_on_signal(desk, "after the refusal box", start, ("lumbrel_host: ended",))
+
+
 def frame_of(desk, window):
     """(x, y, width, height) of the window manager's frame around the window."""
     x, y, w, h = desk.x.geometry(window)
@@ -989,6 +1029,7 @@ CASES = {
     "corvanta-two-boxes": case_corvanta_two_boxes,
     "lumbrel-main-dialog": case_lumbrel_main_dialog,
     "lumbrel-sigterm-printing": case_lumbrel_sigterm_printing,
+    "lumbrel-refusal-box-open": case_lumbrel_refusal_box_open,
     "lumbrel-sigterm-close-question": case_lumbrel_sigterm_close_question,
     "lumbrel-frame": case_lumbrel_frame,
     "lumbrel-add-job": case_lumbrel_add_job,

@@ -45,6 +45,8 @@ constexpr auto Start_Bound = std::chrono::seconds(240);
 // The cancelled print's end (the window waits up to 10 s for it) and the stack's release.
 constexpr auto End_Bound = std::chrono::seconds(90);
 constexpr int Copies = 20;
+// Starts of a case whose condition the end's timing decides.
+constexpr int Attempts = 5;
 // Each copy is the sample with its rows four times over: a print of some seconds, so that a signal
 // sent once it began finds it running also on a loaded machine.
 constexpr int Copy_Rows_Times = 4;
@@ -80,6 +82,23 @@ size_t Count(const std::string& text, const std::string& needle)
     for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
         ++n;
     return n;
+}
+
+// The message lines of the log records: every line but the records' heads (time, thread,
+// severity, scope).
+std::vector<std::string> Messages(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+    {
+        const bool head = !line.empty() && line[0] >= '0' && line[0] <= '9' && line.find("] <") != std::string::npos;
+        // The markers a log file begins and ends with.
+        const bool marker = line.rfind("File Log : ", 0) == 0;
+        if (!line.empty() && !head && !marker)
+            lines.push_back(line);
+    }
+    return lines;
 }
 
 bool Within(std::chrono::seconds bound, const std::function<bool()>& done)
@@ -127,7 +146,9 @@ std::vector<std::pair<std::string, bool>> History(const fs::path& folder)
 class LumbrelHostRun : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Seed()); }
+    // A fresh start folder, seeded as scripts/run seeds run/.
+    void Seed()
     {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("host-end-") + test->test_suite_name() + "-" + test->name();
@@ -232,21 +253,51 @@ class LumbrelHostEnd : public LumbrelHostRun, public ::testing::WithParamInterfa
 {
 };
 
+// The copies left after the signal are refused because the window is closing: a stop asked for, not a
+// failure, so the only Error lines the end writes are the reports every cancel drops. The window meets
+// a copy after its close only when the queue's search request, posted while the close waits for the
+// cancelled print, is still dispatched before the event loop ends (which the loop's own order decides);
+// a start whose end met none is run again on a fresh start folder, at most Attempts times.
 TEST_P(LumbrelHostEnd, ASignalCancelsTheHotFolderPrintAndEndsTheProgram)
 {
-    ASSERT_TRUE(Start()) << Errors();
-    ASSERT_TRUE(Drop_AndPrint()) << "no copy printed: " << Errors();
-    const size_t releasedBefore = Count(Log(m_folder, "Info"), "Server_ExternalCommunicate_Exit");
-    EXPECT_EQ(End(GetParam()), 0) << Errors();
-    const std::string info = Log(m_folder, "Info");
-    EXPECT_GT(Count(info, "Server_ExternalCommunicate_Exit"), releasedBefore) << "the stack was released";
-    EXPECT_NE(info.find("lumbrel_host: ended"), std::string::npos);
-    EXPECT_EQ(Count(info, "PrintType = "), m_printsBefore + 1) << "a copy printed after the signal";
-    const auto history = History(m_folder);
-    ASSERT_EQ(history.size(), 1u);
-    EXPECT_NE(history[0].first.find("copy-"), std::string::npos) << history[0].first;
-    EXPECT_TRUE(history[0].second) << "the cancelled print is recorded as not cancelled";
-    EXPECT_NE(info.find("Cancel All Job!"), std::string::npos) << "the print was not cancelled";
+    for (int attempt = 1; attempt <= Attempts; ++attempt)
+    {
+        SCOPED_TRACE("start " + std::to_string(attempt));
+        if (attempt > 1)
+        {
+            ASSERT_NO_FATAL_FAILURE(Seed());
+        }
+        ASSERT_TRUE(Start()) << Errors();
+        ASSERT_TRUE(Drop_AndPrint()) << "no copy printed: " << Errors();
+        const size_t releasedBefore = Count(Log(m_folder, "Info"), "Server_ExternalCommunicate_Exit");
+        const size_t infoBefore = Log(m_folder, "Info").size();
+        const size_t errorsBefore = Log(m_folder, "Error").size();
+        EXPECT_EQ(End(GetParam()), 0) << Errors();
+        const std::string info = Log(m_folder, "Info");
+        const std::string errors = Log(m_folder, "Error").substr(errorsBefore);
+        for (const std::string& line : Messages(errors))
+        {
+            // Beside them only the end's own timing reports, which a loaded machine can bring.
+            if (line.find(" took ") != std::string::npos && line.find(" ms, limit ") != std::string::npos)
+                continue;
+            EXPECT_NE(line.find("report 20 of message 71 dropped"), std::string::npos) << line << "\nin\n" << errors;
+        }
+        EXPECT_GT(Count(info, "Server_ExternalCommunicate_Exit"), releasedBefore) << "the stack was released";
+        EXPECT_NE(info.find("lumbrel_host: ended"), std::string::npos);
+        EXPECT_EQ(Count(info, "PrintType = "), m_printsBefore + 1) << "a copy printed after the signal";
+        const auto history = History(m_folder);
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_NE(history[0].first.find("copy-"), std::string::npos) << history[0].first;
+        EXPECT_TRUE(history[0].second) << "the cancelled print is recorded as not cancelled";
+        EXPECT_NE(info.find("Cancel All Job!"), std::string::npos) << "the print was not cancelled";
+        const size_t closing = info.find("the window is closing, not printed: ", infoBefore);
+        if (closing != std::string::npos)
+        {
+            EXPECT_NE(info.substr(closing, info.find('\n', closing) - closing).find("copy-"), std::string::npos);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no copy was offered after the signal in " << Attempts << " starts";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, LumbrelHostEnd, ::testing::Values(SIGTERM, SIGINT),

@@ -1,16 +1,21 @@
 // What the queue threads do where their Parts went wrong: a cancel made before a print begins ends the
 // element without that print; the Ve82 hot-folder scan passes over a file it cannot delete and one that
-// may still be written; the printing-signal output is not left on by a thread that stopped; a hot folder
-// that cannot be emptied does not keep the thread from starting.
+// may still be written; a hot-folder file that no search takes does not keep any scan style from parking;
+// the printing-signal output is not left on by a thread that stopped; a hot folder that cannot be emptied
+// does not keep the thread from starting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_MotorParam.h"
+#include "EmuMotion.h"
 #include "FileHelper.h"
 #include "LogAfter.h"
+#include "PWC_Helper.h"
 #include "QueueThreadSupport.h"
 #include "RasterTestFile.h"
 #include "SettingsTestSupport.h"
@@ -155,6 +160,47 @@ std::vector<int> MendTrace_Prefix(const std::vector<int>& trace, size_t n)
 {
     return std::vector<int>(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(std::min(n, trace.size())));
 }
+
+// ---- a hot-folder file that no search takes ----
+
+// n states of the trace from the nth entry of state on (fewer where it ends, none without that entry).
+std::vector<int> MendTrace_From(const std::vector<int>& trace, int state, int nth, size_t n)
+{
+    int seen = 0;
+    for (size_t i = 0; i < trace.size(); ++i)
+        if (trace[i] == state && ++seen == nth)
+            return MendTrace_Prefix(std::vector<int>(trace.begin() + static_cast<std::ptrdiff_t>(i), trace.end()), n);
+    return {};
+}
+
+// The start with a file in the hot folder that no search takes: the first scan offers it and looks
+// again; every scan after that offers it again and goes on to the parking step.
+std::vector<int> MendUnanswered_Trace(const SStates& states, int parkings)
+{
+    const std::vector<int> idle{5, states.complete, states.scan};
+    std::vector<int> trace{3, 4};
+    trace.insert(trace.end(), idle.begin(), idle.end());
+    for (int i = 0; i < parkings; ++i)
+    {
+        trace.insert(trace.end(), idle.begin(), idle.end());
+        trace.push_back(states.empty);
+    }
+    return trace;
+}
+
+// What the queue thread saw as it entered a state (before its step).
+struct SMendSeen
+{
+    size_t moves = 0;
+    size_t searches = 0;
+    bool protecting = false;
+};
+
+SMendSeen MendSeen_Now()
+{
+    return {CEmuMotion::Instance().Moves_Get().size(), umbrisktest::Posted(EBrannochId::HotFolderFile_Search),
+            PWC_Helper::HeadProtect_IsRunning()};
+}
 } // namespace
 
 TEST_F(QueuePacketTest, ACancelBeforeAPrintBeginsEndsTheElementWithoutIt)
@@ -172,7 +218,7 @@ TEST_F(QueueUsbTest, ACancelBeforeAPrintBeginsEndsTheElementWithoutIt)
 }
 
 // A file that is no RIP file is deleted, and the next look finds the folder empty and parks; a RIP
-// file is offered (message 40) at each scan and the thread never parks while it lies there.
+// file is offered (message 40) at each scan while it lies there.
 TEST_F(QueuePacketTest, Ve82OffersRipFilesOnlyAndDeletesTheOthers)
 {
     MendInvalid_Write(MendHot("sub/bad.txt"));
@@ -184,12 +230,74 @@ TEST_F(QueuePacketTest, Ve82OffersRipFilesOnlyAndDeletesTheOthers)
 
     MendValid_Write(MendHot("sub/job.prn"));
     Records_Clear();
-    const int parked = Watch().Count(7);
     const int taken = Watch().Count(5);
     ASSERT_TRUE(Watch().Until(5, taken + 3));
     EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
-    EXPECT_LE(Watch().Count(7), parked + 1) << "no parking while the file lies there";
     EXPECT_TRUE(fs::exists(MendHot("sub/job.prn")));
+}
+
+// A print file that no search takes (nobody answers message 40) stays in the hot folder: the thread
+// still parks, once per idle period (the carriage parked and head protection started once, nothing
+// again while protection runs), and goes on asking for a search at every idle cycle. An element
+// queued as the thread enters its scan, or its parking step, is taken once that step's wait is over,
+// with no further idle cycle; after its print the thread parks again.
+TEST_F(QueuePacketTest, AFileNoSearchTakesLetsTheThreadPark)
+{
+    for (const EStyle style : {EStyle::Ve1, EStyle::Ve6, EStyle::Ve82})
+    {
+        SCOPED_TRACE(States_Of(style).name);
+        const SStates& states = States_Of(style);
+        Ve6_Sensors_Clear(style);
+        Print_Script(EScriptForm::Bands, 1, 50);
+        const auto atScan = Pattern();
+        const auto atPark = Pattern();
+        Axis_At(EEmuAxis::X, 1000);
+        Records_Clear();
+        std::map<std::string, SMendSeen> seen;
+        Queue_Make(style);
+        // Once the start has emptied the hot folder.
+        Watch().At(5, 1, [] { MendValid_Write(MendHot("sub/stays.prn")); });
+        Watch().At(states.empty, 1, [&seen] { seen["park 1"] = MendSeen_Now(); });
+        Watch().At(states.empty, 2, [&seen] { seen["park 2"] = MendSeen_Now(); });
+        // The fifth scan would go on to park a fourth time.
+        Watch().At(states.scan, 5, [this, &seen, atScan] {
+            seen["scan 5"] = MendSeen_Now();
+            EXPECT_TRUE(Queue().PrintElement_Add(atScan));
+        });
+        // After the print: the first parking step parks again, the next only waits.
+        Watch().At(states.empty, 4, [&seen] { seen["park 4"] = MendSeen_Now(); });
+        Watch().At(states.empty, 5, [this, &seen, atPark] {
+            seen["park 5"] = MendSeen_Now();
+            EXPECT_TRUE(Queue().PrintElement_Add(atPark));
+        });
+        Queue_Run();
+        Element_Done(2);
+        Queue_Stop();
+        const std::vector<int> trace = Trace();
+        SCOPED_TRACE(::testing::PrintToString(trace));
+        EXPECT_EQ(MendTrace_Prefix(trace, 17), MendUnanswered_Trace(states, 3));
+        EXPECT_EQ(MendTrace_From(trace, states.scan, 5, 3), (std::vector<int>{states.scan, 5, states.take}));
+        EXPECT_EQ(MendTrace_From(trace, states.reset, 1, 8),
+                  (std::vector<int>{states.reset, 5, states.complete, states.scan, 5, states.complete, states.scan, states.empty}));
+        EXPECT_EQ(MendTrace_From(trace, states.empty, 5, 3), (std::vector<int>{states.empty, 5, states.take}));
+        EXPECT_GE(Watch().Time_Of(states.take, 1) - Watch().Time_Of(states.scan, 5), 1000) << "the scan's wait ran out";
+        EXPECT_GE(Watch().Time_Of(states.take, 2) - Watch().Time_Of(states.empty, 5), 1000);
+
+        ASSERT_EQ(seen.size(), 5u);
+        EXPECT_FALSE(seen["park 1"].protecting);
+        EXPECT_TRUE(seen["park 2"].protecting);
+        const std::vector<SEmuMoveRecord> moves = CEmuMotion::Instance().Moves_Get();
+        ASSERT_GE(moves.size(), seen["scan 5"].moves);
+        EXPECT_TRUE(std::any_of(moves.begin() + std::ptrdiff_t(seen["park 1"].moves), moves.begin() + std::ptrdiff_t(seen["park 2"].moves),
+                                [](const SEmuMoveRecord& m) { return m.Axis == EEmuAxis::X; }))
+            << "the carriage parks";
+        EXPECT_EQ(seen["scan 5"].moves, seen["park 2"].moves) << "parked once while protection runs";
+        EXPECT_TRUE(seen["scan 5"].protecting);
+        EXPECT_EQ(seen["scan 5"].searches, 4u) << "one search request at each idle cycle";
+        EXPECT_FALSE(seen["park 4"].protecting) << "the print stopped protection";
+        EXPECT_TRUE(seen["park 5"].protecting) << "parked again after the print";
+        EXPECT_TRUE(fs::exists(MendHot("sub/stays.prn")));
+    }
 }
 
 // A file that is no RIP file and cannot be deleted (a folder without write permission) is passed over
@@ -222,7 +330,8 @@ TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
 }
 
 // A file written less than 2 s ago is not judged: the scan takes the next file; once the file is old
-// enough it is judged (and, being no RIP file, deleted) before the next file.
+// enough it is judged (and, being no RIP file, deleted) before the next file, whose second request
+// (the first led to no element) goes on to the parking step.
 TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
 {
     MendInvalid_Write(MendHot("sub/a.txt"));
@@ -233,7 +342,7 @@ TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
     Queue_Run();
     ASSERT_TRUE(Watch().Until(5, 3));
     Queue_Stop();
-    EXPECT_EQ(MendTrace_Prefix(Trace(), 10), (std::vector<int>{3, 4, 5, 19, 6, 5, 19, 6, 6, 5}));
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 10), (std::vector<int>{3, 4, 5, 19, 6, 5, 19, 6, 6, 7}));
     EXPECT_FALSE(fs::exists(MendHot("sub/a.txt")));
     EXPECT_TRUE(fs::exists(MendHot("sub/b.prn")));
     EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);

@@ -2,24 +2,33 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "CM_Helper.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_PrintHistory.h"
 #include "EBrannochId.h"
 #include "EFallowmere.h"
 #include "EPrintElementStatus.h"
+#include "EmuMotion.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
+#include "PWC_Helper.h"
 #include "PipelineSeed.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Base.h"
+#include "PrintQueueManager_Machine.h"
 #include "SPrintHistoryRecord.h"
 
 namespace pipeline
@@ -32,6 +41,26 @@ namespace fs = std::filesystem;
 constexpr int HotFolder_RefusedYResolution = 720;
 // Searches the queue asks for after the prints, over which a passed-over file is named once at most.
 constexpr int HotFolder_SearchesAfter = 5;
+// The whole file copied in once the row's files have settled, beside the files that stay.
+constexpr const char* HotFolder_AfterName = "c_after.prn";
+
+// The default queue thread's states (the seeded machine's and the tour's): an element taken and
+// ended, the idle cycle's element choice, its hot-folder scan and its parking step.
+constexpr int HotFolder_StateTake = 9;
+constexpr int HotFolder_StateReset = 22;
+constexpr int HotFolder_StateApply = 5;
+constexpr int HotFolder_StateScan = 7;
+constexpr int HotFolder_StateEmpty = 8;
+// Scans from the last print to the parking, at most. The printed file goes on the front's thread and
+// may still lie there at the first scan, whose search request then finds the folder empty: the next
+// scan parks. A file that stays gets one request, which leads to no element, and the next scan parks.
+constexpr int HotFolder_ParkScans_Max = 2;
+// Scans after the last print after which a queue that has not parked is not going to.
+constexpr int HotFolder_ParkScans_Given = 8;
+// The longest real time the queue is held for the front's answer to a search request.
+constexpr auto HotFolder_Hold_Max = std::chrono::seconds(10);
+// The carriage stands at a position when it is within this many pixels of it, as the move judges it.
+constexpr int HotFolder_Position_Tolerance = 10;
 
 std::atomic<int> g_hotFolderSearches{0};
 
@@ -123,6 +152,13 @@ bool HotFolder_File_Make(const SMachine& machine, const fs::path& path, EHotFold
         }
         break;
     }
+    case EHotFolderFile::Empty:
+        if (!HotFolder_Write(path, {}))
+        {
+            error = "not written: " + path.string();
+            return false;
+        }
+        break;
     case EHotFolderFile::Text:
     {
         const std::string text = "a text file in the hot folder, longer than any raster header is";
@@ -142,8 +178,7 @@ bool HotFolder_File_Make(const SMachine& machine, const fs::path& path, EHotFold
     return true;
 }
 
-// The printer ready and nothing printing or queued. Not parked: while a print file waits in the folder
-// the queue offers it at each idle period instead.
+// The printer ready and nothing printing or queued.
 bool HotFolder_Quiet()
 {
     if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || PS_Helper::Fallowmere_IsPrinting())
@@ -179,6 +214,207 @@ std::string HotFolder_Shown(const std::set<std::string>& names)
     for (const std::string& name : names)
         shown += " " + name;
     return shown + " }";
+}
+
+size_t HotFolder_Prints(size_t before, const std::string& name)
+{
+    size_t prints = 0;
+    const std::vector<SPrintHistoryRecord> history = GC_Helper::PrintHistory().printHistory_list();
+    for (size_t i = before; i < history.size(); ++i)
+        prints += FileHelper::fs_path(history[i].jobFullPath()).filename().string() == name ? 1 : 0;
+    return prints;
+}
+
+// Where the idle parking takes the carriage: its spit position, the X origin when the spit is there, 0
+// on a machine with a tray motor.
+int HotFolder_ParkPosition()
+{
+    const auto& spit = GC_Helper::BasicConfig().pwcParam_Ready().pwcParam_Ready_SpitOpen().pwcParam_Ready_Spit();
+    float mm = spit.spitPos_IsOrigin() ? GC_Helper::AxisParam().AxisCommon_x().Origin_mm : spit.spitPosition_mm();
+    if (GC_Helper::AxisParam().AxisCommon_tray().motor_exist)
+        mm = 0.0f;
+    return GC_Helper::mm_2_pixel_X(mm);
+}
+
+bool HotFolder_CarriageParked()
+{
+    return std::abs(CEmuMotion::Instance().Position_Get(EEmuAxis::X) - HotFolder_ParkPosition()) < HotFolder_Position_Tolerance;
+}
+
+struct SHotFolderEntry
+{
+    int state;
+    bool protecting; // head protection ran as the queue entered the state
+};
+
+// The queue's states from the row's start on, through its state hook. As the queue comes back from the
+// first search request after a print to take an element, it is held until the front has queued the
+// next file the row is to print (at most HotFolder_Hold_Max): the front answers in real time, the
+// queue's idle wait runs on the tests' fast clock, and the row judges what the queue does with the
+// answer, not how fast a loaded machine gives it.
+class CHotFolderQueueWatch
+{
+public:
+    CHotFolderQueueWatch(const fs::path& folder, size_t historyBefore)
+        : m_shared(std::make_shared<SShared>()),
+          m_queue(dynamic_cast<PrintQueueManager_Machine*>(&Osmiral::PrintQueueManager_get()))
+    {
+        m_shared->folder = folder;
+        m_shared->historyBefore = historyBefore;
+        m_shared->queue = m_queue;
+        if (m_queue != nullptr)
+            m_queue->StateHook_Set([shared = m_shared](int state) { Entered(*shared, state); });
+    }
+    ~CHotFolderQueueWatch()
+    {
+        if (m_queue != nullptr)
+            m_queue->StateHook_Set({});
+    }
+    CHotFolderQueueWatch(const CHotFolderQueueWatch&) = delete;
+    CHotFolderQueueWatch& operator=(const CHotFolderQueueWatch&) = delete;
+
+    bool Installed() const { return m_queue != nullptr; }
+    // The files the row prints from now on.
+    void Expect(const std::set<std::string>& names)
+    {
+        const std::lock_guard lock(m_shared->lock);
+        m_shared->expected = names;
+    }
+    std::vector<SHotFolderEntry> Entries() const
+    {
+        const std::lock_guard lock(m_shared->lock);
+        return m_shared->entries;
+    }
+
+private:
+    struct SShared
+    {
+        std::mutex lock;
+        std::vector<SHotFolderEntry> entries;
+        std::set<std::string> expected;
+        fs::path folder;
+        size_t historyBefore = 0;
+        // Called on its own thread only, which it outlives.
+        PrintQueueManager_Machine* queue = nullptr;
+    };
+
+    static void Entered(SShared& shared, int state)
+    {
+        bool afterScan = false;
+        std::set<std::string> expected;
+        {
+            const std::lock_guard lock(shared.lock);
+            afterScan = state == HotFolder_StateApply && !shared.entries.empty() &&
+                        shared.entries.back().state == HotFolder_StateScan && FirstScanAfterPrint(shared.entries);
+            shared.entries.push_back({state, PWC_Helper::HeadProtect_IsRunning()});
+            expected = shared.expected;
+        }
+        const auto until = std::chrono::steady_clock::now() + HotFolder_Hold_Max;
+        while (afterScan && Awaited(shared, expected) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The last entry is the first scan after an element ended, with no parking between.
+    static bool FirstScanAfterPrint(const std::vector<SHotFolderEntry>& entries)
+    {
+        int scans = 0;
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        {
+            if (it->state == HotFolder_StateReset)
+                return scans == 1;
+            if (it->state == HotFolder_StateEmpty)
+                return false;
+            scans += it->state == HotFolder_StateScan ? 1 : 0;
+        }
+        return false;
+    }
+    // A file the row is still to print lies in the folder and nothing is queued for it yet.
+    static bool Awaited(const SShared& shared, const std::set<std::string>& expected)
+    {
+        if (shared.queue->PrintElement_Exist(0))
+            return false;
+        const std::set<std::string> printed = HotFolder_PrintedSince(shared.historyBefore);
+        std::error_code error;
+        for (const std::string& name : expected)
+            if (printed.count(name) == 0 && fs::exists(shared.folder / name, error))
+                return true;
+        return false;
+    }
+
+    std::shared_ptr<SShared> m_shared;
+    PrintQueueManager_Machine* m_queue;
+};
+
+// The queue from entry `from` on: the last element it ended there, the scans from it to the parking
+// step after it, and whether that step has run.
+struct SHotFolderParking
+{
+    bool printed = false;
+    int scans = 0;
+    bool parked = false;
+};
+
+SHotFolderParking HotFolder_Parking(const std::vector<SHotFolderEntry>& entries, size_t from)
+{
+    SHotFolderParking parking;
+    size_t reset = entries.size();
+    for (size_t i = from; i < entries.size(); ++i)
+        if (entries[i].state == HotFolder_StateReset)
+            reset = i;
+    if (reset == entries.size())
+        return parking;
+    parking.printed = true;
+    for (size_t i = reset + 1; i < entries.size(); ++i)
+    {
+        if (entries[i].state == HotFolder_StateScan)
+            ++parking.scans;
+        if (entries[i].state == HotFolder_StateEmpty)
+        {
+            parking.parked = i + 1 < entries.size();
+            break;
+        }
+    }
+    return parking;
+}
+
+// From entry `from` on: the machine was not parked between two prints, and within two idle cycles
+// after the last print it parked and protects its heads ("" or what went wrong).
+std::string HotFolder_ParkCheck(const CHotFolderQueueWatch& watch, size_t from, const SHotFolderFront& front)
+{
+    std::ostringstream faults;
+    const std::vector<SHotFolderEntry> printing = watch.Entries();
+    size_t firstReset = printing.size();
+    size_t lastTake = 0;
+    for (size_t i = from; i < printing.size(); ++i)
+    {
+        if (printing[i].state == HotFolder_StateReset && firstReset == printing.size())
+            firstReset = i;
+        if (printing[i].state == HotFolder_StateTake)
+            lastTake = i;
+    }
+    for (size_t i = firstReset + 1; i <= lastTake && i < printing.size(); ++i)
+        if (printing[i].state == HotFolder_StateEmpty || printing[i].protecting)
+        {
+            faults << "parked between two prints (queue entry " << i << ", state " << printing[i].state << ")\n";
+            break;
+        }
+    const auto done = [&] {
+        const SHotFolderParking parking = HotFolder_Parking(watch.Entries(), from);
+        return (parking.parked && PWC_Helper::HeadProtect_IsRunning() && HotFolder_CarriageParked()) ||
+               parking.scans > HotFolder_ParkScans_Given;
+    };
+    front.wait(done);
+    const SHotFolderParking parking = HotFolder_Parking(watch.Entries(), from);
+    if (!parking.printed)
+        faults << "the queue ended no element\n";
+    else if (!parking.parked || !PWC_Helper::HeadProtect_IsRunning() || !HotFolder_CarriageParked())
+        faults << "not parked after the last print: " << parking.scans << " scans, the parking step "
+               << (parking.parked ? "ran" : "never ran") << ", head protection " << (PWC_Helper::HeadProtect_IsRunning() ? "on" : "off")
+               << ", the carriage at " << CEmuMotion::Instance().Position_Get(EEmuAxis::X) << " (parking position "
+               << HotFolder_ParkPosition() << ")\n";
+    else if (parking.scans > HotFolder_ParkScans_Max)
+        faults << "parked after " << parking.scans << " scans from the last print, expected " << HotFolder_ParkScans_Max
+               << " at most\n";
+    return faults.str();
 }
 
 size_t HotFolder_Count(const std::string& text, const std::string& needle)
@@ -221,8 +457,25 @@ const std::vector<SHotFolderRow>& HotFolder_Rows()
          {"b_whole.prn"},
          {"a_listed.prn"},
          {{"a_listed.prn", 0}}},
+        // Too short for a header: it may still be arriving, which the Info log says once.
+        {"a settled empty file, then a whole file",
+         {{K::Empty, "a_empty.prn"}, {K::Whole, "b_whole.prn"}},
+         {"b_whole.prn"},
+         {"a_empty.prn"},
+         {{"a_empty.prn", 0}}},
     };
     return rows;
+}
+
+const SHotFolderRow& HotFolder_InARow()
+{
+    using K = EHotFolderFile;
+    static const SHotFolderRow row = {"two whole files beside a cut copy",
+                                      {{K::Cut, "a_cut.prn"}, {K::Whole, "b_whole.prn"}, {K::Whole, "b_whole2.prn"}},
+                                      {"b_whole.prn", "b_whole2.prn"},
+                                      {"a_cut.prn"},
+                                      {{"incomplete, passed over while unchanged", 1}}};
+    return row;
 }
 
 std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, const SHotFolderFront& front)
@@ -241,6 +494,24 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
         return "the search requests are not counted";
     const size_t logBefore = front.errorLog().size();
     const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+    CHotFolderQueueWatch queue(folder, historyBefore);
+    if (!queue.Installed())
+        return "the print queue is no state machine";
+
+    const std::set<std::string> left(row.left.begin(), row.left.end());
+    std::set<std::string> printed(row.printed.begin(), row.printed.end());
+    std::set<std::string> first = printed;
+    std::set<std::string> stays = left;
+    if (row.rewriteRefused)
+    {
+        for (const SHotFolderFile& file : row.files)
+            if (file.kind == EHotFolderFile::Refused)
+            {
+                first.erase(file.name);
+                stays.insert(file.name);
+            }
+    }
+    queue.Expect(first);
 
     // Written, settled and listed without a pause: the window searches on this thread, so it sees the
     // row's files only all together.
@@ -261,35 +532,25 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
         }
     }
 
-    const std::set<std::string> left(row.left.begin(), row.left.end());
-    std::set<std::string> printed(row.printed.begin(), row.printed.end());
-    const auto settled = [&](const std::set<std::string>& expected, const std::set<std::string>& stays) {
+    // The queue's entries from `from` on are this step's.
+    const auto settled = [&](const std::set<std::string>& toPrint, const std::set<std::string>& kept, size_t from) {
         const bool done = front.wait([&] {
-            return HotFolder_PrintedSince(historyBefore).size() >= expected.size() && HotFolder_Contents(folder) == stays &&
+            return HotFolder_PrintedSince(historyBefore).size() >= toPrint.size() && HotFolder_Contents(folder) == kept &&
                    HotFolder_Quiet();
         });
         if (!done)
             faults << "never settled: printed " << HotFolder_Shown(HotFolder_PrintedSince(historyBefore)) << ", in the folder "
                    << HotFolder_Shown(HotFolder_Contents(folder)) << "\n";
+        else
+            faults << HotFolder_ParkCheck(queue, from, front);
         // Many searches more while files stay, over which nothing else prints and nothing is named again.
-        const int from = g_hotFolderSearches.load();
-        if (!stays.empty() && !front.wait([&] { return g_hotFolderSearches.load() >= from + HotFolder_SearchesAfter; }))
-            faults << "the queue asked for " << g_hotFolderSearches.load() - from << " further searches only (state "
+        const int searched = g_hotFolderSearches.load();
+        if (!kept.empty() && !front.wait([&] { return g_hotFolderSearches.load() >= searched + HotFolder_SearchesAfter; }))
+            faults << "the queue asked for " << g_hotFolderSearches.load() - searched << " further searches only (state "
                    << int(PS_Helper::Fallowmere_Get()) << ")\n";
         return done;
     };
-    std::set<std::string> first = printed;
-    std::set<std::string> stays = left;
-    if (row.rewriteRefused)
-    {
-        for (const SHotFolderFile& file : row.files)
-            if (file.kind == EHotFolderFile::Refused)
-            {
-                first.erase(file.name);
-                stays.insert(file.name);
-            }
-    }
-    if (settled(first, stays))
+    if (settled(first, stays, 0))
     {
         if (HotFolder_PrintedSince(historyBefore) != first)
             faults << "printed " << HotFolder_Shown(HotFolder_PrintedSince(historyBefore)) << ", expected "
@@ -297,6 +558,8 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
     }
     if (row.rewriteRefused)
     {
+        const size_t from = queue.Entries().size();
+        queue.Expect(printed);
         for (const SHotFolderFile& file : row.files)
             if (file.kind == EHotFolderFile::Refused)
             {
@@ -304,13 +567,28 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
                 if (!HotFolder_Print_Write(machine, folder / file.name, 0, reason) || !HotFolder_Settle(folder / file.name))
                     return reason.empty() ? "not rewritten" : reason;
             }
-        settled(printed, left);
+        settled(printed, left, from);
     }
     if (HotFolder_PrintedSince(historyBefore) != printed)
         faults << "printed " << HotFolder_Shown(HotFolder_PrintedSince(historyBefore)) << ", expected " << HotFolder_Shown(printed)
                << "\n";
     if (HotFolder_Contents(folder) != left)
         faults << "left " << HotFolder_Shown(HotFolder_Contents(folder)) << ", expected " << HotFolder_Shown(left) << "\n";
+    // Beside the files that stay, with the machine parked: a whole file copied in prints once.
+    if (!left.empty())
+    {
+        const size_t from = queue.Entries().size();
+        std::set<std::string> after = printed;
+        after.insert(HotFolder_AfterName);
+        queue.Expect(after);
+        std::string reason;
+        if (!HotFolder_File_Make(machine, folder / HotFolder_AfterName, EHotFolderFile::Whole, reason))
+            return reason;
+        settled(after, left, from);
+        if (HotFolder_Prints(historyBefore, HotFolder_AfterName) != 1)
+            faults << HotFolder_AfterName << " printed " << HotFolder_Prints(historyBefore, HotFolder_AfterName)
+                   << " times, expected once\n";
+    }
     const std::string log = front.errorLog();
     const std::string lines = log.size() > logBefore ? log.substr(logBefore) : std::string();
     for (const SHotFolderLine& line : row.lines)

@@ -1,7 +1,9 @@
 #pragma once
 // One table of hot-folder contents that each front end's search runs through on the emulated printer
 // with its queue running: per row the files in their listed order, the files that print (by history
-// record), the files left in the folder and the log lines each counted once over many searches.
+// record), the files left in the folder and the log lines each counted once over many searches. After
+// the last print of a row the machine parks and protects its heads, also while a file stays, and a
+// whole file copied in beside one that stays prints once.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +21,7 @@ enum class EHotFolderFile
     Refused,       // a whole print file at a Y resolution the machine does not print
     Text,          // a text file
     Listed,        // a print file already on the job list
+    Empty,         // an empty file, as a copy that failed at once leaves
 };
 
 struct SHotFolderFile
@@ -45,6 +48,9 @@ struct SHotFolderRow
 };
 
 const std::vector<SHotFolderRow>& HotFolder_Rows();
+// Two whole files dropped together beside a cut copy: they print one after the other, the machine
+// not parked between them.
+const SHotFolderRow& HotFolder_InARow();
 
 // What the front end's test lends the run.
 struct SHotFolderFront

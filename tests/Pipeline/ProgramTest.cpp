@@ -223,3 +223,22 @@ TEST(SeedStartFolder, GivesAnOlderFolderThePicturesItLacksAndKeepsItsOwn)
     }
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "none"));
 }
+
+// A seeding writes only below the folder it is given: called from an empty working folder, the seeding
+// and the pictures' top-up leave that folder empty.
+TEST(SeedStartFolder, WritesNothingWhereItIsCalledFrom)
+{
+    const std::filesystem::path caller = std::filesystem::current_path() / "caller";
+    std::filesystem::create_directories(caller);
+    const std::filesystem::path start = std::filesystem::current_path() / "seeded run";
+    const std::string program = "cd '" + caller.string() + "' && '" + SEED_START_FOLDER + "' ";
+    for (const std::string& arguments : {"'" + start.string() + "'", "--pictures '" + start.string() + "'"})
+    {
+        SCOPED_TRACE(arguments);
+        const SRun run = Command_Run(program + arguments);
+        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_TRUE(std::filesystem::is_empty(caller));
+        EXPECT_TRUE(std::filesystem::is_regular_file(start / pipeline::kSampleFile));
+        EXPECT_FALSE(std::filesystem::exists(start / "Log"));
+    }
+}

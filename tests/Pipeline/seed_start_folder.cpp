@@ -11,45 +11,29 @@
 // folder behind. Exit 0 when seeded; a FOLDER that exists already is left as it is (exit 1).
 // --pictures gives a start folder seeded before the Qt front end's pictures that it lacks, leaving
 // every file it holds as it is (scripts/run runs it on an existing run/); exit 0 when it has them all.
+//
+// It writes nothing outside FOLDER and the folder built beside it: the settings are written by
+// seed_start_folder_inner, started inside the new folder, since the libraries take their start folder
+// (and begin their log there) at load; this program links none of them.
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "FileHelper.h"
 #include "PipelinePictures.h"
-#include "PipelineSeed.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-constexpr const char* kInner = "SEED_START_FOLDER_INNER";
-
-// Inside the new start folder: the machine, the sample job and what the operator meets beside them,
-// for the start folder it becomes (finalFolder).
-int Seed_Inner(const char* finalFolder)
+// The program that writes the settings, beside this one.
+fs::path Inner_Path()
 {
-    std::string error;
-    if (!pipeline::Seed_Write(error))
-    {
-        std::cerr << "seed_start_folder: " << error << "\n";
-        return 4;
-    }
-    if (!pipeline::Sample_Write(FileHelper::wide_path_get(fs::current_path() / pipeline::kSampleFile), error))
-    {
-        std::cerr << "seed_start_folder: the sample job: " << error << "\n";
-        return 4;
-    }
-    if (finalFolder == nullptr || !pipeline::Seed_Operator_Write(FileHelper::wide_path_get(std::string(finalFolder)), error))
-    {
-        std::cerr << "seed_start_folder: " << (finalFolder == nullptr ? "no final folder" : error) << "\n";
-        return 4;
-    }
-    return 0;
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return (error ? fs::path() : self.parent_path()) / "seed_start_folder_inner";
 }
 
 // The pictures a start folder lacks; exit 0 when it holds them all afterwards.
@@ -70,8 +54,6 @@ int Seed_Pictures(const fs::path& folder, bool told)
 
 int main(int argc, char** argv)
 {
-    if (std::getenv(kInner) != nullptr)
-        return Seed_Inner(argc == 2 ? argv[1] : nullptr);
     if (argc == 3 && std::string(argv[1]) == "--pictures")
     {
         std::error_code missing;
@@ -106,13 +88,14 @@ int main(int argc, char** argv)
         return 3;
     }
     // The libraries take the start folder at load: the settings are written by a run inside it.
+    const fs::path inner = Inner_Path();
     const pid_t child = fork();
     if (child == 0)
     {
-        setenv(kInner, "1", 1);
         if (chdir(partial.c_str()) != 0)
             _exit(3);
-        execl("/proc/self/exe", argv[0], folder.c_str(), static_cast<char*>(nullptr));
+        execl(inner.c_str(), inner.c_str(), folder.c_str(), static_cast<char*>(nullptr));
+        std::cerr << "seed_start_folder: " << inner.string() << " does not start" << std::endl;
         _exit(3);
     }
     int status = 0;

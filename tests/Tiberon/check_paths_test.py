@@ -20,6 +20,16 @@ lines = [
     ('const std::wstring e = FileHelper::wide_path_get(d.filename());', False),
     ('const fs::path f = fs::path(d.native());', False),
     ('// the old form read .wstring() here', False),
+    # Judged on the argument alone: a narrow read of the path made does not make its argument narrow.
+    ('KLOG(Error) << boost::filesystem::path(s.p).string() << " is one of the jobs";', True),
+    ('const std::string i = std::filesystem::path(s.p).string();', True),
+    ('const fs::path j = fs::path(d.string()) / s.p;', False),
+    ('const fs::path k = fs::path(d.native() + s.p);', True),
+    ('const fs::path l = fs::path(")") / fs::path(s.p);', True),
+    ('const fs::path m = fs::path("(") / "x";', False),
+    # An argument that goes on past the line.
+    ('const std::string n = boost::filesystem::path(', True),
+    ('    s.p).string();', False),
 ]
 failed = []
 with tempfile.TemporaryDirectory() as tree:

@@ -27,7 +27,6 @@
 #include "PrintQueueManager_Base.h"
 #include "PrintTaskListUI.h"
 #include "Print_TaskManagerUI.h"
-#include "StaticHelper.h"
 #include "StringUtils.h"
 #include "TaskManagerUI.h"
 #include "UiThread.h"
@@ -322,7 +321,7 @@ bool MainFrameWnd::On_HotFolderFile_Search()
         return false;
     }
     std::vector<std::wstring> files;
-    if (!StaticHelper::ScanFilesUseRecursive(folder, files))
+    if (!HotFolder_Search_Get().List(folder, files))
     {
         KLOG(Error) << "failure: the hot folder cannot be listed";
         return false;

@@ -308,7 +308,7 @@ bool Tolvar_RipFileMerge_Control::Print_or_Merge_Start(bool isPrint)
     if (!isPrint && (Tolvar_RipFileMerge_SameFile(param.Output_FilePath, param.Job_1_FilePath) ||
                      Tolvar_RipFileMerge_SameFile(param.Output_FilePath, param.Job_2_FilePath)))
     {
-        KLOG(Error) << "failure: the merge destination " << boost::filesystem::path(param.Output_FilePath).string()
+        KLOG(Error) << "failure: the merge destination " << FileHelper::native_path_get(param.Output_FilePath)
                     << " is one of the jobs to merge";
         TolvUIHelper::MsgBox_Failure(this);
         return false;

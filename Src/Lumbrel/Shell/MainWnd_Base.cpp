@@ -27,6 +27,7 @@
 #include "BottomStatus_Control.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
+#include "CHotFolderSearch.h"
 #include "CM_Helper.h"
 #include "EBrannochId.h"
 #include "CSerialize_BasicConfig.h"
@@ -456,7 +457,15 @@ bool MainWnd_Base::On_Brannoch(int id, const QByteArray& payload)
 
 bool MainWnd_Base::On_Message(const QByteArray& payload)
 {
-    TolvUIHelper::MsgBox(this, MainWnd_Base_Utf16(payload).toStdWString());
+    std::wstring text = MainWnd_Base_Utf16(payload).toStdWString();
+    // A text posted from inside the hot-folder search (a refused file's reason) waits until the search
+    // has returned: a box's loop inside the search would hold back every later search request.
+    if (m_hotFolderSearch && m_hotFolderSearch->Running())
+    {
+        m_textsHeld.push_back(std::move(text));
+        return true;
+    }
+    TolvUIHelper::MsgBox(this, text);
     return true;
 }
 

@@ -471,9 +471,17 @@ protected:
 
 private:
     QAction* Origin_Action_Make(int32_t textId, const char* axis, const char* icon);
-    // Lists the file and queues it; listRefused tells a refused job-list entry from a refused queue
-    // entry (or a closing window).
-    bool HotFolder_Take(const std::wstring& file, bool* listRefused = nullptr);
+    // Why HotFolder_Take did not take a file.
+    enum class EHotFolderRefusal
+    {
+        None,
+        List,
+        Queue,
+        Closing,
+    };
+    // Lists the file and queues it; refusal tells a refused job-list entry from a refused queue entry
+    // and from a window whose close was accepted.
+    bool HotFolder_Take(const std::wstring& file, EHotFolderRefusal* refusal = nullptr);
 
     // The jog that this window's own key or button started on each axis (X, Y, Z, Y2) and that no stop
     // has ended since. Its release may never reach the window (the operator went to another window, a
@@ -510,4 +518,6 @@ private:
     std::shared_ptr<SHotFolderTarget> m_hotFolderTarget;
     // The hot-folder search and the files it passes over while unchanged (made on first need).
     std::shared_ptr<CHotFolderSearch> m_hotFolderSearch;
+    // Texts for the operator that came while the search ran, shown once it has returned.
+    std::vector<std::wstring> m_textsHeld;
 };

@@ -4,6 +4,7 @@
 #include "MainWnd_Base.h"
 
 #include <QMetaType>
+#include <QPointer>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/system/error_code.hpp>
@@ -27,7 +28,7 @@
 #include "PrintElement_Job.h"
 #include "PrintJobListControl.h"
 #include "PrintQueueManager_Base.h"
-#include "StaticHelper.h"
+#include "TolvUIHelper.h"
 
 namespace
 {
@@ -105,31 +106,34 @@ void MainWnd_Base::On_HotFolderFilePrintCompleted(std::shared_ptr<PrintElement_B
         KLOG(Error) << error.message();
 }
 
-bool MainWnd_Base::HotFolder_Take(const std::wstring& file, bool* listRefused)
+bool MainWnd_Base::HotFolder_Take(const std::wstring& file, EHotFolderRefusal* refusal)
 {
-    if (listRefused != nullptr)
-        *listRefused = false;
+    const auto refused = [refusal](EHotFolderRefusal why) {
+        if (refusal != nullptr)
+            *refusal = why;
+        return false;
+    };
+    if (refusal != nullptr)
+        *refusal = EHotFolderRefusal::None;
     // A window whose end has been accepted prints nothing more: the queue goes idle between the
     // cancelled print and the release, and would offer the next file.
     if (Close_Accepted())
     {
         KLOG(Info) << "the window is closing, not printed: " << MainWnd_Base_HotFolder_Narrow(file);
-        return false;
+        return refused(EHotFolderRefusal::Closing);
     }
     std::shared_ptr<PrintElement_Base> element;
     if (m_jobList == nullptr || !m_jobList->PrintElement_Add(file, element))
     {
         KLOG(Error) << "failure: the job list refuses " << MainWnd_Base_HotFolder_Narrow(file);
-        if (listRefused != nullptr)
-            *listRefused = true;
-        return false;
+        return refused(EHotFolderRefusal::List);
     }
     PrintQueueManager_Base* queue = QueueManager_Get();
     // Refused, the job stays in the list as an idle job the operator can print.
     if (queue == nullptr || !queue->PrintElement_Add(element))
     {
         KLOG(Error) << "failure: the print queue refuses " << MainWnd_Base_HotFolder_Narrow(file);
-        return false;
+        return refused(EHotFolderRefusal::Queue);
     }
     return true;
 }
@@ -137,8 +141,10 @@ bool MainWnd_Base::HotFolder_Take(const std::wstring& file, bool* listRefused)
 bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
 {
     KLOG_SCOPE();
+    if (!m_hotFolderSearch)
+        m_hotFolderSearch = std::make_shared<CHotFolderSearch>();
     std::vector<std::wstring> files;
-    if (!StaticHelper::ScanFilesUseRecursive(GC_Helper::DPConfig().HotFolderPath(), files))
+    if (!m_hotFolderSearch->List(GC_Helper::DPConfig().HotFolderPath(), files))
     {
         KLOG(Error) << "failure: the hot folder is not listed";
         return false;
@@ -150,11 +156,14 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
         MainWnd_Base_HotFolder_Delete(file);
     };
     window.take = [this](const std::wstring& file) {
-        bool listRefused = false;
-        if (HotFolder_Take(file, &listRefused))
+        EHotFolderRefusal refusal = EHotFolderRefusal::None;
+        if (HotFolder_Take(file, &refusal))
             return CHotFolderSearch::ETake::Taken;
-        if (listRefused)
+        if (refusal == EHotFolderRefusal::List)
             return CHotFolderSearch::ETake::ListRefused;
+        // Closing: nothing was listed, and the search offers no further file.
+        if (refusal == EHotFolderRefusal::Closing)
+            return CHotFolderSearch::ETake::Closing;
         // The job the queue refused leaves the list again, so that a later request offers the file
         // once the queue has room.
         const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_back();
@@ -169,14 +178,24 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
         }
         return CHotFolderSearch::ETake::Stopped;
     };
-    if (!m_hotFolderSearch)
-        m_hotFolderSearch = std::make_shared<CHotFolderSearch>();
-    if (!m_hotFolderSearch->Run(files, window))
-    {
+    const bool done = m_hotFolderSearch->Run(files, window);
+    if (!done)
         KLOG(Error) << "failure";
-        return false;
+    // What the search told the operator (a refused file's reason) is shown now that it has returned:
+    // the box's loop then takes later requests, which print the files behind it. A request that came
+    // inside a search leaves them to that search.
+    if (m_hotFolderSearch->Running())
+        return done;
+    std::vector<std::wstring> texts;
+    texts.swap(m_textsHeld);
+    const QPointer<MainWnd_Base> alive(this);
+    for (const std::wstring& text : texts)
+    {
+        if (!alive)
+            break;
+        TolvUIHelper::MsgBox(this, text);
     }
-    return true;
+    return done;
 }
 
 bool MainWnd_Base::On_HotFolderFile_Received(const QByteArray& payload)

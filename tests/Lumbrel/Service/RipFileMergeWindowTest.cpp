@@ -15,6 +15,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/filesystem/path.hpp>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <locale>
 #include <thread>
 
 #include "CCustomBoostLog.h"
@@ -41,6 +43,7 @@
 #include "Enum_2_String.h"
 #include "GCSerialize_Base.h"
 #include "Kelmarsh.h"
+#include "LocalStringEarlierMap.h"
 #include "LogAfter.h"
 #include "CMergeRipFile_Processor.h"
 #include "CSerialize_GeneralConfig.h"
@@ -342,6 +345,34 @@ TEST_F(RipFileMergeWindowTest, TheDestinationMayNotBeAnInput)
     }
     // The one Print case reached the stand-in with the merged job.
     EXPECT_EQ(server.Received_Wait(), bytes(fs::current_path() / "merged.prn"));
+}
+
+// A process started without a UTF-8 locale gives boost's paths the classic one, which converts no letter
+// outside ASCII: the refusal of a destination that is one of the jobs still shows its failure box, starts
+// no worker and logs the destination in UTF-8.
+TEST_F(RipFileMergeWindowTest, TheDestinationRefusedIsLoggedInUtf8UnderTheClassicLocale)
+{
+    const fs::path job = rip("J\xc3\xbcrgen.prn", 0);
+    const fs::path second = rip("second.prn", 9);
+    const std::locale before = boost::filesystem::path::imbue(std::locale::classic());
+    Tolvar_RipFileMerge_Control window;
+    window.show();
+    window.RipFilePath_1_Get()->setText(QString::fromStdString(job.string()));
+    window.RipFilePath_2_Get()->setText(QString::fromStdString(second.string()));
+    window.RipFilePath_dst_Get()->setText(QString::fromStdString(job.string()));
+    const std::vector<uint8_t> jobBytes = bytes(job);
+    const std::string logMark = mark();
+    const size_t boxes = UiTestKit::modalsSeen().size();
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    EXPECT_FALSE(window.m_button_Merge_clicked());
+    boost::filesystem::path::imbue(before);
+    ASSERT_EQ(UiTestKit::modalsSeen().size(), boxes + 1);
+    EXPECT_EQ(UiTestKit::modalsSeen().back().text, LocalStringEarlierMap::StringResource(148));
+    EXPECT_EQ(UiTestKit::modalsPending(), 0u);
+    EXPECT_EQ(window.Processor_Get(), nullptr);
+    EXPECT_NE(testlog::Log_After(logMark).find("failure: the merge destination " + job.string() + " is one of the jobs"),
+              std::string::npos);
+    EXPECT_EQ(bytes(job), jobBytes);
 }
 
 // A second Merge while the worker still runs shows the failure box and leaves that worker alone, whose

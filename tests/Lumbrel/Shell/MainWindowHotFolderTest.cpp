@@ -5,8 +5,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "EBrannochId.h"
 #include "EFallowmere.h"
 #include "EJobTaskRemove.h"
+#include "EPrintElementStatus.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "MainWindowTestQueue.h"
@@ -92,6 +95,28 @@ protected:
 
     fs::path m_folder;
 };
+
+// The Info channel's text as it stands, every file in name order.
+std::string MainWindowHotFolderTest_InfoLog()
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(settingstest::StartFolder() / "Log" / "Info", error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::string text;
+    for (const fs::path& file : files)
+        text += settingstest::File_Read(file);
+    return text;
+}
+
+size_t MainWindowHotFolderTest_Count(const std::string& text, const std::string& needle)
+{
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
+        ++n;
+    return n;
+}
 } // namespace
 
 // A text file is deleted at the next request and its path logged; a RIP file still being copied waits
@@ -258,6 +283,108 @@ TEST_P(MainWindowHotFolderTest, AFileAFullQueueRefusedIsOfferedAgainOnceItHasRoo
     search();
     EXPECT_TRUE(listed(late));
     EXPECT_EQ(queued(), 1);
+}
+
+// One search over a folder of several print files, by how the window stands. A closing window's refusal
+// is a stop that was asked for: one Info line for the file offered, no Error line, nothing listed or
+// queued and every file left; a refusing queue keeps its failure lines, and the file is offered again
+// once the queue has room; an open window lists and queues the first file without an Error line.
+TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
+{
+    struct SRow
+    {
+        const char* name;
+        // Readies the window or its queue before the search.
+        std::function<void()> before;
+        std::vector<std::pair<const char*, size_t>> errors; // each line's text and how often it comes
+        size_t closingLines;
+        int queuedAfter;
+        // The queue emptied and a second search: the first file is then listed and queued.
+        bool offeredAgain;
+    };
+    const std::vector<SRow> rows = {
+        {"the window's close accepted", [this] { EXPECT_TRUE(m_window->close()); }, {}, 1, 0, false},
+        {"the print queue refusing",
+         [this] {
+             const fs::path filler = rip("inner/filler.prn");
+             std::shared_ptr<PrintElement_Base> element;
+             ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(filler.wstring(), element));
+             for (int i = 0; i < 256; ++i)
+                 ASSERT_TRUE(m_window->QueueManager_Get()->PrintElement_Add(element)) << i;
+         },
+         // The queue's own bare line and the search's.
+         {{"failure: the print queue refuses", 1}, {"\nfailure\n", 2}},
+         0,
+         256,
+         true},
+        {"an open window", [] {}, {}, 0, 1, false},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        m_window.reset();
+        Window_Open(GetParam());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder / "inner");
+        const std::vector<fs::path> files = {rip("a.prn"), rip("b.prn"), rip("inner/c.prn")};
+        ASSERT_NO_FATAL_FAILURE(row.before());
+        const settingstest::CErrorLogMark mark;
+        const size_t infoBefore = MainWindowHotFolderTest_InfoLog().size();
+        search();
+        const std::string errors = mark.Text();
+        size_t counted = 0;
+        for (const auto& [text, count] : row.errors)
+        {
+            EXPECT_EQ(MainWindowHotFolderTest_Count("\n" + errors, text), count) << text << " in\n" << errors;
+            counted += count;
+        }
+        if (counted == 0)
+        {
+            EXPECT_EQ(errors, "") << "no Error line";
+        }
+        const std::string info = MainWindowHotFolderTest_InfoLog().substr(infoBefore);
+        EXPECT_EQ(MainWindowHotFolderTest_Count(info, "the window is closing, not printed: "), row.closingLines) << info;
+        if (row.closingLines != 0)
+        {
+            EXPECT_NE(info.find("the window is closing, not printed: " + files[0].string()), std::string::npos) << info;
+        }
+        EXPECT_EQ(listed(files[0]), row.queuedAfter == 1) << "the first file listed";
+        EXPECT_FALSE(listed(files[1]));
+        EXPECT_FALSE(listed(files[2]));
+        EXPECT_EQ(queued(), row.queuedAfter);
+        for (const fs::path& file : files)
+            EXPECT_TRUE(fs::exists(file)) << file;
+        if (row.offeredAgain)
+        {
+            search();
+            EXPECT_TRUE(listed(files[0]));
+            EXPECT_EQ(queued(), 1);
+        }
+        // The next row's window, list and queue start empty.
+        m_window.reset();
+        queued();
+        PrintElementManager& jobs = Osmiral::PrintElementManager_get();
+        while (!jobs.PrintElement_list().empty())
+        {
+            const std::shared_ptr<PrintElement_Base> job = jobs.PrintElement_list().back();
+            job->Status_Set(EPrintElementStatus::Idle);
+            ASSERT_TRUE(jobs.PrintElement_Remove(job));
+        }
+    }
+}
+
+// Outside a search, a text posted on the UI thread is shown at once: its box has come and been
+// answered when the post returns.
+TEST_P(MainWindowHotFolderTest, ATextOutsideASearchIsShownInsideThePost)
+{
+    std::wstring shown;
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& box) {
+        shown = box.record().text;
+        box.close(IDOK);
+    });
+    ASSERT_TRUE(CM_Helper::post_message_Text(L"a text for the operator"));
+    EXPECT_EQ(shown, L"a text for the operator");
+    EXPECT_EQ(UiTestKit::modalsPending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true), mainwindowtest::Second_Name);

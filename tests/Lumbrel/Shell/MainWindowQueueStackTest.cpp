@@ -225,7 +225,7 @@ TEST_P(MainWindowQueueStackTest, TheWindowPrintsThroughTheStacksOneQueue)
         },
         MainWindowQueueStack_Wait_ms));
     EXPECT_FLOAT_EQ(job->print_progress(), 100.0f);
-    // While a file waits in the hot folder the queue offers it at each idle period and does not park.
+    // While a file waits in the hot folder the queue offers it at each idle period.
     ASSERT_TRUE(UiTestKit::waitUntil(
         [] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready && !PS_Helper::Fallowmere_IsPrinting(); },
         MainWindowQueueStack_Wait_ms));
