@@ -20,6 +20,7 @@
 #include "GC_Helper.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
+#include "PipelineBusCount.h"
 #include "PipelineNetwork.h"
 #include "PipelineQueueHook.h"
 #include "PrintElementManager.h"
@@ -51,38 +52,8 @@ constexpr int GiveUp_LetGo_s = 5;
 constexpr const char* GiveUp_PrintBegun = "PrintType = ";
 constexpr const char* GiveUp_LetGoLine = "was cancelled before it printed: its sender was let go";
 
-std::atomic<int> g_giveUpTexts{0};
-std::atomic<int> g_giveUpAborts{0};
 // Rows run so far in this process: each row's files have names of their own.
 int g_giveUpRuns = 0;
-
-bool GiveUp_OnMessage(void*, EBrannochId id, const unsigned char*, unsigned int)
-{
-    if (id == EBrannochId::Text_Message)
-        ++g_giveUpTexts;
-    // The print process's abort (and each sender's, as it is asked).
-    if (id == EBrannochId::Print_Abort)
-        ++g_giveUpAborts;
-    return true;
-}
-
-// Counts the operator texts and the print aborts while it lives.
-class CGiveUpTexts
-{
-public:
-    CGiveUpTexts() { m_added = CM_Helper::Callback_Add(&g_giveUpTexts, &GiveUp_OnMessage); }
-    ~CGiveUpTexts()
-    {
-        if (m_added)
-            CM_Helper::Callback_Remove(&g_giveUpTexts, &GiveUp_OnMessage);
-    }
-    CGiveUpTexts(const CGiveUpTexts&) = delete;
-    CGiveUpTexts& operator=(const CGiveUpTexts&) = delete;
-    bool Added() const { return m_added; }
-
-private:
-    bool m_added = false;
-};
 
 // The X acceleration distance every sender refuses while it lives; the machine's own one after.
 class CGiveUpFault
@@ -138,12 +109,11 @@ public:
         m_mark = std::string("give-up row ") + row.name;
         KLOG(Info) << m_mark;
         m_historyFrom = GC_Helper::PrintHistory().printHistory_list().size();
-        m_textsFrom = g_giveUpTexts.load();
     }
 
     std::string Run()
     {
-        if (!m_texts.Added())
+        if (!m_texts.Added() || !m_aborts.Added())
             return "the operator texts are not counted";
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(m_stack.hot, error))
@@ -207,7 +177,7 @@ private:
         const std::lock_guard lock(m_stack.announced->mutex);
         return i < m_stack.announced->announced.size() ? m_stack.announced->announced[i] : std::wstring();
     }
-    int Texts() const { return g_giveUpTexts.load() - m_textsFrom; }
+    int Texts() const { return m_texts.Get(); }
     size_t Begun() const { return GiveUp_Count(m_front.infoAfter(m_mark), GiveUp_PrintBegun); }
 
     void Expect(bool ok, const std::string& what)
@@ -349,13 +319,13 @@ private:
                 return;
             // The print is aborted (message 71) before the queue goes on; a click the window did not
             // take is made again.
-            const int aborts = g_giveUpAborts.load();
+            const int aborts = m_aborts.Get();
             Wait(
                 [&] {
-                    if (g_giveUpAborts.load() == aborts)
+                    if (m_aborts.Get() == aborts)
                         Expect(m_front.cancel(), "the Cancel failed");
                     m_front.pump();
-                    return g_giveUpAborts.load() > aborts;
+                    return m_aborts.Get() > aborts;
                 },
                 "the print aborted by the Cancel");
             m_stack.hook->Release();
@@ -488,11 +458,12 @@ private:
     const SGiveUpRow& m_row;
     const SGiveUpStack& m_stack;
     const SGiveUpFront& m_front;
-    CGiveUpTexts m_texts;
+    // The operator's texts, and the print process's aborts with each sender's as it is asked.
+    const CBusCount m_texts{EBrannochId::Text_Message};
+    const CBusCount m_aborts{EBrannochId::Print_Abort};
     CGiveUpFault m_fault;
     std::string m_mark;
     size_t m_historyFrom = 0;
-    int m_textsFrom = 0;
     std::vector<GiveUp_Element> m_listed;
     std::ostringstream m_faults;
 };

@@ -25,6 +25,7 @@
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
+#include "PipelineBusCount.h"
 #include "PipelineSeed.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Base.h"
@@ -62,33 +63,6 @@ constexpr auto HotFolder_Hold_Max = std::chrono::seconds(10);
 // The carriage stands at a position when it is within this many pixels of it, as the move judges it.
 constexpr int HotFolder_Position_Tolerance = 10;
 
-std::atomic<int> g_hotFolderSearches{0};
-
-bool HotFolder_OnMessage(void*, EBrannochId id, const unsigned char*, unsigned int)
-{
-    if (id == EBrannochId::HotFolderFile_Search)
-        ++g_hotFolderSearches;
-    return true;
-}
-
-// Counts the queue's search requests while it lives.
-class CHotFolderSearchCount
-{
-public:
-    CHotFolderSearchCount() { m_added = CM_Helper::Callback_Add(&g_hotFolderSearches, &HotFolder_OnMessage); }
-    ~CHotFolderSearchCount()
-    {
-        if (m_added)
-            CM_Helper::Callback_Remove(&g_hotFolderSearches, &HotFolder_OnMessage);
-    }
-    CHotFolderSearchCount(const CHotFolderSearchCount&) = delete;
-    CHotFolderSearchCount& operator=(const CHotFolderSearchCount&) = delete;
-    bool Added() const { return m_added; }
-
-private:
-    bool m_added = false;
-};
-
 std::vector<uint8_t> HotFolder_Read(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -118,6 +92,8 @@ bool HotFolder_Print_Write(const SMachine& machine, const fs::path& path, int yR
         raster.yResolution = yResolution;
     return Raster_Write(raster, FileHelper::wide_path_get(path), error);
 }
+
+} // namespace
 
 bool HotFolder_File_Make(const SMachine& machine, const fs::path& path, EHotFolderFile kind, std::string& error)
 {
@@ -198,6 +174,9 @@ std::set<std::string> HotFolder_Contents(const fs::path& folder)
             names.insert(fs::relative(entry.path(), folder, error).string());
     return names;
 }
+
+namespace
+{
 
 std::set<std::string> HotFolder_PrintedSince(size_t before)
 {
@@ -489,7 +468,7 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
     fs::create_directories(folder, error);
     if (!front.wait(&Printer_Idle))
         return "the printer is not idle before the row";
-    const CHotFolderSearchCount searches;
+    const CBusCount searches(EBrannochId::HotFolderFile_Search);
     if (!searches.Added())
         return "the search requests are not counted";
     const size_t logBefore = front.errorLog().size();
@@ -544,9 +523,9 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
         else
             faults << HotFolder_ParkCheck(queue, from, front);
         // Many searches more while files stay, over which nothing else prints and nothing is named again.
-        const int searched = g_hotFolderSearches.load();
-        if (!kept.empty() && !front.wait([&] { return g_hotFolderSearches.load() >= searched + HotFolder_SearchesAfter; }))
-            faults << "the queue asked for " << g_hotFolderSearches.load() - searched << " further searches only (state "
+        const int searched = searches.Get();
+        if (!kept.empty() && !front.wait([&] { return searches.Get() >= searched + HotFolder_SearchesAfter; }))
+            faults << "the queue asked for " << searches.Get() - searched << " further searches only (state "
                    << int(PS_Helper::Fallowmere_Get()) << ")\n";
         return done;
     };

@@ -5,7 +5,9 @@
 // the last print of a row the machine parks and protects its heads, also while a file stays, and a
 // whole file copied in beside one that stays prints once.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,14 @@ struct SHotFolderFront
     std::function<std::string()> errorLog;
 };
 
+// Writes a file of the kind (a print file of the machine, or part of one) and dates it half a minute
+// back, as a copy that ended a while ago; false with the error when it could not.
+bool HotFolder_File_Make(const SMachine& machine, const std::filesystem::path& path, EHotFolderFile kind,
+                         std::string& error);
+// The printer ready and nothing printing or queued.
+bool HotFolder_Quiet();
+// The names of the files below the folder.
+std::set<std::string> HotFolder_Contents(const std::filesystem::path& folder);
 // Runs the row in the (emptied) hot folder; "" when everything came as the row expects, else what
 // did not.
 std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, const SHotFolderFront& front);

@@ -1,24 +1,16 @@
 #include "PipelineHotFolderNames.h"
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
-#include "CM_Helper.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_PrintHistory.h"
 #include "EBrannochId.h"
-#include "EFallowmere.h"
-#include "EPrintElementStatus.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Osmiral.h"
-#include "PS_Helper.h"
-#include "PrintElementManager.h"
-#include "PrintElement_Base.h"
+#include "PipelineBusCount.h"
 #include "SPrintHistoryRecord.h"
 
 namespace pipeline
@@ -34,119 +26,22 @@ constexpr const char* HotFolderNames_Line = "is passed over, its name does not c
 constexpr const char* HotFolderNames_Whole = "z_whole.prn";
 // Search requests waited for after a change of the folder: over these a line comes once at most.
 constexpr int HotFolderNames_SearchesAfter = 5;
-// A Y resolution the seeded machine (720 x 600) does not print.
-constexpr int HotFolderNames_RefusedY = 720;
-constexpr size_t HotFolderNames_Header = 84;
 
-std::atomic<int> g_hotFolderNamesSearches{0};
-
-bool HotFolderNames_OnMessage(void*, EBrannochId id, const unsigned char*, unsigned int)
-{
-    if (id == EBrannochId::HotFolderFile_Search)
-        ++g_hotFolderNamesSearches;
-    return true;
-}
-
-// Counts the queue's search requests while it lives.
-class CHotFolderNamesCount
-{
-public:
-    CHotFolderNamesCount() { m_added = CM_Helper::Callback_Add(&g_hotFolderNamesSearches, &HotFolderNames_OnMessage); }
-    ~CHotFolderNamesCount()
-    {
-        if (m_added)
-            CM_Helper::Callback_Remove(&g_hotFolderNamesSearches, &HotFolderNames_OnMessage);
-    }
-    CHotFolderNamesCount(const CHotFolderNamesCount&) = delete;
-    CHotFolderNamesCount& operator=(const CHotFolderNamesCount&) = delete;
-    bool Added() const { return m_added; }
-
-private:
-    bool m_added = false;
-};
-
-// Its time half a minute back: a copy that ended a while ago, which both listings judge.
-bool HotFolderNames_Settle(const fs::path& path)
-{
-    std::error_code error;
-    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(30), error);
-    return !error;
-}
-
-// How much of a print file is written.
-enum class EHotFolderNamesPart
-{
-    Whole,
-    Header, // the header only, as a refused network job leaves it
-    Half,   // the header and half the data: a copy that stopped part way
-};
-
-// A print file of the machine (at the Y resolution when not 0), or its first part, written aside and
-// moved in whole under its name, settled.
-bool HotFolderNames_Write(const SMachine& machine, const fs::path& path, int yResolution, EHotFolderNamesPart part,
-                          std::string& error)
+// A whole print file of the machine, written aside and moved in under its name (which need not
+// convert), settled.
+bool HotFolderNames_Write(const SMachine& machine, const fs::path& path, std::string& error)
 {
     const fs::path aside = path.parent_path().parent_path() / "hot-folder-names.part";
-    SRaster raster = Raster_Make(machine, 64, 40);
-    Raster_Random(raster, 23u);
-    if (yResolution != 0)
-        raster.yResolution = yResolution;
-    if (!Raster_Write(raster, FileHelper::wide_path_get(aside), error))
+    if (!HotFolder_File_Make(machine, aside, EHotFolderFile::Whole, error))
         return false;
     std::error_code failed;
-    const uintmax_t size = fs::file_size(aside, failed);
-    if (!failed && part != EHotFolderNamesPart::Whole)
-    {
-        if (size <= HotFolderNames_Header)
-        {
-            error = "the print file holds no data";
-            return false;
-        }
-        fs::resize_file(aside, part == EHotFolderNamesPart::Header ? HotFolderNames_Header
-                                                                    : HotFolderNames_Header + (size - HotFolderNames_Header) / 2,
-                        failed);
-    }
-    if (!failed)
-        fs::rename(aside, path, failed);
-    if (failed || !HotFolderNames_Settle(path))
+    fs::rename(aside, path, failed);
+    if (failed)
     {
         error = "not written: " + path.string() + " " + failed.message();
         return false;
     }
     return true;
-}
-
-bool HotFolderNames_Beside(const SMachine& machine, const fs::path& path, EHotFolderFile kind, std::string& error)
-{
-    using P = EHotFolderNamesPart;
-    switch (kind)
-    {
-    case EHotFolderFile::Refused: return HotFolderNames_Write(machine, path, HotFolderNames_RefusedY, P::Whole, error);
-    case EHotFolderFile::NetworkHeader: return HotFolderNames_Write(machine, path, 0, P::Header, error);
-    case EHotFolderFile::Cut: return HotFolderNames_Write(machine, path, 0, P::Half, error);
-    default: error = "no file of that kind beside the badly named one"; return false;
-    }
-}
-
-// Ready, nothing printing and every job idle (parked or not).
-bool HotFolderNames_Quiet()
-{
-    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || PS_Helper::Fallowmere_IsPrinting())
-        return false;
-    for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
-        if (job->Status_Get() != EPrintElementStatus::Idle)
-            return false;
-    return true;
-}
-
-std::set<std::string> HotFolderNames_Contents(const fs::path& folder)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, error))
-        if (entry.is_regular_file(error))
-            names.insert(entry.path().filename().native());
-    return names;
 }
 
 size_t HotFolderNames_Printed(size_t before, const std::string& name)
@@ -187,9 +82,9 @@ std::string HotFolderNames_RowRun(const SHotFolderNamesRow& row, const SMachine&
     std::error_code error;
     fs::remove_all(folder, error);
     fs::create_directories(folder, error);
-    if (!front.wait(&HotFolderNames_Quiet))
+    if (!front.wait(&HotFolder_Quiet))
         return "the printer is not quiet before the row";
-    const CHotFolderNamesCount searches;
+    const CBusCount searches(EBrannochId::HotFolderFile_Search);
     if (!searches.Added())
         return "the search requests are not counted";
     const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
@@ -201,9 +96,9 @@ std::string HotFolderNames_RowRun(const SHotFolderNamesRow& row, const SMachine&
     // Over that many further requests of the queue, then one search of the window's own: both
     // listings have run since.
     const auto searched = [&](const char* when) {
-        const int from = g_hotFolderNamesSearches.load();
-        if (!front.wait([&] { return g_hotFolderNamesSearches.load() >= from + HotFolderNames_SearchesAfter; }))
-            faults << when << ": the queue asked for " << g_hotFolderNamesSearches.load() - from << " further searches only\n";
+        const int from = searches.Get();
+        if (!front.wait([&] { return searches.Get() >= from + HotFolderNames_SearchesAfter; }))
+            faults << when << ": the queue asked for " << searches.Get() - from << " further searches only\n";
         front.search();
     };
 
@@ -211,7 +106,7 @@ std::string HotFolderNames_RowRun(const SHotFolderNamesRow& row, const SMachine&
         front.refusalTold();
     std::string reason;
     const fs::path bad = folder / HotFolderNames_Bad;
-    if (!HotFolderNames_Beside(machine, folder / row.file, row.beside, reason) || !HotFolderNames_Write(machine, bad, 0, EHotFolderNamesPart::Whole, reason))
+    if (!HotFolder_File_Make(machine, folder / row.file, row.beside, reason) || !HotFolderNames_Write(machine, bad, reason))
         return reason;
     searched("with the file in");
     const size_t lines = HotFolderNames_Count(logSince(logBefore), HotFolderNames_Line);
@@ -224,14 +119,14 @@ std::string HotFolderNames_RowRun(const SHotFolderNamesRow& row, const SMachine&
     // Gone: two requests of the queue come from scans after the removal, and the window searches.
     const auto removed = [&] {
         fs::remove(bad, error);
-        const int gone = g_hotFolderNamesSearches.load();
-        if (!front.wait([&] { return g_hotFolderNamesSearches.load() >= gone + 2; }))
+        const int gone = searches.Get();
+        if (!front.wait([&] { return searches.Get() >= gone + 2; }))
             faults << "no search requests after the removal\n";
         front.search();
     };
     removed();
     const size_t logBack = front.errorLog().size();
-    if (!HotFolderNames_Write(machine, bad, 0, EHotFolderNamesPart::Whole, reason))
+    if (!HotFolderNames_Write(machine, bad, reason))
         return reason;
     searched("with the file back");
     const size_t again = HotFolderNames_Count(logSince(logBack), HotFolderNames_Line);
@@ -239,12 +134,12 @@ std::string HotFolderNames_RowRun(const SHotFolderNamesRow& row, const SMachine&
         faults << "back again, the name's line written " << again << " times, expected 2\n";
 
     // A whole file afterwards prints once; the two files stay.
-    if (!HotFolderNames_Write(machine, folder / HotFolderNames_Whole, 0, EHotFolderNamesPart::Whole, reason))
+    if (!HotFolderNames_Write(machine, folder / HotFolderNames_Whole, reason))
         return reason;
     const std::set<std::string> stays = {row.file, HotFolderNames_Bad};
     if (!front.wait([&] {
-            return HotFolderNames_Printed(historyBefore, HotFolderNames_Whole) >= 1 && HotFolderNames_Contents(folder) == stays &&
-                   HotFolderNames_Quiet();
+            return HotFolderNames_Printed(historyBefore, HotFolderNames_Whole) >= 1 && HotFolder_Contents(folder) == stays &&
+                   HotFolder_Quiet();
         }))
         faults << "the whole file never printed and left\n";
     if (HotFolderNames_Printed(historyBefore, HotFolderNames_Whole) != 1)

@@ -3,7 +3,6 @@
 // and a print file whose name is not UTF-8 is named once by each listing.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -14,18 +13,16 @@
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_PrintHistory.h"
 #include "EBrannochId.h"
-#include "EFallowmere.h"
-#include "EPrintElementStatus.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "MainWindowSeededFixture.h"
 #include "Osmiral.h"
-#include "PS_Helper.h"
+#include "PipelineBusCount.h"
+#include "PipelineHotFolder.h"
 #include "PipelineHotFolderNames.h"
 #include "PipelineMachine.h"
 #include "PipelineSeed.h"
 #include "PrintElementManager.h"
-#include "PrintElement_Base.h"
 #include "SPrintHistoryRecord.h"
 #include "SettingsTestSupport.h"
 #include "Tolvar_MainApp.h"
@@ -42,15 +39,6 @@ constexpr int64_t kWait_ms = 600000;
 constexpr int kRequestsHeld = 20;
 constexpr int kSearchesAfter = 5;
 
-std::atomic<int> g_requests{0};
-
-bool OnMessage(void*, EBrannochId id, const unsigned char*, unsigned int)
-{
-    if (id == EBrannochId::HotFolderFile_Search)
-        ++g_requests;
-    return true;
-}
-
 size_t Printed(size_t before, const fs::path& file)
 {
     size_t count = 0;
@@ -58,16 +46,6 @@ size_t Printed(size_t before, const fs::path& file)
     for (size_t i = before; i < history.size(); ++i)
         count += FileHelper::fs_path(history[i].jobFullPath()) == file && !history[i].jobCancel();
     return count;
-}
-
-bool Quiet()
-{
-    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || PS_Helper::Fallowmere_IsPrinting())
-        return false;
-    for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
-        if (job->Status_Get() != EPrintElementStatus::Idle)
-            return false;
-    return true;
 }
 
 size_t Count(const std::string& text, const std::string& needle)
@@ -78,19 +56,14 @@ size_t Count(const std::string& text, const std::string& needle)
     return n;
 }
 
-// A print file of the seeded machine (at that Y resolution when not 0), written aside, moved in and
-// settled.
-void Print_Write(const fs::path& path, int yResolution)
+// A print file of the seeded machine (refused: at a Y resolution it does not print), written aside,
+// moved in and settled.
+void Print_Write(const fs::path& path, pipeline::EHotFolderFile kind)
 {
-    pipeline::SRaster raster = pipeline::Raster_Make(pipeline::Seed_Machine(), 64, 40);
-    pipeline::Raster_Random(raster, 31u);
-    if (yResolution != 0)
-        raster.yResolution = yResolution;
     const fs::path aside = path.parent_path().parent_path() / (path.filename().string() + ".part");
     std::string error;
-    ASSERT_TRUE(pipeline::Raster_Write(raster, FileHelper::wide_path_get(aside), error)) << error;
+    ASSERT_TRUE(pipeline::HotFolder_File_Make(pipeline::Seed_Machine(), aside, kind, error)) << error;
     fs::rename(aside, path);
-    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(30));
 }
 
 class MainWindowHotFolderBoxStackTest : public MainWindowSeededFixture, public ::testing::WithParamInterface<bool>
@@ -98,8 +71,7 @@ class MainWindowHotFolderBoxStackTest : public MainWindowSeededFixture, public :
 protected:
     void TearDown() override
     {
-        if (m_counting)
-            CM_Helper::Callback_Remove(&g_requests, &OnMessage);
+        m_requests.reset();
         m_window.reset();
         m_machine.reset();
         MainWindowSeededFixture::TearDown();
@@ -122,12 +94,14 @@ protected:
         ASSERT_FALSE(m_hot.empty());
         fs::remove_all(m_hot);
         fs::create_directories(m_hot);
-        ASSERT_TRUE(m_counting = CM_Helper::Callback_Add(&g_requests, &OnMessage));
+        m_requests = std::make_unique<pipeline::CBusCount>(EBrannochId::HotFolderFile_Search);
+        ASSERT_TRUE(m_requests->Added());
     }
 
     std::unique_ptr<UiTestKit::UiMachine> m_machine;
     fs::path m_hot;
-    bool m_counting = false;
+    // The queue's search requests.
+    std::unique_ptr<pipeline::CBusCount> m_requests;
 };
 } // namespace mainwindowhotfolderbox
 
@@ -149,13 +123,13 @@ TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBac
     std::wstring told;
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& box) {
         told = box.record().text;
-        self::Print_Write(whole, 0);
-        const int from = self::g_requests.load();
+        self::Print_Write(whole, pipeline::EHotFolderFile::Whole);
+        const int from = m_requests->Get();
         // Printed, or the queue asked again and again without the whole file being taken.
         UiTestKit::waitUntil(
             [&] {
-                return (self::Printed(historyBefore, whole) == 1 && self::Quiet()) ||
-                       (self::g_requests.load() >= from + self::kRequestsHeld &&
+                return (self::Printed(historyBefore, whole) == 1 && pipeline::HotFolder_Quiet()) ||
+                       (m_requests->Get() >= from + self::kRequestsHeld &&
                         !Osmiral::PrintElementManager_get().Exist_File(FileHelper::wide_path_get(whole)));
             },
             self::kWait_ms);
@@ -163,14 +137,14 @@ TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBac
         answered = true;
         box.close(IDOK);
     });
-    ASSERT_NO_FATAL_FAILURE(self::Print_Write(refused, 720));
+    ASSERT_NO_FATAL_FAILURE(self::Print_Write(refused, pipeline::EHotFolderFile::Refused));
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return answered && UiTestKit::modalsPending() == 0; }, self::kWait_ms));
     EXPECT_TRUE(printedWhileOpen) << "the whole file waited for the box";
     EXPECT_NE(told.find(L"720"), std::wstring::npos) << FileHelper::native_path_get(told);
 
     // After OK: more searches, no box (the kit fails an unscripted one), nothing more printed.
-    const int from = self::g_requests.load();
-    EXPECT_TRUE(UiTestKit::waitUntil([&] { return self::g_requests.load() >= from + self::kSearchesAfter; }, self::kWait_ms));
+    const int from = m_requests->Get();
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return m_requests->Get() >= from + self::kSearchesAfter; }, self::kWait_ms));
     EXPECT_TRUE(UiTestKit::waitUntil([&] { return self::Printed(historyBefore, whole) == 1 && !fs::exists(whole); }, self::kWait_ms));
     EXPECT_TRUE(fs::exists(refused));
     EXPECT_EQ(self::Printed(historyBefore, refused), 0u);
