@@ -46,7 +46,7 @@ constexpr auto Start_Bound = std::chrono::seconds(240);
 constexpr auto End_Bound = std::chrono::seconds(90);
 constexpr int Copies = 20;
 // Starts of a case whose condition the end's timing decides.
-constexpr int Attempts = 5;
+constexpr int Attempts = 8;
 // Each copy is the sample with its rows four times over: a print of some seconds, so that a signal
 // sent once it began finds it running also on a loaded machine.
 constexpr int Copy_Rows_Times = 4;
