@@ -329,6 +329,15 @@ TEST_P(MainWindowNetworkStackWindowsTest, NetworkAndHotFolderJobsInterleavedEach
             break;
         }
         }
+        // Two cut jobs: the cancel of all that the first one's cut brings may be handled once the
+        // second is queued (a loaded machine's window answers late), and then lets its sender go. Either
+        // way nothing of it prints; a job let go leaves the line instead of a record.
+        const auto letGo = [&](const std::wstring& file) {
+            return row.meeting == 4 &&
+                   testlog::Log_After(mark, "Info").find("the network job " + FileHelper::native_path_get(file) +
+                                                         " was cancelled before it printed: its sender was let go") !=
+                       std::string::npos;
+        };
         // The server takes one client at a time: the later ones are announced as the earlier ones end.
         std::vector<std::wstring> networkFiles;
         ASSERT_TRUE(UiTestKit::waitUntil(
@@ -339,7 +348,9 @@ TEST_P(MainWindowNetworkStackWindowsTest, NetworkAndHotFolderJobsInterleavedEach
                 for (size_t i = 0; i < sends.size(); ++i)
                     networkFiles.push_back(Announced(announcedBefore + i));
                 std::vector<std::wstring> all = hotFiles;
-                all.insert(all.end(), networkFiles.begin(), networkFiles.end());
+                for (const std::wstring& file : networkFiles)
+                    if (!letGo(file))
+                        all.push_back(file);
                 return Settled(all);
             },
             MainWindowNetworkStack_Wait_ms))
@@ -353,6 +364,11 @@ TEST_P(MainWindowNetworkStackWindowsTest, NetworkAndHotFolderJobsInterleavedEach
             // One record a job, also where two jobs of one second had the same file name.
             const int jobs = int(std::count(networkFiles.begin(), networkFiles.end(), networkFiles[i]));
             const bool cancelled = row.meeting == 5 ? i == 0 : row.meeting >= 3;
+            if (letGo(networkFiles[i]))
+            {
+                EXPECT_EQ(Records(networkFiles[i]), std::make_pair(0, 0)) << StringUtils::wstring_2_string(networkFiles[i]);
+                continue;
+            }
             if (row.meeting != 4)
                 EXPECT_EQ(Records(networkFiles[i]), cancelled ? std::make_pair(0, jobs) : std::make_pair(jobs, 0))
                     << StringUtils::wstring_2_string(networkFiles[i]);
