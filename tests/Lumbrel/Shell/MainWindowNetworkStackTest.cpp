@@ -356,6 +356,8 @@ TEST_P(MainWindowNetworkStackWindowsTest, NetworkAndHotFolderJobsInterleavedEach
             MainWindowNetworkStack_Wait_ms))
             << Announced() - announcedBefore << " of " << sends.size() << " announced\n"
             << pipeline::Log_Tail(testlog::Log_After(mark, "Info"));
+        // A cancel of all a cut job posted is handled within its own row, not in the next one's.
+        UiTestKit::pump();
         EXPECT_EQ(Announced(), announcedBefore + sends.size()) << "a client announced twice or one too many";
         for (const std::wstring& file : hotFiles)
             EXPECT_EQ(Records(file), std::make_pair(1, 0)) << StringUtils::wstring_2_string(file);
