@@ -166,7 +166,7 @@ bool PrintQueueManager_Base::CancelJob(const std::shared_ptr<PrintElement_Base>&
         int removed = 0;
         // False when no entry waits: an idle row, or one the full queue refused.
         m_elementQueue.remove_equal(element, removed);
-        ServerJob_LetGo(element);
+        WaitingJob_Release(element, EJobTaskRemove::Remove_DeleteFile);
         return true;
     }
     if (!PrintElement_Remove(element))
@@ -189,34 +189,28 @@ bool PrintQueueManager_Base::ServerJob_IsHeld(const std::shared_ptr<PrintElement
     return !file.empty() && (file == served || FileHelper::same_file(file, served));
 }
 
-void PrintQueueManager_Base::ServerJob_LetGo(const std::shared_ptr<PrintElement_Base>& element)
-{
-    KLOG_SCOPE();
-    // Left in the list, it would hold the server (and with it the port and the hot folder) for a
-    // print that can never come; its file's delete ends the server's wait. Nothing printed: no record.
-    element->Status_Set(EPrintElementStatus::Idle);
-    element->invoke_DataChanged();
-    const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
-    KLOG(Info) << "the network job " << FileHelper::native_path_get(job->JobInformation_Get()->JobFileFullPath())
-               << " was cancelled before it printed: its sender was let go";
-    m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_DeleteFile);
-}
-
 bool PrintQueueManager_Base::HotFolderJob_Is(const std::shared_ptr<PrintElement_Base>& element)
 {
     const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
     return job != nullptr && job->JobInformation_Get() && job->IsFromHotFolder();
 }
 
-void PrintQueueManager_Base::HotFolderJob_SetAside(const std::shared_ptr<PrintElement_Base>& element)
+void PrintQueueManager_Base::WaitingJob_Release(const std::shared_ptr<PrintElement_Base>& element,
+                                              EJobTaskRemove remove)
 {
     KLOG_SCOPE();
+    // A held network job left in the list would hold the server (and with it the port and the hot
+    // folder) for a print that can never come; its file's delete ends the server's wait. Nothing
+    // printed: no record.
     element->Status_Set(EPrintElementStatus::Idle);
     element->invoke_DataChanged();
     const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
-    KLOG(Info) << "the hot-folder job " << FileHelper::native_path_get(job->JobInformation_Get()->JobFileFullPath())
-               << " was cancelled before it printed: its file stays for the folder's next search";
-    m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_KeepFile);
+    const std::string path = FileHelper::native_path_get(job->JobInformation_Get()->JobFileFullPath());
+    if (remove == EJobTaskRemove::Remove_DeleteFile)
+        KLOG(Info) << "the network job " << path << " was cancelled before it printed: its sender was let go";
+    else
+        KLOG(Info) << "the hot-folder job " << path << " was cancelled before it printed: its file stays for the folder's next search";
+    m_notify.invoke_HotFolderFilePrintCompleted(element, remove);
 }
 
 bool PrintQueueManager_Base::CancelAllJob()

@@ -62,21 +62,19 @@ public:
     bool PrintElement_Exist(unsigned ms);
     // The current element: aborts its print and sets the cancel-current event. Another element: takes
     // it out of the element queue (every entry of it) and sets it idle; false when nothing waits.
-    // The print-data server's held job, waiting or not: taken out and let go (ServerJob_LetGo).
+    // The print-data server's held job, waiting or not: taken out and let go (WaitingJob_Release).
     bool CancelJob(const std::shared_ptr<PrintElement_Base>& element);
     // Whether the element, not the current one, is the job the print-data server announced and still
     // holds its client for: its file holds only the header, and its data can come only from that
     // connection.
     bool ServerJob_IsHeld(const std::shared_ptr<PrintElement_Base>& element) const;
-    // A held job of the print-data server (ServerJob_IsHeld) taken out of the queue: set idle, it
-    // leaves the list with its file through the completion notification (Remove_DeleteFile), which
-    // lets its sender go.
-    void ServerJob_LetGo(const std::shared_ptr<PrintElement_Base>& element);
     // Whether the element is a job whose file lies in the hot folder.
     static bool HotFolderJob_Is(const std::shared_ptr<PrintElement_Base>& element);
-    // A waiting hot-folder job taken out by a cancel of all: set idle, it leaves the list with its file
-    // kept (Remove_KeepFile). Left listed, the folder's search would pass its file over for ever.
-    void HotFolderJob_SetAside(const std::shared_ptr<PrintElement_Base>& element);
+    // A waiting job taken out of the queue before it printed: set idle, it leaves the list through the
+    // completion notification. A held job of the print-data server (ServerJob_IsHeld) with its file
+    // (Remove_DeleteFile), which lets its sender go; a hot-folder job with its file kept
+    // (Remove_KeepFile), since left listed the folder's search would pass its file over for ever.
+    void WaitingJob_Release(const std::shared_ptr<PrintElement_Base>& element, EJobTaskRemove remove);
     // Sets the cancel-all event, then aborts the print. Derived threads call this first and then have
     // their thread drop what remains queued.
     virtual bool CancelAllJob();

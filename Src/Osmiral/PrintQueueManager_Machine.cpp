@@ -161,13 +161,13 @@ bool PrintQueueManager_Machine::RemoveAllRestPrintElement()
             continue;
         if (ServerJob_IsHeld(element))
         {
-            ServerJob_LetGo(element);
+            WaitingJob_Release(element, EJobTaskRemove::Remove_DeleteFile);
             letGo.push_back(element);
             continue;
         }
         if (HotFolderJob_Is(element))
         {
-            HotFolderJob_SetAside(element);
+            WaitingJob_Release(element, EJobTaskRemove::Remove_KeepFile);
             letGo.push_back(element);
             continue;
         }

@@ -131,8 +131,8 @@ protected:
     // style takes them; any other is ignored.
     bool Brannoch_Procedure(EBrannochId id, const unsigned char* data, unsigned int length);
     // Waiting elements back to idle, the job-element queue emptied; the current element is left to
-    // the cancel-all event. A waiting job the print-data server holds is let go (ServerJob_LetGo), a
-    // waiting hot-folder job set aside (HotFolderJob_SetAside).
+    // the cancel-all event. A waiting job the print-data server holds is let go, a waiting
+    // hot-folder job leaves the list with its file kept (WaitingJob_Release).
     bool RemoveAllRestPrintElement();
 
     int Next(int k = 0) const;
