@@ -451,13 +451,13 @@ TEST_F(NetworkStack, ACancelOfAllTakesOnlyWhatWaitsWhenItComes)
         std::vector<std::wstring> recorded = printing.empty() ? std::vector<std::wstring>{} : std::vector{printing};
         if (row.prints > 0)
             recorded.push_back(printed);
-        ASSERT_TRUE(UiTestKit::waitUntil(
+        // A row that fails goes on to its checks, so that each row tells what became of its jobs.
+        EXPECT_TRUE(UiTestKit::waitUntil(
             [&] {
                 return Settled(recorded) && !m_queue->JobElement_Queue_Get().PrintElement_Exist() &&
                        Records(printed).first >= row.prints;
             },
-            Wait_ms))
-            << Infos();
+            Wait_ms));
         EXPECT_EQ(Records(printed), std::make_pair(row.prints, 0)) << Infos();
         if (!printing.empty())
         {
