@@ -130,6 +130,7 @@ protected:
         }
         // Takes out every entry of the element; false when nothing waits.
         bool remove_element(const std::shared_ptr<PrintElement_Base>& element, int& removed);
+        // Whether an entry of the element waits, read under the queue's lock.
         bool holds(const std::shared_ptr<PrintElement_Base>& element);
     };
 
