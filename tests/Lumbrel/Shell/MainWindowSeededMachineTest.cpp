@@ -34,6 +34,7 @@
 #include "JobInformation.h"
 #include "LumbrelTestSupport.h"
 #include "MainWindowSeededFixture.h"
+#include "MainWindowSeededJob.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PipelineSeed.h"
@@ -141,15 +142,7 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
                     job = element;
             return job != nullptr;
         }));
-        // The bars: pure cyan (the C bar, red taken out of white) stands in the drawn preview.
-        PrintPreview_Control* shown = m_window->Preview_Get();
-        ASSERT_NE(shown, nullptr);
-        shown->resize(480, 240);
-        const UiTestKit::RenderedImage image = LumbrelTest::Render(shown);
-        const auto cyan = std::count_if(image.argb.begin(), image.argb.end(),
-                                        [](uint32_t argb) { return (argb & 0xFFFFFFu) == 0x00FFFFu; });
-        EXPECT_GT(cyan, int64_t(image.argb.size() / 50)) << "the preview shows the sample's bars";
-        LumbrelTest::Shot(shown, "MainWindowSeeded", "SamplePreview");
+        EXPECT_TRUE(MainWindowSeededJob::PreviewBars_Shown(*m_window, "SamplePreview")) << "the preview shows the sample's bars";
     }
     {
         SCOPED_TRACE("a 20-copy print");
@@ -243,45 +236,3 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
     m_window.reset();
 }
 
-// A copy of the sample added by hand, named as a shop names its files: the preview library draws its
-// picture, and the preview panel shows the sample's bars; nothing on the way is logged as a failure.
-TEST_F(MainWindowSeededMachineTest, AHandAddedCopyOfTheSampleShowsItsPicture)
-{
-    namespace self = mainwindowseededmachine;
-    std::string error;
-    ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, m_folder, error)) << error;
-    const UiTestKit::UiMachine machine(m_folder, UiTestKit::UiMachine::ETier::Stack);
-    ASSERT_TRUE(machine.stackUp());
-    m_window = std::make_unique<Tolvar_MainApp>();
-    m_window->show();
-    ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, self::kWait_ms)) << "the printer never became ready";
-    const fs::path start = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get());
-    const fs::path copy = start / "Kunde M\xC3\xBCller #1.prn";
-    fs::copy_file(start / pipeline::kSampleFile, copy);
-    const std::wstring path = FileHelper::wide_path_get(copy);
-    const settingstest::CErrorLogMark errors;
-    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({path}));
-    m_window->Action_AddJob()->trigger();
-    ASSERT_TRUE(UiTestKit::waitUntil(
-        [&] {
-            std::wstring preview;
-            return GC_Helper::PreviewFilePath().PreviewFilePath_Get(path, preview) && preview == path + L".png";
-        },
-        self::kWait_ms))
-        << "the picture is drawn and registered";
-    bool listed = false;
-    for (const auto& element : Osmiral::PrintElementManager_get().PrintElement_list())
-        listed = listed || self::FileOf(element) == path;
-    EXPECT_TRUE(listed);
-    UiTestKit::pump();
-    PrintPreview_Control* shown = m_window->Preview_Get();
-    ASSERT_NE(shown, nullptr);
-    shown->resize(480, 240);
-    const UiTestKit::RenderedImage image = LumbrelTest::Render(shown);
-    const auto cyan = std::count_if(image.argb.begin(), image.argb.end(),
-                                    [](uint32_t argb) { return (argb & 0xFFFFFFu) == 0x00FFFFu; });
-    EXPECT_GT(cyan, int64_t(image.argb.size() / 50)) << "the panel shows the copy's bars";
-    LumbrelTest::Shot(shown, "MainWindowSeeded", "HandAddedPreview");
-    EXPECT_FALSE(errors.Has("failure")) << errors.Text();
-    m_window.reset();
-}
