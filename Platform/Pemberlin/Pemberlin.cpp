@@ -1,16 +1,23 @@
 #include "Pemberlin.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
+#include "CSerialize_HotFolder.h"
 #include "CSerialize_PreviewFilePath.h"
+#include "CTiberonClock.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
+#include "PemberlinPicture.h"
 #include "StringUtils.h"
 
 namespace
@@ -18,9 +25,24 @@ namespace
 // Bounds memory when no generator drains the queue.
 constexpr size_t MaxQueued = 4096;
 
+struct SPemberlinEntry
+{
+    std::wstring path;
+    // The drawing thread has taken it (a file it did not draw stays queued, not tried again).
+    bool tried = false;
+};
+
 std::mutex g_lock;
-std::deque<std::wstring> g_queue;
+std::deque<SPemberlinEntry> g_queue;
 bool g_refused = false;
+// The drawing thread: woken by a queueing, ended by the release.
+std::condition_variable g_drawWake;
+std::condition_variable g_drawIdle;
+std::thread g_drawer;
+bool g_drawStop = false;
+bool g_drawBusy = false;
+// Files whose picture could not be written: told once, not drawn again.
+std::set<std::wstring> g_unwritable;
 std::atomic<int> g_pemberlinInitializeCount{0};
 std::atomic<int> g_pemberlinUnInitializeCount{0};
 bool g_started = false;
@@ -45,9 +67,9 @@ std::vector<std::wstring> Pemberlin_Finished_Take()
         return finished;
     for (auto it = g_queue.begin(); it != g_queue.end();)
     {
-        if (Pemberlin_HasImage(*it))
+        if (Pemberlin_HasImage(it->path))
         {
-            finished.push_back(std::move(*it));
+            finished.push_back(std::move(it->path));
             it = g_queue.erase(it);
         }
         else
@@ -55,6 +77,110 @@ std::vector<std::wstring> Pemberlin_Finished_Take()
     }
     return finished;
 }
+
+// The hot folder's files are printed and removed, or deleted as no print file: a picture beside one
+// would be left behind.
+bool Pemberlin_BelowHotFolder(const std::wstring& ripPath)
+{
+    const std::wstring hotFolder = GC_Helper::HotFolder().Folder_FullPath();
+    if (hotFolder.empty())
+        return false;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(FileHelper::fs_path(hotFolder), error);
+    if (error)
+        return false;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(FileHelper::fs_path(ripPath), error);
+    if (error)
+        return false;
+    const std::filesystem::path relative = file.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
+}
+
+// Outside the lock: the picture of the file drawn beside it, unless one is there or it may not have one.
+Pemberlin::EPicture Pemberlin_Picture_Make(const std::wstring& ripPath)
+{
+    if (Pemberlin_HasImage(ripPath))
+        return Pemberlin::EPicture::Drawn;
+    if (Pemberlin_BelowHotFolder(ripPath))
+        return Pemberlin::EPicture::NoPrintFile;
+    return PemberlinPicture::Draw(ripPath, Pemberlin_ImageOf(ripPath), [] {
+        std::lock_guard<std::mutex> lock(g_lock);
+        return g_drawStop;
+    });
+}
+
+void Pemberlin_Finished_Announce(const std::vector<std::wstring>& finished);
+
+// Under the lock: the first queued file the drawing thread has not taken.
+std::deque<SPemberlinEntry>::iterator Pemberlin_Untried_Find()
+{
+    return std::find_if(g_queue.begin(), g_queue.end(), [](const SPemberlinEntry& entry) { return !entry.tried; });
+}
+
+void Pemberlin_Drawer_Run()
+{
+    std::unique_lock<std::mutex> lock(g_lock);
+    for (;;)
+    {
+        g_drawBusy = false;
+        g_drawIdle.notify_all();
+        CTiberonClock::Wait_ms(g_drawWake, lock, CTiberonClock::Infinite,
+                               [] { return g_drawStop || Pemberlin_Untried_Find() != g_queue.end(); });
+        if (g_drawStop)
+            break;
+        g_drawBusy = true;
+        auto entry = Pemberlin_Untried_Find();
+        entry->tried = true;
+        const std::wstring ripPath = entry->path;
+        const bool unwritable = g_unwritable.count(ripPath) != 0;
+        lock.unlock();
+        const Pemberlin::EPicture picture = unwritable ? Pemberlin::EPicture::NotWritten : Pemberlin_Picture_Make(ripPath);
+        lock.lock();
+        if (picture == Pemberlin::EPicture::NotWritten)
+            g_unwritable.insert(ripPath);
+        if (g_drawStop)
+            break;
+        std::vector<std::wstring> finished = Pemberlin_Finished_Take();
+        lock.unlock();
+        Pemberlin_Finished_Announce(finished);
+        lock.lock();
+    }
+    g_drawBusy = false;
+    g_drawIdle.notify_all();
+}
+
+// Under the lock.
+void Pemberlin_Drawer_Start()
+{
+    if (g_drawer.joinable())
+        return;
+    g_drawStop = false;
+    g_drawer = std::thread(&Pemberlin_Drawer_Run);
+}
+
+void Pemberlin_Drawer_Stop()
+{
+    std::thread drawer;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_drawStop = true;
+        drawer = std::move(g_drawer);
+    }
+    g_drawWake.notify_all();
+    if (drawer.joinable())
+    {
+        if (drawer.get_id() == std::this_thread::get_id())
+            drawer.detach();
+        else
+            drawer.join();
+    }
+}
+
+// A process that ends without the release still ends the thread first.
+struct SPemberlinDrawerEnd
+{
+    ~SPemberlinDrawerEnd() { Pemberlin_Drawer_Stop(); }
+} g_pemberlinDrawerEnd;
 
 // Outside the lock, since the bus runs its receivers on this thread: registers and announces each.
 void Pemberlin_Finished_Announce(const std::vector<std::wstring>& finished)
@@ -88,7 +214,9 @@ bool Pemberlin::Initialize()
         std::lock_guard<std::mutex> lock(g_lock);
         g_started = true;
         finished = Pemberlin_Finished_Take();
+        Pemberlin_Drawer_Start();
     }
+    g_drawWake.notify_all();
     Pemberlin_Finished_Announce(finished);
     return true;
 }
@@ -96,8 +224,11 @@ bool Pemberlin::Initialize()
 bool Pemberlin::UnInitialize()
 {
     ++g_pemberlinUnInitializeCount;
-    std::lock_guard<std::mutex> lock(g_lock);
-    g_started = false;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        g_started = false;
+    }
+    Pemberlin_Drawer_Stop();
     return true;
 }
 
@@ -122,9 +253,10 @@ bool Pemberlin::PreviewGenerate_Queue(const std::wstring& ripPath)
             KLOG(Error) << "failure: preview queue refuses the file (" << g_queue.size() << " queued)";
             return false;
         }
-        g_queue.push_back(ripPath);
+        g_queue.push_back(SPemberlinEntry{ripPath});
         finished = Pemberlin_Finished_Take();
     }
+    g_drawWake.notify_all();
     Pemberlin_Finished_Announce(finished);
     return true;
 }
@@ -141,7 +273,7 @@ bool Pemberlin::PreviewQueue_Take(std::wstring& ripPath)
     std::lock_guard<std::mutex> lock(g_lock);
     if (g_queue.empty())
         return false;
-    ripPath = std::move(g_queue.front());
+    ripPath = std::move(g_queue.front().path);
     g_queue.pop_front();
     return true;
 }
@@ -149,7 +281,10 @@ bool Pemberlin::PreviewQueue_Take(std::wstring& ripPath)
 std::vector<std::wstring> Pemberlin::Queued_Get()
 {
     std::lock_guard<std::mutex> lock(g_lock);
-    return {g_queue.begin(), g_queue.end()};
+    std::vector<std::wstring> paths;
+    for (const SPemberlinEntry& entry : g_queue)
+        paths.push_back(entry.path);
+    return paths;
 }
 
 void Pemberlin::Queue_Clear()
@@ -162,4 +297,12 @@ void Pemberlin::QueueRefused_Set(bool refused)
 {
     std::lock_guard<std::mutex> lock(g_lock);
     g_refused = refused;
+}
+
+bool Pemberlin::Drawing_WaitIdle(unsigned int ms)
+{
+    std::unique_lock<std::mutex> lock(g_lock);
+    return CTiberonClock::Wait_ms(g_drawIdle, lock, ms, [] {
+        return !g_drawer.joinable() || g_drawStop || (!g_drawBusy && Pemberlin_Untried_Find() == g_queue.end());
+    });
 }

@@ -8,6 +8,8 @@
 #include <locale>
 #include <system_error>
 
+#include <unistd.h>
+
 #include <boost/filesystem/operations.hpp>
 
 #include "CBandData.h"
@@ -53,6 +55,13 @@ bool CRipParser_Base::Open(const std::wstring& path)
         return false;
 
     const std::filesystem::path file = FileHelper::fs_path(path);
+    if (!m_report)
+    {
+        // The mapping tells of a file it cannot open: a quiet reader looks first.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error) || ::access(file.c_str(), R_OK) != 0)
+            return false;
+    }
     // exists() throws for a path the system cannot even look at (too long, no permission on a folder).
     bool exists = false;
     try
@@ -104,7 +113,7 @@ CRipParser_Base::EMagicCheck CRipParser_Base::Magic_Check(uint32_t magic)
     uint32_t value = 0;
     if (!m_mapping->CurPos(0) || !m_mapping->read(&value, sizeof value))
     {
-        KLOG(Error) << "failure: file shorter than a magic";
+        Failure_Report(false, "file shorter than a magic");
         return EMagicCheck::Failure;
     }
     return value == magic ? EMagicCheck::Match : EMagicCheck::Other;
@@ -120,12 +129,20 @@ bool CRipParser_Base::Header_Parse(void* image, int64_t size, const std::functio
     }
     if (!m_mapping->read(image, size))
     {
-        KLOG(Error) << "failure: file shorter than its " << size << "-byte header";
+        if (m_report)
+            KLOG(Error) << "failure: file shorter than its " << size << "-byte header";
         return false;
     }
     SRipJobInfo jobInfo;
     fill(jobInfo);
     return JobInfo_Set(jobInfo);
+}
+
+bool CRipParser_Base::Failure_Report(bool ok, const char* what) const
+{
+    if (!ok && m_report)
+        KLOG(Error) << "failure: " << what;
+    return ok;
 }
 
 bool CRipParser_Base::HeaderImage_Copy(ExpandBuffer& out, const void* image, int size)
@@ -143,7 +160,7 @@ bool CRipParser_Base::HeaderImage_Copy(ExpandBuffer& out, const void* image, int
 bool CRipParser_Base::JobInfo_Set(SRipJobInfo& jobInfo)
 {
     KLOG_SCOPE();
-    if (!RipFormatRules::JobInfo_Validate(jobInfo))
+    if (m_report ? !RipFormatRules::JobInfo_Validate(jobInfo) : !RipFormatRules::JobInfo_Refusal(jobInfo).empty())
         return false;
     m_jobInfo = jobInfo;
     return true;

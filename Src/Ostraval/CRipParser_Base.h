@@ -30,6 +30,9 @@ public:
     virtual ~CRipParser_Base();
     virtual bool Open(const std::wstring& path);
     virtual bool Close();
+    // Off: Open refuses a file that is missing, no raster file or has a header the rules refuse
+    // without a word (a caller that only looks at files, such as the preview drawing); on by default.
+    void Report_Set(bool report) { m_report = report; }
     virtual bool BandData_Read_Forward(int colourPlane, int lineCount, CBandData& band);
     virtual bool BandData_Read_Backward(int colourPlane, int lineCount, CBandData& band);
     // The extension with its dot; compared without regard to case.
@@ -84,6 +87,8 @@ protected:
     // fill build the job record from it and validates and stores the record.
     bool Header_Parse(void* image, int64_t size, const std::function<void(SRipJobInfo&)>& fill);
     bool HeaderImage_Copy(ExpandBuffer& out, const void* image, int size);
+    // ok; when it is false and reports are on, "failure: <what>" is logged.
+    bool Failure_Report(bool ok, const char* what) const;
 
 private:
     void CurLineIndex_Set_Internal(int line) { m_curLineIndex = line; }
@@ -102,6 +107,7 @@ private:
                     int64_t take);
 
     std::unique_ptr<CFile_Mapping> m_mapping;
+    bool m_report = true;
     SRipJobInfo m_jobInfo;
     int m_curColorIndex = 0;
     int m_curLineIndex = 0;

@@ -20,12 +20,13 @@ constexpr ReaderCreator g_readersInOrder[] = {
 };
 } // namespace
 
-CRipParser_Base* CRipParser_Factory::RipParser_Create(const std::wstring& path)
+CRipParser_Base* CRipParser_Factory::RipParser_Create(const std::wstring& path, bool report)
 {
     KLOG_SCOPE();
     for (const ReaderCreator create : g_readersInOrder)
     {
         std::unique_ptr<CRipParser_Base> reader = create();
+        reader->Report_Set(report);
         if (reader->Open(path))
             return reader.release();
     }

@@ -8,8 +8,9 @@ class CRipParser_Base;
 class CRipParser_Factory
 {
 public:
-    // A new, opened reader owned by the caller, or null when no format accepts the file.
-    static CRipParser_Base* RipParser_Create(const std::wstring& path);
+    // A new, opened reader owned by the caller, or null when no format accepts the file. report false:
+    // a file no reader takes is refused without a word (CRipParser_Base::Report_Set).
+    static CRipParser_Base* RipParser_Create(const std::wstring& path, bool report = true);
     // Closes and deletes the reader and nulls the pointer; true for a null pointer. When closing
     // fails the reader stays with the caller.
     static bool RipParser_Release(CRipParser_Base*& reader);

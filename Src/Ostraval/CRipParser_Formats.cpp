@@ -5,13 +5,6 @@
 
 namespace
 {
-bool Failure_Logged(bool ok, const char* what)
-{
-    if (!ok)
-        KLOG(Error) << "failure: " << what;
-    return ok;
-}
-
 void JobInfo_From_84(const SRipFileHeadInfo_84& h, SRipJobInfo& j)
 {
     j.Width = h.Width;
@@ -50,13 +43,13 @@ bool CRipParser_QH_1::ReadFileHeaderInfo()
 {
     KLOG_SCOPE();
     return Magic_Check(RipFileHeadType()) == EMagicCheck::Match &&
-           Failure_Logged(ReadFileHeaderInfo_KRWE_1(), "QH header");
+           Failure_Report(ReadFileHeaderInfo_KRWE_1(), "QH header");
 }
 
 bool CRipParser_QH_1::ReadFileHeaderInfo_KRWE_1()
 {
     KLOG_SCOPE();
-    return Failure_Logged(
+    return Failure_Report(
         Header_Parse(&m_header, sizeof m_header, [this](SRipJobInfo& j) { JobInfo_From_84(m_header, j); }),
         "QH job record");
 }
@@ -70,13 +63,13 @@ bool CRipParser_QOVA_1::ReadFileHeaderInfo()
 {
     KLOG_SCOPE();
     return Magic_Check(RipFileHeadType()) == EMagicCheck::Match &&
-           Failure_Logged(ReadFileHeaderInfo_QOVA(), "QOVA header");
+           Failure_Report(ReadFileHeaderInfo_QOVA(), "QOVA header");
 }
 
 bool CRipParser_QOVA_1::ReadFileHeaderInfo_QOVA()
 {
     KLOG_SCOPE();
-    return Failure_Logged(
+    return Failure_Report(
         Header_Parse(&m_header, sizeof m_header, [this](SRipJobInfo& j) { JobInfo_From_84(m_header, j); }),
         "QOVA job record");
 }

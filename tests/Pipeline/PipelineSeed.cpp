@@ -21,7 +21,6 @@
 #include "CSerialize_PreviewFilePath.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CSerialize_PurgeInk.h"
-#include "CSorbanel.h"
 #include "DLM_Helper.h"
 #include "EBrannochId.h"
 #include "EFallowmere.h"
@@ -31,6 +30,7 @@
 #include "GC_Helper.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
+#include "Pemberlin.h"
 #include "PWC_Helper.h"
 #include "PrintElementManager.h"
 #include "PWCParam_Steps.h"
@@ -356,15 +356,8 @@ bool Sample_Write(const std::wstring& path, std::string& error)
     const SRaster raster = Sample_Raster();
     if (!Raster_Write(raster, path, error))
         return false;
-    // Each ink takes its complement out of white: cyan red, magenta green, yellow blue, black all.
-    const uint32_t inks[] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x00FFFFFFu};
-    std::vector<SCustomARgb> preview(size_t(raster.width) * size_t(raster.height), SCustomARgb{0xFFFFFFFFu});
-    for (size_t plane = 0; plane < raster.planes.size() && plane < std::size(inks); ++plane)
-        for (int y = 0; y < raster.height; ++y)
-            for (int x = 0; x < raster.width; ++x)
-                if (raster.Pixel(int(plane), x, y) != 0)
-                    preview[size_t(y) * size_t(raster.width) + size_t(x)].argb &= ~inks[plane];
-    if (!CSorbanel::RGBData_2_ImageFile_png(preview.data(), raster.width, raster.height, path + L".png"))
+    // The preview stand-in's own drawing, as a queued job without a picture gets it.
+    if (Pemberlin::Picture_Draw(path, path + L".png") != Pemberlin::EPicture::Drawn)
     {
         error = "the sample job's preview cannot be written";
         return false;

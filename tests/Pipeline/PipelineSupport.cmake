@@ -13,7 +13,7 @@ add_library(PipelineSupport STATIC ${PIPELINE_DIR}/PipelineMachine.cpp ${PIPELIN
   ${PIPELINE_DIR}/PipelineSeed.cpp ${PIPELINE_DIR}/PipelineHotFolder.cpp ${PIPELINE_DIR}/PipelineHotFolderNames.cpp
   ${PIPELINE_DIR}/PipelineNetwork.cpp ${PIPELINE_DIR}/PipelineGiveUp.cpp)
 target_include_directories(PipelineSupport PUBLIC ${PIPELINE_DIR})
-target_link_libraries(PipelineSupport PUBLIC Marrowby Sorbanel Osmiral Mirrowen Ashcombe Orsolet Vandrel Wolverd Quintara Umbrisk Tarnovel Tessaline Fallowmere Dravik Ferrand
+target_link_libraries(PipelineSupport PUBLIC Marrowby Pemberlin Osmiral Mirrowen Ashcombe Orsolet Vandrel Wolverd Quintara Umbrisk Tarnovel Tessaline Fallowmere Dravik Ferrand
   Ulvane CyAPI Brisquet Strathen Gorlestan Emulator Belcaster Ebbardin Ostraval Ravenholt Jastrel Salvane Corisand
   Pirenza Quorvel Veydrin Wendlecot Fendrake Kelmarsh Brannoch Kestrane Tiberon Boost::headers PipelinePictures)
 # The seeding of a start folder: the default USB machine's profile, the seeded machine over it and the

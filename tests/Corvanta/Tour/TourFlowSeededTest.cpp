@@ -11,11 +11,18 @@
 
 #include "BoostXmlSerialize_Base.h"
 #include "CEmuPrinter.h"
+#include "CSerialize_PreviewFilePath.h"
 #include "EBrannochId.h"
 #include "FileHelper.h"
 #include "CTiberonClock.h"
+#include "GC_Helper.h"
+#include "JobProperty_Control.h"
+#include "JobSmallPreview_Control.h"
 #include "PipelineSeed.h"
+#include "PrintTaskItemUI.h"
 #include "SPrintHistoryRecord.h"
+#include "SelectImageRegion_Control.h"
+#include "SettingsTestSupport.h"
 #include "TourFlowSupport.h"
 #include "UiTestKit.h"
 
@@ -76,6 +83,60 @@ TEST_F(TourFlowSeeded, SampleJobPrintsOnTheSeededMachine)
 
     std::cout << "[ sample ] " << m_fixture.width << " x " << m_fixture.height << " pixels, " << bytes << " bytes, printed in "
               << printed_ms << " ms of the emulated printer's clock (" << CTiberonClock::SpeedFactor_Get() << " times real time)\n";
+}
+// A copy of the sample added by hand, as a shop adds its own files: the preview library draws its
+// picture, the card and Job Properties show it, and opening and closing Job Properties writes nothing
+// to the Error log (without the picture its image region selector logs two failures each time).
+TEST_F(TourFlowSeeded, HandAddedCopyShowsItsPictureAndItsPropertiesLogNothing)
+{
+    ASSERT_NE(Flow_Open("hand", "usb3-default"), nullptr);
+    const fs::path folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get());
+    for (const char* name : {"hand1.prn", "Kunde M\xC3\xBCller #1.prn"})
+    {
+        SCOPED_TRACE(name);
+        const fs::path copy = folder / name;
+        fs::copy_file(folder / pipeline::kSampleFile, copy);
+        const std::wstring path = FileHelper::wide_path_get(copy);
+        const std::wstring picture = path + L".png";
+        const settingstest::CErrorLogMark errors;
+        const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
+        ASSERT_TRUE(job);
+        ASSERT_TRUE(UiTestKit::waitUntil(
+            [&] {
+                std::wstring registered;
+                return GC_Helper::PreviewFilePath().PreviewFilePath_Get(path, registered) && registered == picture;
+            },
+            TourFlow_Wait_ms))
+            << "the picture is drawn and registered";
+        UiTestKit::pump();
+        RECT card{};
+        EXPECT_TRUE(Row_Of(job)->Preview_Get()->Calculate_Image_DestRect(card)) << "the card draws the picture";
+        EXPECT_GT(card.right - card.left, 0);
+        // The checked shot for the plain name only: the card's name label of the other one is measured
+        // two lines high inside its one-line cell (a fault of the card's layout, not of the picture).
+        if (name == std::string("hand1.prn"))
+            Flow_Shot("added");
+        else
+            EXPECT_FALSE(UiTestKit::shot(m_frame->GetHWND(), "hand_usb3-default", "added_non_ascii").empty());
+
+        auto seen = std::make_shared<bool>(false);
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&, seen](UiTestKit::ModalContext& modal) {
+            auto* dialog = dynamic_cast<JobProperty_Control*>(modal.window());
+            ASSERT_NE(dialog, nullptr);
+            SelectImageRegion_Control* selector = dialog->Selector_Get();
+            EXPECT_EQ(selector->m_imageFilePath, picture);
+            const RECT image = selector->ImageRect_Get();
+            EXPECT_GT(image.right - image.left, 0) << "the selector draws the picture";
+            EXPECT_GT(image.bottom - image.top, 0);
+            Flow_ShotWindow(dialog->GetHWND(), "property");
+            EXPECT_TRUE(UiTestKit::click(dialog->TitleBar_Get()->CloseButton_Get()));
+            *seen = true;
+        });
+        ASSERT_TRUE(UiTestKit::doubleClick(Row_Of(job)->Preview_Get()));
+        ASSERT_TRUE(UiTestKit::waitUntil([seen] { return *seen; })) << "Job Properties opened";
+        UiTestKit::advance(200);
+        EXPECT_EQ(errors.Text(), "");
+    }
 }
 } // namespace
 } // namespace tourtest

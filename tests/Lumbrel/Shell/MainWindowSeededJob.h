@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,10 +20,13 @@
 #include "FileHelper.h"
 #include "Info_BottomStatus.h"
 #include "JobInformation.h"
+#include "LumbrelTestSupport.h"
+#include "MainWnd_Base.h"
 #include "Osmiral.h"
 #include "PipelineSeed.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
+#include "PrintPreview_Control.h"
 #include "Tolvar_MainApp.h"
 #include "UiMachine.h"
 #include "UiMachineStack.h"
@@ -50,6 +54,21 @@ inline QString StatusText(EFallowmere status, const std::shared_ptr<PrintElement
     std::wstring text;
     EXPECT_TRUE(Info_BottomStatus::Fallowmere_String(status, element, text));
     return QString::fromStdWString(text);
+}
+
+// The window's preview panel drawn at 480 x 240 (and shot under the state's name) shows the sample's
+// bars: pure cyan, the C bar (red taken out of white), covers more than a fiftieth of it.
+inline bool PreviewBars_Shown(MainWnd_Base& window, const std::string& state)
+{
+    PrintPreview_Control* shown = window.Preview_Get();
+    if (!shown)
+        return false;
+    shown->resize(480, 240);
+    const UiTestKit::RenderedImage image = LumbrelTest::Render(shown);
+    const auto cyan = std::count_if(image.argb.begin(), image.argb.end(),
+                                    [](uint32_t argb) { return (argb & 0xFFFFFFu) == 0x00FFFFu; });
+    LumbrelTest::Shot(shown, "MainWindowSeeded", state);
+    return cyan > int64_t(image.argb.size() / 50);
 }
 
 class Fixture : public ::testing::Test
@@ -100,12 +119,14 @@ protected:
     // on the list.
     std::shared_ptr<PrintElement_Base> Add(const std::filesystem::path& file, const SCopyConfig& copy)
     {
-        UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({file.wstring()}));
+        // Through the one conversion of a path that takes names outside ASCII.
+        const std::wstring path = FileHelper::wide_path_get(file);
+        UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({path}));
         m_window->Action_AddJob()->trigger();
         std::shared_ptr<PrintElement_Base> job;
         if (!UiTestKit::waitUntil([&] {
                 for (const auto& element : Osmiral::PrintElementManager_get().PrintElement_list())
-                    if (FileOf(element) == file.wstring())
+                    if (FileOf(element) == path)
                         job = element;
                 return job != nullptr;
             }))

@@ -34,6 +34,7 @@
 #include "JobInformation.h"
 #include "LumbrelTestSupport.h"
 #include "MainWindowSeededFixture.h"
+#include "MainWindowSeededJob.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PipelineSeed.h"
@@ -141,15 +142,7 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
                     job = element;
             return job != nullptr;
         }));
-        // The bars: pure cyan (the C bar, red taken out of white) stands in the drawn preview.
-        PrintPreview_Control* shown = m_window->Preview_Get();
-        ASSERT_NE(shown, nullptr);
-        shown->resize(480, 240);
-        const UiTestKit::RenderedImage image = LumbrelTest::Render(shown);
-        const auto cyan = std::count_if(image.argb.begin(), image.argb.end(),
-                                        [](uint32_t argb) { return (argb & 0xFFFFFFu) == 0x00FFFFu; });
-        EXPECT_GT(cyan, int64_t(image.argb.size() / 50)) << "the preview shows the sample's bars";
-        LumbrelTest::Shot(shown, "MainWindowSeeded", "SamplePreview");
+        EXPECT_TRUE(MainWindowSeededJob::PreviewBars_Shown(*m_window, "SamplePreview")) << "the preview shows the sample's bars";
     }
     {
         SCOPED_TRACE("a 20-copy print");
@@ -242,3 +235,4 @@ TEST_F(MainWindowSeededMachineTest, CleansCalibratesPreviewsAndPrintsWhatTheConv
 
     m_window.reset();
 }
+
