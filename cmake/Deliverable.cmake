@@ -8,8 +8,9 @@ function(printer_unity name batch)
   if(PRINTER_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     # In a batch each source is an included file, so its anonymous-namespace types look like a
-    # header's to the compiler; that warning means nothing here.
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    # header's to the compiler; that warning means nothing here. Only GCC has it: clang (the fuzz
+    # build) warns of the unknown option instead.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 

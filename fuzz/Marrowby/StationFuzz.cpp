@@ -2,8 +2,12 @@
 // emulated USB3 printer: the USB handler takes the rest as 309-byte packets, the network handler as
 // 4-byte codes; after each request the emergency and the move watch are polled as the server threads
 // poll them. No crash, every reply of its fixed size, and never a message 41 for a path that is not a
-// regular file inside the hot folder (the check runs on the posting thread and aborts).
+// regular file inside the hot folder (the check runs on the posting thread and aborts). The hot folder
+// and a file beside it live in the working folder, a fresh one that scripts/fuzz and the seed replay's
+// test give each run and remove afterwards; an input names that folder "/fuzz-run" (the packet's path
+// must be absolute, and the folder differs from run to run).
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -39,9 +43,26 @@ namespace fs = std::filesystem;
 
 constexpr size_t Fuzz_MaxPackets = 8;
 constexpr size_t Fuzz_MaxCodes = 64;
-const char* const Fuzz_HotFolder = "/tmp/fuzz_station_hot";
+const std::string Fuzz_RunFolder = "/fuzz-run";
 
 std::wstring g_hotFolder;
+// The working folder as the packet's path text gives it (GBK), for the inputs' "/fuzz-run".
+std::string g_runFolder;
+
+// A path in the request that begins with "/fuzz-run" names the working folder; one that would not fit
+// the packet stays as it is.
+void Fuzz_RunFolder_Put(SSocketPacketData& request)
+{
+    const char* tail = reinterpret_cast<const char*>(request.tail);
+    const std::string text(tail, strnlen(tail, SSocketPacketData::TailSize));
+    if (text.compare(0, Fuzz_RunFolder.size(), Fuzz_RunFolder) != 0)
+        return;
+    const std::string path = g_runFolder + text.substr(Fuzz_RunFolder.size());
+    if (path.size() >= SSocketPacketData::TailSize)
+        return;
+    request.Tail_Clear();
+    std::memcpy(request.tail, path.data(), path.size());
+}
 
 bool Fuzz_OnMessage(void*, EBrannochId id, const unsigned char* data, unsigned int length)
 {
@@ -77,10 +98,18 @@ bool Fuzz_Printer_Ready()
                                       std::pair{EMotorParamType::Y_Move, EMotorId::Y},
                                       std::pair{EMotorParamType::Z_Move, EMotorId::Z}})
         GC_Helper::MotorParam().MotorParam_Set(type, {motor, 6000, 600, 0, 10}, false);
-    fs::create_directories(fs::path(Fuzz_HotFolder) / "sub");
-    std::ofstream(fs::path(Fuzz_HotFolder) / "a.prt") << "x";
-    std::ofstream("/tmp/fuzz_station_out.prt") << "x";
-    GC_Helper::HotFolder().HotFolder_Set(SHotFolder{.Folder = L"/tmp/fuzz_station_hot"}, false);
+    const fs::path run = fs::current_path();
+    std::string why;
+    if (!StringUtils::wstring_2_string_checked(FileHelper::wide_path_get(run), g_runFolder, why, CCharSetName::GBK))
+    {
+        std::fprintf(stderr, "fuzz_station: the working folder %s has no GBK form: %s\n", run.c_str(), why.c_str());
+        std::abort();
+    }
+    const fs::path hot = run / "station_hot";
+    fs::create_directories(hot / "sub");
+    std::ofstream(hot / "a.prt") << "x";
+    std::ofstream(run / "station_out.prt") << "x";
+    GC_Helper::HotFolder().HotFolder_Set(SHotFolder{.Folder = FileHelper::wide_path_get(hot)}, false);
     g_hotFolder = GC_Helper::DPConfig().HotFolderPath();
     if (g_hotFolder.empty())
         std::abort();
@@ -115,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         {
             SSocketPacketData request;
             std::memcpy(&request, input + at, sizeof request);
+            Fuzz_RunFolder_Put(request);
             const CStationProtocol_Usb::SResult result = usb.Request_Handle(request);
             static_assert(sizeof result.packet == 309, "a USB reply is 309 bytes");
             if (result.outcome == CStationProtocol_Usb::EOutcome::Send && result.packet.cmd != request.cmd)

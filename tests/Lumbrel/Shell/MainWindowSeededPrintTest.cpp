@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QTest>
 
 #include <filesystem>
 #include <iostream>
@@ -154,10 +155,57 @@ TEST_F(MainWindowSeededPrintTest, SampleJobPrintsOnTheSeededMachine)
     m_window.reset();
 }
 
-// The sample looped twenty times: the operator's close asks and No keeps it printing; the end the host
-// makes of a signal asks nothing, and the print is cancelled (so recorded) with no copy after it.
-TEST_F(MainWindowSeededPrintTest, TheConfirmedEndCancelsTheLoopedSampleWithoutAQuestion)
+namespace
 {
+// While the sample prints, the feed axis never comes to rest, so that the copy under way cannot end
+// while the close question is open, however late it is answered; the print's abort, which the
+// confirmed end's cancel posts, lets it rest again, so that the end's wait for the print is met.
+class MainWindowSeededPrint_FeedHeld
+{
+public:
+    MainWindowSeededPrint_FeedHeld()
+    {
+        Rest(false);
+        m_added = CM_Helper::Callback_Add(this, &MainWindowSeededPrint_FeedHeld::On_Message);
+    }
+    ~MainWindowSeededPrint_FeedHeld()
+    {
+        if (m_added)
+            CM_Helper::Callback_Remove(this, &MainWindowSeededPrint_FeedHeld::On_Message);
+        Rest(true);
+    }
+    MainWindowSeededPrint_FeedHeld(const MainWindowSeededPrint_FeedHeld&) = delete;
+    MainWindowSeededPrint_FeedHeld& operator=(const MainWindowSeededPrint_FeedHeld&) = delete;
+
+    bool Added() const { return m_added; }
+
+private:
+    static void Rest(bool rests)
+    {
+        for (const EEmuMotor motor : {EEmuMotor::Y0, EEmuMotor::Y1})
+            CEmuPrinter::Instance().Motor_Fault_Set(motor, rests ? EEmuMotorFault::None : EEmuMotorFault::NeverRests);
+    }
+    static bool On_Message(void*, EBrannochId id, const unsigned char*, unsigned int)
+    {
+        if (id == EBrannochId::Print_Abort)
+            Rest(true);
+        return true;
+    }
+
+    bool m_added = false;
+};
+
+class MainWindowSeededPrintLoopedTest : public MainWindowSeededFixture, public ::testing::WithParamInterface<int>
+{
+};
+} // namespace
+
+// The sample looped twenty times: the operator's close asks and No, however late, keeps it printing;
+// the end the host makes of a signal asks nothing, and the print is cancelled (so recorded) with no
+// copy after it.
+TEST_P(MainWindowSeededPrintLoopedTest, TheConfirmedEndCancelsTheLoopedSampleWithoutAQuestion)
+{
+    const int answerDelay_ms = GetParam();
     std::string error;
     ASSERT_TRUE(pipeline::Seeded_Make(SEED_START_FOLDER, m_folder, error)) << error;
     const UiTestKit::UiMachine machine(m_folder, UiTestKit::UiMachine::ETier::Stack);
@@ -170,11 +218,18 @@ TEST_F(MainWindowSeededPrintTest, TheConfirmedEndCancelsTheLoopedSampleWithoutAQ
     std::shared_ptr<PrintElement_Base> job;
     ASSERT_TRUE(m_window->JobList_Get()->PrintElement_Add(sample.wstring(), job));
     const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+    const MainWindowSeededPrint_FeedHeld feed;
+    ASSERT_TRUE(feed.Added());
     m_window->Add_JobQueue(20);
     ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_IsPrinting(); }, MainWindowSeededPrint_Wait_ms))
         << "the looped sample never printed";
 
-    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+    const size_t modalsBefore = UiTestKit::modalsSeen().size();
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [answerDelay_ms](UiTestKit::ModalContext& modal) {
+        // The operator reads the question first.
+        QTest::qWait(answerDelay_ms);
+        UiTestKit::clickButtonAnswer(L"&No")(modal);
+    });
     EXPECT_FALSE(m_window->close());
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_TRUE(PS_Helper::Fallowmere_IsPrinting());
@@ -182,7 +237,7 @@ TEST_F(MainWindowSeededPrintTest, TheConfirmedEndCancelsTheLoopedSampleWithoutAQ
 
     m_window->Close_Confirmed();
     EXPECT_FALSE(m_window->isVisible());
-    EXPECT_EQ(UiTestKit::modalsSeen().size(), 1u) << "the confirmed end asked";
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), modalsBefore + 1) << "the confirmed end asked";
     ASSERT_TRUE(UiTestKit::waitUntil(pipeline::Printer_Idle, MainWindowSeededPrint_Wait_ms));
     // What the queue thread may still record of the cancelled copy lands before it is idle again.
     ASSERT_TRUE(UiTestKit::waitUntil([] { return !Osmiral::PrintQueueManager_get().CurElement_Get(); },
@@ -193,3 +248,9 @@ TEST_F(MainWindowSeededPrintTest, TheConfirmedEndCancelsTheLoopedSampleWithoutAQ
     EXPECT_TRUE(history.back().jobCancel());
     m_window.reset();
 }
+
+// The No at once, a moment late and late: the real time of the operator's answer.
+INSTANTIATE_TEST_SUITE_P(AnswerDelays, MainWindowSeededPrintLoopedTest, ::testing::Values(0, 200, 1000),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "No_after_" + std::to_string(info.param) + "ms";
+                         });
