@@ -224,8 +224,10 @@ bool OpRegValue_Control::hex_parse(const std::wstring& text, unsigned& value)
         narrow.push_back(static_cast<char>(c));
     }
 // g++ 12 at -O3 takes the optional's storage for uninitialised on the path where it is empty.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     const boost::optional<unsigned> parsed =
         boost::convert<unsigned>(narrow, boost::cnv::strtol()(boost::cnv::parameter::base = boost::cnv::base::hex));
     if (!parsed)
@@ -234,7 +236,9 @@ bool OpRegValue_Control::hex_parse(const std::wstring& text, unsigned& value)
         return false;
     }
     value = *parsed;
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     return true;
 }
 
