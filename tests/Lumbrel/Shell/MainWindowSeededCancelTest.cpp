@@ -279,8 +279,13 @@ TEST_F(MainWindowSeededCancelTest, EachPrintTimeStartsAtZero)
     // The second print, paused after a few bands: while it rests the job panel stores the timer's value.
     CTiberonClock::SpeedFactor_Set(1.0);
     m_window->Action_PrintJob()->trigger();
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return bands() >= 3 || job->Status_Get() == EPrintElementStatus::Idle; },
-                                     MainWindowSeededCancel::RealTime_Wait_ms));
+    // The window enables Pause when it handles the element's turn to printing, which may come after the
+    // sender's first bands: wait for both.
+    ASSERT_TRUE(UiTestKit::waitUntil(
+        [&] {
+            return (bands() >= 3 && m_window->Action_Pause()->isEnabled()) || job->Status_Get() == EPrintElementStatus::Idle;
+        },
+        MainWindowSeededCancel::RealTime_Wait_ms));
     ASSERT_TRUE(m_window->Action_Pause()->isEnabled()) << "the print ended before its pause";
     m_window->Action_Pause()->trigger();
     ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Printing_Pause; },
