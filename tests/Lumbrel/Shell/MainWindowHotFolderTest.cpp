@@ -346,6 +346,26 @@ TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
          false,
          1,
          2},
+        // Met alone, each refused file is no failed search either.
+        {"only print files the machine refuses",
+         [this] {
+             rastertest::SRasterShape refused;
+             refused.yResolution = MainWindowHotFolderTest_RefusedY;
+             for (const char* name : {"a.prn", "b.prn", "inner/c.prn"})
+             {
+                 rastertest::File_Write(m_folder / name, rastertest::File_Make(refused));
+                 settle(m_folder / name);
+                 UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+             }
+         },
+         {{"Y Job Resolution is not supported", 3},
+          {"the machine does not print it, passed over while unchanged: ", 3},
+          {"On_HotFolderFile_Search,", 0}},
+         0,
+         0,
+         false,
+         -1,
+         6},
     };
     for (const SRow& row : rows)
     {
