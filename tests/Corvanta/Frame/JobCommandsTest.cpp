@@ -29,6 +29,7 @@
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
 #include "PrintElementManager.h"
+#include "PipelineHotFolderWriters.h"
 #include "PipelinePermissions.h"
 #include "PrintElement_Base.h"
 #include "PrintQueueManager_Base.h"
@@ -567,23 +568,10 @@ TEST_F(JobCommands, ACopyThatIsNotWholeIsNamedOnceWhileItGrows)
     ASSERT_NE(Open(), nullptr);
     const fs::path hot = HotFolder();
     const std::vector<uint8_t> whole = rastertest::File_Read(FileHelper::fs_path(RipFile_Write(JobsFolder() / "whole.prn")));
-    constexpr double kGone = -1.0;
-    constexpr double kSame = 0.0;
-    struct SRow
-    {
-        const char* name;
-        std::vector<double> pieces; // the part of the data written, kSame (left as it is) or kGone
-        size_t named;
-        bool taken;
-    };
-    const std::vector<SRow> rows = {
-        {"a whole file written in pieces", {0.2, 0.4, 0.6, 0.8, 1.0}, 1, true},
-        {"a cut copy left as it is", {0.5, kSame, kSame, kSame}, 1, false},
-        {"a cut copy replaced by a shorter one", {0.5, 0.25, kSame}, 2, false},
-        {"a cut copy removed and copied in again", {0.5, kGone, 0.5, kSame}, 2, false},
-    };
+    constexpr double kGone = pipeline::HotFolderWriter_Gone;
+    constexpr double kSame = pipeline::HotFolderWriter_Same;
     constexpr size_t header = 84;
-    for (const SRow& row : rows)
+    for (const pipeline::SHotFolderWriterRow& row : pipeline::HotFolderWriter_Rows())
     {
         SCOPED_TRACE(row.name);
         const fs::path file = hot / "slow.prn";

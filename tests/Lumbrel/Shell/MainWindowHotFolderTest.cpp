@@ -28,6 +28,7 @@
 #include "MainWindowTestTier.h"
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
+#include "PipelineHotFolderWriters.h"
 #include "PipelinePermissions.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
@@ -510,24 +511,11 @@ TEST_P(MainWindowHotFolderTest, ACopyThatIsNotWholeIsNamedOnceWhileItGrows)
     rastertest::SRasterShape shape;
     shape.height = 200;
     const std::vector<uint8_t> whole = rastertest::File_Make(shape);
-    constexpr double kGone = -1.0;
-    constexpr double kSame = 0.0;
-    struct SRow
-    {
-        const char* name;
-        std::vector<double> pieces; // the part of the data written, kSame (left as it is) or kGone
-        size_t named;
-        bool taken;
-    };
-    const std::vector<SRow> rows = {
-        {"a whole file written in pieces", {0.2, 0.4, 0.6, 0.8, 1.0}, 1, true},
-        {"a cut copy left as it is", {0.5, kSame, kSame, kSame}, 1, false},
-        {"a cut copy replaced by a shorter one", {0.5, 0.25, kSame}, 2, false},
-        {"a cut copy removed and copied in again", {0.5, kGone, 0.5, kSame}, 2, false},
-    };
+    constexpr double kGone = pipeline::HotFolderWriter_Gone;
+    constexpr double kSame = pipeline::HotFolderWriter_Same;
     const size_t header = size_t(rastertest::HeaderSize(shape.magic));
     const fs::path file = m_folder / "slow.prn";
-    for (const SRow& row : rows)
+    for (const pipeline::SHotFolderWriterRow& row : pipeline::HotFolderWriter_Rows())
     {
         SCOPED_TRACE(row.name);
         const settingstest::CErrorLogMark mark;
