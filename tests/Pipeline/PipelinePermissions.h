@@ -1,8 +1,10 @@
 #pragma once
 // While it lives, the calling thread meets file permissions as a user that is not root does: its
-// effective capabilities that bypass mode bits are dropped (a thread's own, not the process's). Tests
-// run as root in CI; the front ends delete hot-folder files on their UI thread, so a folder without
-// its write bit then holds a file that cannot be deleted there.
+// effective capabilities that bypass mode bits are dropped (a thread's own, not the process's); threads
+// it starts meanwhile keep that for good. Tests run as root in CI; the front ends delete hot-folder
+// files on their UI thread (the queue's own scan on its thread), so a folder without its write bit
+// then holds a file that cannot be deleted there. Header only: a test binary takes it from this folder
+// without linking the pipeline harness.
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>

@@ -31,6 +31,7 @@
 #include "SettingsTestSupport.h"
 #include "Tolvar_MainApp.h"
 #include "Tolvar_MainWindow.h"
+#include "UiMachine.h"
 #include "UiMachineStack.h"
 #include "UiTestKit.h"
 
@@ -139,6 +140,7 @@ using mainwindowhotfolderbox::MainWindowHotFolderBoxStackTest;
 TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBack)
 {
     namespace self = mainwindowhotfolderbox;
+    namespace fs = std::filesystem;
     ASSERT_NO_FATAL_FAILURE(Open());
     const settingstest::CErrorLogMark mark;
     const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
@@ -184,6 +186,7 @@ TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBac
 TEST_P(MainWindowHotFolderBoxStackTest, ABoxHeldByTheSearchIsNotShownOnceTheEndIsAccepted)
 {
     namespace self = mainwindowhotfolderbox;
+    namespace fs = std::filesystem;
     ASSERT_NO_FATAL_FAILURE(Open());
     for (const bool endAccepted : {false, true})
     {
