@@ -155,7 +155,7 @@ private:
 class LumbrelHost_BoxAnswer : public QObject
 {
 public:
-    explicit LumbrelHost_BoxAnswer(QObject* parent) : QObject(parent) {}
+    LumbrelHost_BoxAnswer(QObject* parent, bool firstOpen) : QObject(parent), m_firstOpen(firstOpen) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
@@ -163,6 +163,11 @@ public:
             if (auto* box = qobject_cast<QMessageBox*>(watched))
             {
                 std::fprintf(stderr, "%s\n", box->text().toLocal8Bit().constData());
+                if (m_firstOpen)
+                {
+                    m_firstOpen = false;
+                    return false;
+                }
                 QPointer<QMessageBox> guarded(box);
                 QTimer::singleShot(0, box, [guarded] {
                     if (guarded)
@@ -172,13 +177,17 @@ public:
         }
         return false;
     }
+
+private:
+    // Test-only: the first box stays open, as an operator who has not read it yet leaves it.
+    bool m_firstOpen;
 };
 } // namespace
 
 void LumbrelHost::OffscreenBoxes_Answer(QApplication& app)
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        app.installEventFilter(new LumbrelHost_BoxAnswer(&app));
+        app.installEventFilter(new LumbrelHost_BoxAnswer(&app, std::getenv("LUMBREL_HOST_TEST_FIRST_BOX_OPEN") != nullptr));
 }
 
 bool LumbrelHost::Options_Parse(const std::vector<std::string>& arguments, SLumbrelHostOptions& options, std::string& error)

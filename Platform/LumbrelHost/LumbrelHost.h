@@ -26,6 +26,7 @@ public:
     // as a picture after its first show.
     static int Run(const SLumbrelHostOptions& options);
     // On the offscreen platform nobody can answer a message box: from now on each box's text goes to
-    // standard error and the box is closed with OK. Nothing on another platform.
+    // standard error and the box is closed with OK. Nothing on another platform. Test-only: with the
+    // variable LUMBREL_HOST_TEST_FIRST_BOX_OPEN set, the first box shown is left open (its text written).
     static void OffscreenBoxes_Answer(QApplication& app);
 };

@@ -65,7 +65,7 @@ bool CHotFolderSearch::PassedOver(const std::wstring& path)
     return true;
 }
 
-void CHotFolderSearch::Remember(const std::wstring& path, EWhy why)
+void CHotFolderSearch::Remember(const std::wstring& path, EWhy why, const std::string& reason)
 {
     SPassedOver entry;
     entry.why = why;
@@ -79,10 +79,20 @@ void CHotFolderSearch::Remember(const std::wstring& path, EWhy why)
     }
     else if (why == EWhy::Incomplete)
     {
-        int64_t whole = 0;
-        const std::string of = HotFolderSearch_WholeSize(path, whole) ? std::to_string(whole) : std::string("?");
-        KLOG(Error) << "incomplete, passed over while unchanged: " << HotFolderSearch_Narrow(path) << " ("
-                    << entry.stamp.size << " of " << of << " bytes)";
+        const auto named = m_incompleteNamed.find(path);
+        if (named == m_incompleteNamed.end() || entry.stamp.size <= named->second)
+        {
+            int64_t whole = 0;
+            const std::string of = HotFolderSearch_WholeSize(path, whole) ? std::to_string(whole) : std::string("?");
+            KLOG(Error) << "incomplete, passed over while unchanged: " << HotFolderSearch_Narrow(path) << " ("
+                        << entry.stamp.size << " of " << of << " bytes)";
+        }
+        m_incompleteNamed[path] = entry.stamp.size;
+        entry.logged = true;
+    }
+    else if (why == EWhy::NoRipUndeleted)
+    {
+        KLOG(Error) << "failure: " << HotFolderSearch_Narrow(path) << " is no RIP file and was not deleted: " << reason;
         entry.logged = true;
     }
     m_passedOver[path] = entry;
@@ -91,6 +101,20 @@ void CHotFolderSearch::Remember(const std::wstring& path, EWhy why)
 void CHotFolderSearch::Undeleted_Add(const std::wstring& path)
 {
     Remember(path, EWhy::Undeleted);
+}
+
+bool CHotFolderSearch::Drop(const std::wstring& path, const SWindow& window)
+{
+    std::error_code error;
+    std::filesystem::remove(FileHelper::fs_path(path), error);
+    if (!error)
+    {
+        if (window.dropped)
+            window.dropped(path);
+        return true;
+    }
+    Remember(path, EWhy::NoRipUndeleted, error.message());
+    return false;
 }
 
 bool CHotFolderSearch::List(const std::wstring& folder, std::vector<std::wstring>& files)
@@ -115,11 +139,15 @@ bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow
     const std::set<std::wstring> listed(files.begin(), files.end());
     for (auto it = m_passedOver.begin(); it != m_passedOver.end();)
         it = listed.count(it->first) == 0 ? m_passedOver.erase(it) : std::next(it);
+    for (auto it = m_incompleteNamed.begin(); it != m_incompleteNamed.end();)
+        it = listed.count(it->first) == 0 ? m_incompleteNamed.erase(it) : std::next(it);
 
     std::wstring served;
     if (!Ravenholt::HotFolderFilePath_Get(served))
         served.clear();
-    bool refused = false;
+    // Only the job list's refusal fails a request that takes nothing: a file the search passes over
+    // (refused by the machine, not whole, not deletable) is no failure.
+    bool listRefused = false;
     for (const std::wstring& file : files)
     {
         // A file still being copied is neither judged nor deleted; a later request looks again.
@@ -130,8 +158,10 @@ bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow
             continue;
         if (!Mirrowen::IsValidRipFile(file))
         {
-            window.drop(file);
-            return true;
+            // Deleted: this request is done. Not deletable: it holds no later file back.
+            if (Drop(file, window))
+                return true;
+            continue;
         }
         if (!Mirrowen::IsContentComplete(file.c_str()))
         {
@@ -143,18 +173,20 @@ bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow
         if (JobInformation probe; !probe.Initialize(file))
         {
             Remember(file, EWhy::Refused);
-            refused = true;
             continue;
         }
         const ETake take = window.take(file);
         if (take == ETake::Taken)
+        {
+            m_incompleteNamed.erase(file);
             return true;
+        }
         if (take == ETake::Stopped)
             return false;
         if (take == ETake::Closing)
             return true;
         // Any other refusal of the list may pass: the file is offered again by a later request.
-        refused = true;
+        listRefused = true;
     }
-    return !refused;
+    return !listRefused;
 }

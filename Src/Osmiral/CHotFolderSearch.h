@@ -2,8 +2,8 @@
 // The hot-folder search both main windows run for a search request (bus 40): one file taken per
 // request, the files it cannot take now gone past in the listed order to the first one it can take.
 // A file it cannot take while it stays as it is (a print file the machine refuses, a settled copy that
-// is not whole, a printed file that could not be deleted) is remembered by path, size and time, named
-// once, and passed over until it changes.
+// is not whole, a printed file that could not be deleted, a file that is no print file and could not
+// be deleted) is remembered by path, size and time, named once, and passed over until it changes.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,8 +26,8 @@ public:
     };
     struct SWindow
     {
-        // Logs the file and deletes it: a settled file long enough to be judged that is no RIP file.
-        std::function<void(const std::wstring&)> drop;
+        // Logs a file the search deleted: a settled file long enough to be judged that is no RIP file.
+        std::function<void(const std::wstring&)> dropped;
         std::function<ETake(const std::wstring&)> take;
     };
 
@@ -48,6 +48,7 @@ private:
         Undeleted,
         Refused,
         Incomplete,
+        NoRipUndeleted,
     };
     struct SStamp
     {
@@ -65,9 +66,14 @@ private:
     static bool Stamp_Get(const std::wstring& path, SStamp& stamp);
     // True while the file is remembered and unchanged (named once); a changed file is forgotten.
     bool PassedOver(const std::wstring& path);
-    void Remember(const std::wstring& path, EWhy why);
+    void Remember(const std::wstring& path, EWhy why, const std::string& reason = {});
+    // Deletes a settled file that is no RIP file (true); one that stays is remembered and named once.
+    bool Drop(const std::wstring& path, const SWindow& window);
 
     std::map<std::wstring, SPassedOver> m_passedOver;
+    // A copy named as not whole, with its size when last seen so: while it stays listed and grows it
+    // is not named again (a slow writer pauses), only once it is no larger (a new cut copy).
+    std::map<std::wstring, uintmax_t> m_incompleteNamed;
     // The native paths of files left out of the listing for their names, named already.
     std::set<std::string> m_namesTold;
     // A request that comes while one runs (inside a box it shows) is dropped: requests repeat.

@@ -341,4 +341,45 @@ TEST_F(LumbrelHostRun, TheStartAfterACrashNamesWhatItClearsFromTheHotFolder)
     EXPECT_EQ(Log(m_folder, "Error").substr(errorsBefore).find("job dropped"), std::string::npos);
     EXPECT_EQ(End(SIGTERM), 0) << Errors();
 }
+
+// Two print files the seeded machine refuses, met by one search: the window tells of them in one box
+// after the other. A SIGTERM while the first is open ends the program without showing the second
+// (the offscreen host writes each box it shows to standard error and here leaves the first open);
+// both reasons are in the Error log, and the files stay until the next start empties the folder.
+constexpr size_t Sample_YResolution_At = 28;
+// The seeded machine prints 720 x 600.
+constexpr int32_t Refused_YResolution = 720;
+
+TEST_F(LumbrelHostRun, ASigtermWhileARefusalBoxIsOpenShowsNoBoxHeldBehindIt)
+{
+    ASSERT_TRUE(Start({{"LUMBREL_HOST_TEST_FIRST_BOX_OPEN", "1"}})) << Errors();
+    std::string refused = Read(m_folder / "sample.prn");
+    ASSERT_GT(refused.size(), Sample_Header);
+    std::memcpy(refused.data() + Sample_YResolution_At, &Refused_YResolution, sizeof Refused_YResolution);
+    // Written aside, settled and moved in as one folder, so that one search meets both.
+    const fs::path aside = m_folder / "refused";
+    fs::create_directories(aside);
+    for (const char* name : {"y720a.prn", "y720b.prn"})
+    {
+        std::ofstream(aside / name, std::ios::binary) << refused;
+        fs::last_write_time(aside / name, fs::file_time_type::clock::now() - std::chrono::seconds(30));
+    }
+    fs::create_directories(Hot());
+    fs::rename(aside, Hot() / "refused");
+    const std::string box = "Y job resolution 720 is not supported by this machine";
+    ASSERT_TRUE(Within(Start_Bound, [&] { return !m_host->running() || Count(Errors(), box) > 0; }) && m_host->running())
+        << "no refusal box: " << Errors();
+    const size_t infoBefore = Log(m_folder, "Info").size();
+    EXPECT_EQ(End(SIGTERM), 0) << Errors();
+    EXPECT_EQ(Count(Errors(), box), 1u) << "a box held by the search was shown after the end:\n" << Errors();
+    const std::string errors = Log(m_folder, "Error");
+    EXPECT_EQ(Count(errors, box), 2u) << errors;
+    EXPECT_EQ(Count(errors, "the machine does not print it, passed over while unchanged"), 2u) << errors;
+    const std::string info = Log(m_folder, "Info").substr(infoBefore);
+    for (const char* line : {"lumbrel_host: a signal asks the program to end", "the window closes without the operator's question",
+                             "Server_ExternalCommunicate_Exit", "lumbrel_host: ended"})
+        EXPECT_NE(info.find(line), std::string::npos) << line << "\nin\n" << info;
+    EXPECT_TRUE(fs::exists(Hot() / "refused" / "y720a.prn"));
+    EXPECT_TRUE(fs::exists(Hot() / "refused" / "y720b.prn"));
+}
 } // namespace HostEndTest

@@ -16,6 +16,7 @@
 #include "FileHelper.h"
 #include "LogAfter.h"
 #include "PWC_Helper.h"
+#include "PipelinePermissions.h"
 #include "QueueThreadSupport.h"
 #include "RasterTestFile.h"
 #include "SettingsTestSupport.h"
@@ -311,7 +312,8 @@ TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
     const std::string mark = MendLog_Mark();
     Queue_Make(EStyle::Ve82);
     {
-        const CFilePermissionsKept kept;
+        const pipeline::CThreadPermissionsKept kept;
+        ASSERT_TRUE(kept.Dropped());
         Queue_Run();
     }
     const bool parked = Watch().Until(7, 2);

@@ -1,9 +1,5 @@
 #include "QueueThreadSupport.h"
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -184,32 +180,6 @@ int64_t CQueueWatch::Time_Of(int state, int nth) const
         if (entry.first == state && ++count == nth)
             return entry.second;
     return -1;
-}
-
-CFilePermissionsKept::CFilePermissionsKept()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return;
-    m_effective[0] = data[0].effective;
-    m_effective[1] = data[1].effective;
-    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-    m_dropped = ::syscall(SYS_capset, &header, data) == 0;
-    EXPECT_TRUE(m_dropped);
-}
-
-CFilePermissionsKept::~CFilePermissionsKept()
-{
-    if (!m_dropped)
-        return;
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return;
-    data[0].effective = m_effective[0];
-    data[1].effective = m_effective[1];
-    EXPECT_EQ(::syscall(SYS_capset, &header, data), 0);
 }
 
 bool Logged_In(const std::string& marker, const char* function, const std::string& text, const char* channel)

@@ -117,22 +117,6 @@ private:
     std::vector<SAction> m_actions;
 };
 
-// While it lives, the calling thread works without the capabilities that pass over file permissions,
-// as a user that is not root does; threads it starts meanwhile keep that for good. So a folder without
-// write permission refuses deletions to such a thread whoever runs the test.
-class CFilePermissionsKept
-{
-public:
-    CFilePermissionsKept();
-    ~CFilePermissionsKept();
-    CFilePermissionsKept(const CFilePermissionsKept&) = delete;
-    CFilePermissionsKept& operator=(const CFilePermissionsKept&) = delete;
-
-private:
-    uint32_t m_effective[2] = {0, 0};
-    bool m_dropped = false;
-};
-
 // The text of an Info record of the scope (a function name) written after the marker, e.g.
 // Logged_In(mark, "PrintTimes_Completed", "Cancel Cur Job!").
 bool Logged_In(const std::string& marker, const char* function, const std::string& text, const char* channel = "Info");

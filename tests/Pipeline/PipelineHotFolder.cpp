@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "PipelineBusCount.h"
+#include "PipelinePermissions.h"
 #include "PipelineSeed.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Base.h"
@@ -38,6 +40,11 @@ namespace
 {
 namespace fs = std::filesystem;
 
+// The raster header's length in the files the table writes.
+constexpr size_t HotFolder_Header = 84;
+// The pieces a slow writer copies a file in, and the searches it lets pass after each (settled).
+constexpr int HotFolder_SlowPieces = 4;
+constexpr int HotFolder_SlowSearches = 2;
 // A Y resolution the seeded machine (720 x 600) does not print.
 constexpr int HotFolder_RefusedYResolution = 720;
 // Searches the queue asks for after the prints, over which a passed-over file is named once at most.
@@ -93,15 +100,25 @@ bool HotFolder_Print_Write(const SMachine& machine, const fs::path& path, int yR
     return Raster_Write(raster, FileHelper::wide_path_get(path), error);
 }
 
+// The first `piece` of HotFolder_SlowPieces parts of the file's data behind its header, settled.
+bool HotFolder_SlowPiece_Write(const fs::path& path, const std::vector<uint8_t>& whole, int piece)
+{
+    const size_t size = piece >= HotFolder_SlowPieces ? whole.size()
+                                                      : HotFolder_Header + (whole.size() - HotFolder_Header) * size_t(piece) /
+                                                                               size_t(HotFolder_SlowPieces);
+    return HotFolder_Write(path, {whole.begin(), whole.begin() + std::ptrdiff_t(size)}) && HotFolder_Settle(path);
+}
+
 } // namespace
 
 bool HotFolder_File_Make(const SMachine& machine, const fs::path& path, EHotFolderFile kind, std::string& error)
 {
-    constexpr size_t header = 84;
+    const size_t header = HotFolder_Header;
     switch (kind)
     {
     case EHotFolderFile::Whole:
     case EHotFolderFile::Listed:
+    case EHotFolderFile::Slow:
         if (!HotFolder_Print_Write(machine, path, 0, error))
             return false;
         break;
@@ -420,17 +437,53 @@ const std::vector<SHotFolderRow>& HotFolder_Rows()
          {"b_whole.prn"},
          {"20261231120000.prn"},
          {{"incomplete, passed over while unchanged", 1}, {"no RIP file", 0}}},
+        // Passed over as designed: no failed search (no line of the search's own).
         {"a print file the machine refuses, then a whole file",
          {{K::Refused, "a_refused.prn"}, {K::Whole, "b_whole.prn"}},
          {"a_refused.prn", "b_whole.prn"},
          {},
-         {{"passed over while unchanged: ", 1}, {"Y Job Resolution is not supported", 1}},
+         {{"passed over while unchanged: ", 1},
+          {"Y Job Resolution is not supported", 1},
+          {"On_HotFolderFile_Search,", 0},
+          {"failure: hot-folder search", 0}},
+         true},
+        {"two print files the machine refuses, then a whole file",
+         {{K::Refused, "a_refused.prn"}, {K::Refused, "a_refused2.prn"}, {K::Whole, "b_whole.prn"}},
+         {"a_refused.prn", "a_refused2.prn", "b_whole.prn"},
+         {},
+         {{"a_refused.prn\n", 1},
+          {"a_refused2.prn\n", 1},
+          {"Y Job Resolution is not supported", 2},
+          {"On_HotFolderFile_Search,", 0},
+          {"failure: hot-folder search", 0}},
          true},
         {"a text file, then a print file",
          {{K::Text, "a_notes.txt"}, {K::Whole, "b_whole.prn"}},
          {"b_whole.prn"},
          {},
          {{"a_notes.txt\n", 1}}},
+        // The search goes on to the next file in the same request; the text file is named once.
+        {"a text file the program cannot delete, then a whole file",
+         {{K::Text, "a_locked/a_notes.txt"}, {K::Whole, "b_whole.prn"}},
+         {"b_whole.prn"},
+         {"a_locked/a_notes.txt"},
+         {{"a_notes.txt is no RIP file and was not deleted: ", 1}, {"is not one of a raster file", 1}, {"a_notes.txt\n", 0}},
+         false,
+         true},
+        // Printed once: the search passes it over while it stays as it is.
+        {"a printed file the program cannot delete",
+         {{K::Whole, "a_locked/a_printed.prn"}},
+         {"a_printed.prn"},
+         {"a_locked/a_printed.prn"},
+         {{"printed already and not deletable, passed over while unchanged", 1}},
+         false,
+         true},
+        // Its writer pauses long enough for it to settle, three times: named once, printed once whole.
+        {"a slow writer's file beside a cut copy that stays",
+         {{K::Cut, "a_cut.prn"}, {K::Slow, "b_slow.prn"}},
+         {"b_slow.prn"},
+         {"a_cut.prn"},
+         {{"a_cut.prn (", 1}, {"b_slow.prn (", 1}}},
         {"a file already on the job list, then a print file",
          {{K::Listed, "a_listed.prn"}, {K::Whole, "b_whole.prn"}},
          {"b_whole.prn"},
@@ -498,11 +551,20 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
     for (const SHotFolderFile& file : row.files)
         if (file.kind == EHotFolderFile::Refused && front.refusalTold)
             front.refusalTold();
+    // A slow file's whole bytes: the first piece is written with the other files, the rest later.
+    std::vector<std::pair<fs::path, std::vector<uint8_t>>> slow;
     for (const SHotFolderFile& file : row.files)
     {
         std::string reason;
+        fs::create_directories((folder / file.name).parent_path(), error);
         if (!HotFolder_File_Make(machine, folder / file.name, file.kind, reason))
             return reason;
+        if (file.kind == EHotFolderFile::Slow)
+        {
+            slow.emplace_back(folder / file.name, HotFolder_Read(folder / file.name));
+            if (!HotFolder_SlowPiece_Write(slow.back().first, slow.back().second, 1))
+                return std::string("not written: ") + file.name;
+        }
         if (file.kind == EHotFolderFile::Listed)
         {
             if (!front.list(FileHelper::wide_path_get(folder / file.name)))
@@ -510,6 +572,41 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
             listed.push_back(folder / file.name);
         }
     }
+
+    // The row's files that cannot be deleted: their folder loses its write bit, this (the UI) thread
+    // the capabilities that would pass over it, until the row ends.
+    std::optional<CThreadPermissionsKept> kept;
+    const fs::path locked = folder / HotFolder_LockedFolder;
+    if (row.locked)
+    {
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, error);
+        kept.emplace();
+        if (error || !kept->Dropped())
+            return "the locked folder is writable";
+    }
+    struct SUnlock
+    {
+        std::optional<CThreadPermissionsKept>& kept;
+        const fs::path& locked;
+        bool on;
+        ~SUnlock()
+        {
+            kept.reset();
+            std::error_code ignored;
+            if (on)
+                fs::permissions(locked, fs::perms::owner_all, ignored);
+        }
+    } unlock{kept, locked, row.locked};
+    // The slow writer's further pieces, each settled and looked at by some searches before the next.
+    for (const auto& [path, bytes] : slow)
+        for (int piece = 2; piece <= HotFolder_SlowPieces; ++piece)
+        {
+            const int searched = searches.Get();
+            if (!front.wait([&] { return searches.Get() >= searched + HotFolder_SlowSearches; }))
+                faults << "no search while " << path.filename().string() << " was written in pieces\n";
+            if (!HotFolder_SlowPiece_Write(path, bytes, piece))
+                return "not written: " + path.string();
+        }
 
     // The queue's entries from `from` on are this step's.
     const auto settled = [&](const std::set<std::string>& toPrint, const std::set<std::string>& kept, size_t from) {
@@ -568,8 +665,12 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
             faults << HotFolder_AfterName << " printed " << HotFolder_Prints(historyBefore, HotFolder_AfterName)
                    << " times, expected once\n";
     }
+    for (const std::string& name : printed)
+        if (HotFolder_Prints(historyBefore, name) != 1)
+            faults << name << " printed " << HotFolder_Prints(historyBefore, name) << " times, expected once\n";
     const std::string log = front.errorLog();
-    const std::string lines = log.size() > logBefore ? log.substr(logBefore) : std::string();
+    // From a line's start on, so that a text may begin with one.
+    const std::string lines = "\n" + (log.size() > logBefore ? log.substr(logBefore) : std::string());
     for (const SHotFolderLine& line : row.lines)
         if (HotFolder_Count(lines, line.text) != line.count)
             faults << "\"" << line.text << "\" logged " << HotFolder_Count(lines, line.text) << " times, expected " << line.count

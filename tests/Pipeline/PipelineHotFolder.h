@@ -24,6 +24,7 @@ enum class EHotFolderFile
     Text,          // a text file
     Listed,        // a print file already on the job list
     Empty,         // an empty file, as a copy that failed at once leaves
+    Slow,          // a whole print file its writer copies in pieces, pausing long enough to settle
 };
 
 struct SHotFolderFile
@@ -47,7 +48,13 @@ struct SHotFolderRow
     std::vector<SHotFolderLine> lines;
     // The refused file rewritten at the machine's resolution afterwards: then it prints too.
     bool rewriteRefused = false;
+    // The files below HotFolder_LockedFolder lie in a folder the front's UI thread cannot write (its
+    // capabilities dropped for the row, so that root meets the mode bits): they cannot be deleted.
+    bool locked = false;
 };
+
+// The subfolder of a row's files that cannot be deleted; it sorts before the files beside it.
+constexpr const char* HotFolder_LockedFolder = "a_locked";
 
 const std::vector<SHotFolderRow>& HotFolder_Rows();
 // Two whole files dropped together beside a cut copy: they print one after the other, the machine
@@ -68,8 +75,8 @@ struct SHotFolderFront
     std::function<std::string()> errorLog;
 };
 
-// Writes a file of the kind (a print file of the machine, or part of one) and dates it half a minute
-// back, as a copy that ended a while ago; false with the error when it could not.
+// Writes a file of the kind (a print file of the machine, or part of one; a slow file whole) and dates
+// it half a minute back, as a copy that ended a while ago; false with the error when it could not.
 bool HotFolder_File_Make(const SMachine& machine, const std::filesystem::path& path, EHotFolderFile kind,
                          std::string& error);
 // The printer ready and nothing printing or queued.

@@ -45,12 +45,20 @@ bool mainFrameJobs_exists(const std::wstring& path)
     return !error && std::filesystem::exists(status);
 }
 
-// Deletes a file that is no RIP file; its own failure is not acted on.
-void mainFrameJobs_drop(const std::wstring& path)
+void mainFrameJobs_dropped(const std::wstring& path)
 {
     KLOG(Error) << "no RIP file, deleted: " << mainFrameJobs_narrow(path);
+}
+
+// Deletes a file that is no RIP file; one that stays is only named.
+void mainFrameJobs_drop(const std::wstring& path)
+{
     std::error_code error;
     std::filesystem::remove(FileHelper::fs_path(path), error);
+    if (!error)
+        mainFrameJobs_dropped(path);
+    else
+        KLOG(Error) << "failure: " << mainFrameJobs_narrow(path) << " is no RIP file and was not deleted: " << error.message();
 }
 
 } // namespace
@@ -327,7 +335,7 @@ bool MainFrameWnd::On_HotFolderFile_Search()
         return false;
     }
     CHotFolderSearch::SWindow window;
-    window.drop = &mainFrameJobs_drop;
+    window.dropped = &mainFrameJobs_dropped;
     window.take = [this](const std::wstring& path) {
         bool listRefused = false;
         if (HotFolder_Add_And_Queue(path, &listRefused))

@@ -102,8 +102,13 @@ void MainWnd_Base::On_HotFolderFilePrintCompleted(std::shared_ptr<PrintElement_B
         return;
     boost::system::error_code error;
     boost::filesystem::remove(boost::filesystem::path(FileHelper::native_path_get(file)), error);
-    if (error)
-        KLOG(Error) << error.message();
+    if (!error)
+        return;
+    KLOG(Error) << error.message();
+    // Not printed again while it stays as it is: a later search passes it over, naming it once.
+    if (!m_hotFolderSearch)
+        m_hotFolderSearch = std::make_shared<CHotFolderSearch>();
+    m_hotFolderSearch->Undeleted_Add(file);
 }
 
 bool MainWnd_Base::HotFolder_Take(const std::wstring& file, EHotFolderRefusal* refusal)
@@ -151,10 +156,7 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
     }
     // One file per request: the queue repeats the request while files remain.
     CHotFolderSearch::SWindow window;
-    window.drop = [](const std::wstring& file) {
-        KLOG(Error) << MainWnd_Base_HotFolder_Narrow(file);
-        MainWnd_Base_HotFolder_Delete(file);
-    };
+    window.dropped = [](const std::wstring& file) { KLOG(Error) << MainWnd_Base_HotFolder_Narrow(file); };
     window.take = [this](const std::wstring& file) {
         EHotFolderRefusal refusal = EHotFolderRefusal::None;
         if (HotFolder_Take(file, &refusal))
@@ -183,7 +185,8 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
         KLOG(Error) << "failure";
     // What the search told the operator (a refused file's reason) is shown now that it has returned:
     // the box's loop then takes later requests, which print the files behind it. A request that came
-    // inside a search leaves them to that search.
+    // inside a search leaves them to that search. Once the window's end is accepted none is shown: its
+    // reason is in the Error log, and the file stays until the next start empties the folder.
     if (m_hotFolderSearch->Running())
         return done;
     std::vector<std::wstring> texts;
@@ -191,7 +194,7 @@ bool MainWnd_Base::On_HotFolderFile_Search(const QByteArray&)
     const QPointer<MainWnd_Base> alive(this);
     for (const std::wstring& text : texts)
     {
-        if (!alive)
+        if (!alive || Close_Accepted())
             break;
         TolvUIHelper::MsgBox(this, text);
     }

@@ -3,10 +3,6 @@
 // the hot folder a folder below the test's start folder.
 #include <gtest/gtest.h>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +29,8 @@
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
 #include "PrintElementManager.h"
+#include "PipelineHotFolderWriters.h"
+#include "PipelinePermissions.h"
 #include "PrintElement_Base.h"
 #include "PrintQueueManager_Base.h"
 #include "PrintTaskItemUI.h"
@@ -55,40 +53,6 @@ namespace centretest
 namespace
 {
 using Item = MainWnd_Center::EItemType;
-
-// While it lives, this (the UI) thread meets file permissions as a user that is not root does.
-class JobCommands_PermissionsKept
-{
-public:
-    JobCommands_PermissionsKept()
-    {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-        if (::syscall(SYS_capget, &header, data) != 0)
-            return;
-        m_effective = data[0].effective;
-        data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        m_dropped = ::syscall(SYS_capset, &header, data) == 0;
-        EXPECT_TRUE(m_dropped);
-    }
-    ~JobCommands_PermissionsKept()
-    {
-        if (!m_dropped)
-            return;
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-        if (::syscall(SYS_capget, &header, data) != 0)
-            return;
-        data[0].effective = m_effective;
-        EXPECT_EQ(::syscall(SYS_capset, &header, data), 0);
-    }
-    JobCommands_PermissionsKept(const JobCommands_PermissionsKept&) = delete;
-    JobCommands_PermissionsKept& operator=(const JobCommands_PermissionsKept&) = delete;
-
-private:
-    uint32_t m_effective = 0;
-    bool m_dropped = false;
-};
 
 class JobCommands : public CentreTest
 {
@@ -535,7 +499,8 @@ TEST_F(JobCommands, APrintedFileThatCannotBeDeletedIsPassedOverUntilItChanges)
     job->Status_Set(EPrintElementStatus::Idle);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     {
-        JobCommands_PermissionsKept kept;
+        const pipeline::CThreadPermissionsKept kept;
+        ASSERT_TRUE(kept.Dropped());
         ASSERT_TRUE(m_frame->On_HotFolderFilePrintCompleted(job, EJobTaskRemove::Remove_DeleteFile));
     }
     EXPECT_TRUE(fs::exists(FileHelper::fs_path(rip)));
@@ -557,6 +522,90 @@ TEST_F(JobCommands, APrintedFileThatCannotBeDeletedIsPassedOverUntilItChanges)
     EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
     EXPECT_EQ(Rows(), Paths{rip});
     EXPECT_EQ(Queued(), Paths{rip});
+}
+
+// A settled text file that cannot be deleted, listed before a whole print file: the print file is
+// taken by the same search, the text file named once (its reader's line too) while it stays, and
+// deleted with its line once it can be and has changed.
+TEST_F(JobCommands, ATextFileThatCannotBeDeletedIsNamedOnceAndHoldsNoLaterFileBack)
+{
+    ASSERT_NE(Open(), nullptr);
+    const fs::path locked = HotFolder() / "locked";
+    fs::create_directories(locked);
+    std::ofstream(locked / "a_notes.txt") << "a settled text file, longer than any raster header is";
+    File_Settle(locked / "a_notes.txt");
+    const std::wstring rip = RipFile_Write(locked / "b_whole.prn");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const CErrorLogMark mark;
+        const pipeline::CThreadPermissionsKept kept;
+        ASSERT_TRUE(kept.Dropped());
+        EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+        EXPECT_EQ(Rows(), Paths{rip});
+        EXPECT_EQ(Queued(), Paths{rip});
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+        EXPECT_TRUE(fs::exists(locked / "a_notes.txt"));
+        EXPECT_EQ(mark.Count("a_notes.txt is no RIP file and was not deleted: "), 1u) << mark.Text();
+        EXPECT_EQ(mark.Count("is not one of a raster file"), 1u) << mark.Text();
+        EXPECT_EQ(mark.Count("no RIP file, deleted:"), 0u) << mark.Text();
+        EXPECT_EQ(Rows(), Paths{rip}) << "nothing else listed";
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    std::ofstream(locked / "a_notes.txt", std::ios::app) << " and changed";
+    File_Settle(locked / "a_notes.txt");
+    const CErrorLogMark mark;
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_FALSE(fs::exists(locked / "a_notes.txt"));
+    EXPECT_EQ(mark.Count("no RIP file, deleted: "), 1u) << mark.Text();
+}
+
+// Writers into the hot folder, the file settled and searched after each piece: a copy that is not
+// whole is named once while it stays and grows, again once it is replaced by one no larger or has
+// gone and come back; a whole one is listed and queued once, never deleted meanwhile.
+TEST_F(JobCommands, ACopyThatIsNotWholeIsNamedOnceWhileItGrows)
+{
+    ASSERT_NE(Open(), nullptr);
+    const fs::path hot = HotFolder();
+    const std::vector<uint8_t> whole = rastertest::File_Read(FileHelper::fs_path(RipFile_Write(JobsFolder() / "whole.prn")));
+    constexpr double kGone = pipeline::HotFolderWriter_Gone;
+    constexpr double kSame = pipeline::HotFolderWriter_Same;
+    constexpr size_t header = 84;
+    for (const pipeline::SHotFolderWriterRow& row : pipeline::HotFolderWriter_Rows())
+    {
+        SCOPED_TRACE(row.name);
+        const fs::path file = hot / "slow.prn";
+        const CErrorLogMark mark;
+        for (const double piece : row.pieces)
+        {
+            if (piece == kGone)
+            {
+                fs::remove(file);
+                EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+                continue;
+            }
+            if (piece != kSame)
+            {
+                const size_t size = header + size_t(piece * double(whole.size() - header));
+                rastertest::File_Write(file, {whole.begin(), whole.begin() + std::ptrdiff_t(size)});
+                File_Settle(file);
+            }
+            for (int i = 0; i < 2; ++i)
+                EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+            EXPECT_TRUE(fs::exists(file)) << "never deleted";
+        }
+        EXPECT_EQ(mark.Count("incomplete, passed over while unchanged"), row.named) << mark.Text();
+        const Paths taken = row.taken ? Paths{FileHelper::wide_path_get(file)} : Paths{};
+        EXPECT_EQ(Rows(), taken);
+        EXPECT_EQ(Queued(), taken);
+        if (row.taken)
+        {
+            Osmiral::PrintElementManager_get().PrintElement_back()->Status_Set(EPrintElementStatus::Idle);
+            ASSERT_TRUE(taskList()->Task_Remove(FileHelper::wide_path_get(file)));
+        }
+        fs::remove(file);
+        EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    }
 }
 
 TEST_F(JobCommands, ACompletionPostedAfterTheWindowClosedRunsNothingAndFreesTheElement)

@@ -3,6 +3,10 @@
 // and a print file whose name is not UTF-8 is named once by each listing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -27,6 +31,7 @@
 #include "SettingsTestSupport.h"
 #include "Tolvar_MainApp.h"
 #include "Tolvar_MainWindow.h"
+#include "UiMachine.h"
 #include "UiMachineStack.h"
 #include "UiTestKit.h"
 
@@ -65,6 +70,28 @@ void Print_Write(const fs::path& path, pipeline::EHotFolderFile kind)
     ASSERT_TRUE(pipeline::HotFolder_File_Make(pipeline::Seed_Machine(), aside, kind, error)) << error;
     fs::rename(aside, path);
 }
+
+// Counts the message boxes shown while it lives.
+class CBoxesShown : public QObject
+{
+public:
+    CBoxesShown() { qApp->installEventFilter(this); }
+    ~CBoxesShown() override { qApp->removeEventFilter(this); }
+    CBoxesShown(const CBoxesShown&) = delete;
+    CBoxesShown& operator=(const CBoxesShown&) = delete;
+    int Get() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr)
+            ++m_shown;
+        return false;
+    }
+
+private:
+    int m_shown = 0;
+};
 
 class MainWindowHotFolderBoxStackTest : public MainWindowSeededFixture, public ::testing::WithParamInterface<bool>
 {
@@ -113,6 +140,7 @@ using mainwindowhotfolderbox::MainWindowHotFolderBoxStackTest;
 TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBack)
 {
     namespace self = mainwindowhotfolderbox;
+    namespace fs = std::filesystem;
     ASSERT_NO_FATAL_FAILURE(Open());
     const settingstest::CErrorLogMark mark;
     const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
@@ -150,6 +178,47 @@ TEST_P(MainWindowHotFolderBoxStackTest, TheRefusalBoxLeftOpenHoldsNoLaterFileBac
     EXPECT_EQ(self::Printed(historyBefore, refused), 0u);
     EXPECT_EQ(UiTestKit::modalsSeen().size(), 1u);
     EXPECT_EQ(self::Count(mark.Text(), "the machine does not print it, passed over while unchanged"), 1u) << mark.Text();
+}
+
+// Two refused print files met by one search (moved in together, in one folder): their boxes come one
+// after the other while the window's end is not accepted; once it is accepted while the first box is
+// open, no second box is made (its reason is in the Error log, the file stays).
+TEST_P(MainWindowHotFolderBoxStackTest, ABoxHeldByTheSearchIsNotShownOnceTheEndIsAccepted)
+{
+    namespace self = mainwindowhotfolderbox;
+    namespace fs = std::filesystem;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const bool endAccepted : {false, true})
+    {
+        SCOPED_TRACE(endAccepted ? "the end accepted in the first box" : "the end not accepted");
+        const std::string folder = endAccepted ? "ending" : "open";
+        const settingstest::CErrorLogMark mark;
+        const self::CBoxesShown shown;
+        const size_t seen = UiTestKit::modalsSeen().size();
+        bool answered = false;
+        UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& box) {
+            if (endAccepted)
+                m_window->Close_Confirmed();
+            answered = true;
+            box.close(IDOK);
+        });
+        if (!endAccepted)
+            UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+        const fs::path aside = m_hot.parent_path() / folder;
+        fs::create_directories(aside);
+        ASSERT_NO_FATAL_FAILURE(self::Print_Write(aside / "y720a.prn", pipeline::EHotFolderFile::Refused));
+        ASSERT_NO_FATAL_FAILURE(self::Print_Write(aside / "y720b.prn", pipeline::EHotFolderFile::Refused));
+        fs::rename(aside, m_hot / folder);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return answered && UiTestKit::modalsPending() == 0; }, self::kWait_ms));
+        // The loop that shows the held texts ran on as the first box returned.
+        UiTestKit::pump();
+        EXPECT_EQ(UiTestKit::modalsSeen().size() - seen, endAccepted ? 1u : 2u);
+        EXPECT_EQ(shown.Get(), endAccepted ? 1 : 2);
+        EXPECT_EQ(self::Count(mark.Text(), "the machine does not print it, passed over while unchanged"), 2u) << mark.Text();
+        EXPECT_EQ(m_window->Close_Accepted(), endAccepted);
+        EXPECT_TRUE(fs::exists(m_hot / folder / "y720a.prn"));
+        EXPECT_TRUE(fs::exists(m_hot / folder / "y720b.prn"));
+    }
 }
 
 // A print file whose name does not convert, beside each file the search passes over.

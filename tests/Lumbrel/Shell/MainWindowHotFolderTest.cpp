@@ -28,6 +28,8 @@
 #include "MainWindowTestTier.h"
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
+#include "PipelineHotFolderWriters.h"
+#include "PipelinePermissions.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
 #include "RasterTestFile.h"
@@ -40,6 +42,8 @@
 namespace
 {
 constexpr int64_t MainWindowHotFolderTest_Wait_ms = 60000;
+// A Y resolution no machine of the tests prints.
+constexpr int32_t MainWindowHotFolderTest_RefusedY = 1234;
 namespace fs = std::filesystem;
 
 class MainWindowHotFolderTest : public mainwindowtest::CWindowTierTest<::testing::TestWithParam<bool>>
@@ -301,9 +305,13 @@ TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
         int queuedAfter;
         // The queue emptied and a second search: the first file is then listed and queued.
         bool offeredAgain;
+        // The file listed by the search (-1: none), and how many Error entries come besides the
+        // counted ones (-1: not looked at).
+        int listedIndex;
+        int otherLines;
     };
     const std::vector<SRow> rows = {
-        {"the window's close accepted", [this] { EXPECT_TRUE(m_window->close()); }, {}, 1, 0, false},
+        {"the window's close accepted", [this] { EXPECT_TRUE(m_window->close()); }, {}, 1, 0, false, -1, 0},
         {"the print queue refusing",
          [this] {
              const fs::path filler = rip("inner/filler.prn");
@@ -316,8 +324,49 @@ TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
          {{"failure: the print queue refuses", 1}, {"\nfailure\n", 2}},
          0,
          256,
-         true},
-        {"an open window", [] {}, {}, 0, 1, false},
+         true,
+         -1,
+         -1},
+        {"an open window", [] {}, {}, 0, 1, false, 0, 0},
+        // Passed over and named (its box shown once the search has returned): no failed search.
+        {"a print file the machine refuses ahead of a whole one",
+         [this] {
+             rastertest::SRasterShape refused;
+             refused.yResolution = MainWindowHotFolderTest_RefusedY;
+             rastertest::File_Write(m_folder / "a.prn", rastertest::File_Make(refused));
+             settle(m_folder / "a.prn");
+             UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+         },
+         // The check's reason and the search's naming; besides, the box's text and the check's own
+         // bare line. Nothing from the search's failure.
+         {{"Y Job Resolution is not supported", 1},
+          {"the machine does not print it, passed over while unchanged: ", 1},
+          {"On_HotFolderFile_Search,", 0}},
+         0,
+         1,
+         false,
+         1,
+         2},
+        // Met alone, each refused file is no failed search either.
+        {"only print files the machine refuses",
+         [this] {
+             rastertest::SRasterShape refused;
+             refused.yResolution = MainWindowHotFolderTest_RefusedY;
+             for (const char* name : {"a.prn", "b.prn", "inner/c.prn"})
+             {
+                 rastertest::File_Write(m_folder / name, rastertest::File_Make(refused));
+                 settle(m_folder / name);
+                 UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+             }
+         },
+         {{"Y Job Resolution is not supported", 3},
+          {"the machine does not print it, passed over while unchanged: ", 3},
+          {"On_HotFolderFile_Search,", 0}},
+         0,
+         0,
+         false,
+         -1,
+         6},
     };
     for (const SRow& row : rows)
     {
@@ -338,19 +387,19 @@ TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
             EXPECT_EQ(MainWindowHotFolderTest_Count("\n" + errors, text), count) << text << " in\n" << errors;
             counted += count;
         }
-        if (counted == 0)
+        if (row.otherLines >= 0)
         {
-            EXPECT_EQ(errors, "") << "no Error line";
+            EXPECT_EQ(MainWindowHotFolderTest_Count(errors, "<Error> "), counted + size_t(row.otherLines)) << errors;
         }
+        EXPECT_EQ(UiTestKit::modalsPending(), 0u) << "the box came";
         const std::string info = MainWindowHotFolderTest_InfoLog().substr(infoBefore);
         EXPECT_EQ(MainWindowHotFolderTest_Count(info, "the window is closing, not printed: "), row.closingLines) << info;
         if (row.closingLines != 0)
         {
             EXPECT_NE(info.find("the window is closing, not printed: " + files[0].string()), std::string::npos) << info;
         }
-        EXPECT_EQ(listed(files[0]), row.queuedAfter == 1) << "the first file listed";
-        EXPECT_FALSE(listed(files[1]));
-        EXPECT_FALSE(listed(files[2]));
+        for (size_t i = 0; i < files.size(); ++i)
+            EXPECT_EQ(listed(files[i]), int(i) == row.listedIndex) << files[i];
         EXPECT_EQ(queued(), row.queuedAfter);
         for (const fs::path& file : files)
             EXPECT_TRUE(fs::exists(file)) << file;
@@ -370,6 +419,134 @@ TEST_P(MainWindowHotFolderTest, ASearchEndsByHowTheWindowAndItsQueueStand)
             job->Status_Set(EPrintElementStatus::Idle);
             ASSERT_TRUE(jobs.PrintElement_Remove(job));
         }
+    }
+}
+
+// A printed file whose deletion fails (even root meets the folder's mode bits once this, the UI,
+// thread gives up its capabilities): its row leaves the list, the file stays, and later searches pass
+// it over, naming it once, until it is replaced by a changed file, which is listed and queued once.
+TEST_P(MainWindowHotFolderTest, APrintedFileThatCannotBeDeletedIsPassedOverUntilItChanges)
+{
+    const fs::path locked = m_folder / "locked";
+    fs::create_directories(locked);
+    const fs::path job = rip("locked/job.prn");
+    search();
+    ASSERT_TRUE(listed(job));
+    ASSERT_EQ(queued(), 1);
+    const std::shared_ptr<PrintElement_Base> printed = Osmiral::PrintElementManager_get().PrintElement_Get(job.wstring());
+    ASSERT_TRUE(printed);
+    printed->Status_Set(EPrintElementStatus::Idle);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const settingstest::CErrorLogMark mark;
+    {
+        const pipeline::CThreadPermissionsKept kept;
+        ASSERT_TRUE(kept.Dropped());
+        PrintQueueManager_Base* queue = &Osmiral::PrintQueueManager_get();
+        std::thread([&] { queue->Notify_Get().invoke_HotFolderFilePrintCompleted(printed, EJobTaskRemove::Remove_DeleteFile); })
+            .join();
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return !listed(job); }, MainWindowHotFolderTest_Wait_ms));
+    }
+    EXPECT_TRUE(fs::exists(job));
+    for (int i = 0; i < 5; ++i)
+        search();
+    EXPECT_FALSE(listed(job)) << "printed again";
+    EXPECT_EQ(queued(), 0);
+    EXPECT_EQ(mark.Count("printed already and not deletable, passed over while unchanged"), 1u) << mark.Text();
+    // Replaced by a changed file: a new job of the same name.
+    fs::permissions(locked, fs::perms::owner_all);
+    fs::remove(job);
+    rastertest::SRasterShape longer;
+    longer.height += 1;
+    rastertest::File_Write(job, rastertest::File_Make(longer));
+    settle(job);
+    search();
+    search();
+    EXPECT_TRUE(listed(job));
+    EXPECT_EQ(queued(), 1);
+}
+
+// A settled text file that cannot be deleted, listed before a whole print file: the same search lists
+// and queues the print file; the text file stays, named once (the reader's refusal once too), and is
+// deleted with today's line once it can be and has changed.
+TEST_P(MainWindowHotFolderTest, ATextFileThatCannotBeDeletedIsNamedOnceAndHoldsNoLaterFileBack)
+{
+    const fs::path locked = m_folder / "locked";
+    fs::create_directories(locked);
+    const fs::path text = locked / "a_notes.txt";
+    const std::string words = "a text file longer than any raster header, settled in the folder";
+    rastertest::File_Write(text, {words.begin(), words.end()});
+    settle(text);
+    const fs::path job = rip("locked/b_whole.prn");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const settingstest::CErrorLogMark mark;
+        const pipeline::CThreadPermissionsKept kept;
+        ASSERT_TRUE(kept.Dropped());
+        search();
+        EXPECT_TRUE(listed(job));
+        EXPECT_EQ(queued(), 1);
+        for (int i = 0; i < 5; ++i)
+            search();
+        EXPECT_EQ(queued(), 0);
+        EXPECT_TRUE(fs::exists(text));
+        EXPECT_EQ(mark.Count("a_notes.txt is no RIP file and was not deleted: "), 1u) << mark.Text();
+        EXPECT_EQ(mark.Count("is not one of a raster file"), 1u) << mark.Text();
+        EXPECT_EQ(mark.Count("no RIP file, deleted:"), 0u) << mark.Text();
+        EXPECT_EQ(MainWindowHotFolderTest_Count(mark.Text(), "a_notes.txt\n"), 0u) << mark.Text();
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    rastertest::File_Write(text, {words.begin(), words.end() - 1});
+    settle(text);
+    const settingstest::CErrorLogMark mark;
+    search();
+    EXPECT_FALSE(fs::exists(text));
+    EXPECT_EQ(MainWindowHotFolderTest_Count(mark.Text(), "a_notes.txt\n"), 1u) << mark.Text();
+}
+
+// Writers into the hot folder, the file settled and searched after each piece: a copy that is not
+// whole is named once while it stays and grows, again once it is replaced by one no larger or has
+// gone and come back; a whole one is listed and queued once, never deleted meanwhile.
+TEST_P(MainWindowHotFolderTest, ACopyThatIsNotWholeIsNamedOnceWhileItGrows)
+{
+    rastertest::SRasterShape shape;
+    shape.height = 200;
+    const std::vector<uint8_t> whole = rastertest::File_Make(shape);
+    constexpr double kGone = pipeline::HotFolderWriter_Gone;
+    constexpr double kSame = pipeline::HotFolderWriter_Same;
+    const size_t header = size_t(rastertest::HeaderSize(shape.magic));
+    const fs::path file = m_folder / "slow.prn";
+    for (const pipeline::SHotFolderWriterRow& row : pipeline::HotFolderWriter_Rows())
+    {
+        SCOPED_TRACE(row.name);
+        const settingstest::CErrorLogMark mark;
+        for (const double piece : row.pieces)
+        {
+            if (piece == kGone)
+            {
+                fs::remove(file);
+                search();
+                continue;
+            }
+            if (piece != kSame)
+            {
+                const size_t size = header + size_t(piece * double(whole.size() - header));
+                rastertest::File_Write(file, {whole.begin(), whole.begin() + std::ptrdiff_t(size)});
+                settle(file);
+            }
+            search();
+            search();
+            EXPECT_TRUE(fs::exists(file)) << "never deleted";
+        }
+        EXPECT_EQ(mark.Count("incomplete, passed over while unchanged"), row.named) << mark.Text();
+        EXPECT_EQ(listed(file), row.taken);
+        EXPECT_EQ(queued(), row.taken ? 1 : 0);
+        if (const std::shared_ptr<PrintElement_Base> job = Osmiral::PrintElementManager_get().PrintElement_Get(file.wstring()))
+        {
+            job->Status_Set(EPrintElementStatus::Idle);
+            ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Remove(job));
+        }
+        fs::remove(file);
+        search();
     }
 }
 
