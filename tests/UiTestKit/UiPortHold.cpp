@@ -16,7 +16,8 @@ namespace
 {
 int uiPortHold_listener(int port, int& error)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    // Not inherited: a program the test starts must not hold the port after the test.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY);
