@@ -579,15 +579,17 @@ def seeding_program():
 
 
 def print_server_listens(desk, start):
-    """The program's print-data server listens on the start folder's port and logged no bind failure."""
-    desk.wait("the print-data server to listen on port %d" % desk.print_port, lambda: port_listening(desk.print_port),
-              START_DEADLINE_S)
-    text = ""
-    for path in sorted(glob.glob(os.path.join(start, "Log", "Error", "*"))):
-        with open(path, "rb") as f:
-            text += f.read().decode("utf-8", "replace")
-    expect("Address already in use" not in text, "the program's Error log has a bind failure: %s"
-           % text[text.find("Address already in use") - 300:][:600])
+    """The program's print-data server listens on the start folder's port and logged no bind failure
+    (a server that cannot bind ends its thread: its failure is what the wait then meets)."""
+    def listening():
+        text = ""
+        for path in sorted(glob.glob(os.path.join(start, "Log", "Error", "*"))):
+            with open(path, "rb") as f:
+                text += f.read().decode("utf-8", "replace")
+        at = text.find("Address already in use")
+        expect(at < 0, "the program's Error log has a bind failure: %s" % text[max(0, at - 300):at + 300])
+        return port_listening(desk.print_port)
+    desk.wait("the print-data server to listen on port %d" % desk.print_port, listening, START_DEADLINE_S)
 
 
 # --- cases ---------------------------------------------------------------------------------------
