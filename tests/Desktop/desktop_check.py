@@ -10,6 +10,7 @@ CORVANTA_TEST_BOXES and LUMBREL_HOST_TEST_ABOUT; LUMBREL_HOST_TEST_PRINT puts th
 reports the window's state for a print through the tool bar.
 
     desktop_check.py CASE --program PATH --machine DIR --shots DIR [--pictures SEED_PROGRAM] [--seed SEED_PROGRAM]
+                     [--hold-print-port]
 
 CASE: corvanta-main, corvanta-add-dialog, corvanta-two-boxes, lumbrel-main-dialog, lumbrel-sigterm-printing,
 lumbrel-refusal-box-open, lumbrel-frame, lumbrel-add-job, lumbrel-sigterm-preferences (these five on the start folder that
@@ -18,13 +19,20 @@ file dialog open (corvanta-add-dialog-sigterm, lumbrel-add-job-sigterm) or the c
 printing (lumbrel-sigterm-close-question) or the X go-to-origin profile's speed made 0 on the seeded machine
 with the carriage off the X origin (corvanta-sigterm-x-homing-speed-0), and the toolbar's Clean on a machine
 without cleaning lists (corvanta-clean-without-list).
-Every wait polls the server for the state it needs, up to a deadline."""
+Every wait polls the server for the state it needs, up to a deadline.
+
+Every start folder carries a free print-data port in place of the machine's 9100, which a printer
+program on the same computer holds (the seeding program SEED_START_FOLDER names writes it into a
+copied profile); the program's print-data server must listen there. --hold-print-port holds 9100 on
+every address for the whole case, as such a program does."""
 import argparse
 import ctypes
+import errno
 import glob
 import os
 import shutil
 import signal
+import socket
 import struct
 import subprocess
 import sys
@@ -57,7 +65,34 @@ class XClientMessageEvent(ctypes.Structure):
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 
 
+class XErrorEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("display", ctypes.c_void_p), ("resourceid", ctypes.c_ulong),
+                ("serial", ctypes.c_ulong), ("error_code", ctypes.c_ubyte), ("request_code", ctypes.c_ubyte),
+                ("minor_code", ctypes.c_ubyte)]
+
+
+X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(XErrorEvent))
+# A window that went between the client list and a read of it: BadWindow, or BadDrawable for a
+# geometry or image read.
+X_BAD_WINDOW = 3
+X_BAD_DRAWABLE = 9
+# The requests of the reads, by their major opcode, for the reader of a failure.
+X_REQUESTS = {1: "X_CreateWindow", 4: "X_DestroyWindow", 14: "X_GetGeometry", 16: "X_InternAtom", 20: "X_GetProperty",
+              25: "X_SendEvent", 40: "X_TranslateCoords", 73: "X_GetImage"}
+# A hold after every read of the client list and the poll of every wait, for the harness's own check
+# only: a busy core holds the check for a moment between the list and the reads of its windows, and a
+# fast poll lists a window that lives a few milliseconds.
+LIST_HOLD_S = float(os.environ.get("DESKTOP_CHECK_LIST_HOLD_S", "0"))
+POLL_S = float(os.environ.get("DESKTOP_CHECK_POLL_S", "0.05"))
+
+
 class XDisplay:
+    """The check's connection. Its own X error handler records an error in place of Xlib's, which
+    prints it and ends the process (no FAILED line, no shot, no cleanup). Each read syncs and looks at
+    what was recorded for it: for a window that went it answers "gone" (no property, no owner, no
+    geometry) and the window is remembered as gone; any other error is a RuntimeError naming the
+    request."""
+
     def __init__(self, name):
         self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
         x = self.x
@@ -65,69 +100,136 @@ class XDisplay:
         x.XDefaultRootWindow.restype = ctypes.c_ulong
         x.XInternAtom.restype = ctypes.c_ulong
         x.XGetImage.restype = ctypes.c_void_p
+        x.XSetErrorHandler.restype = ctypes.c_void_p
+        x.XSetErrorHandler.argtypes = [X_ERROR_HANDLER]
+        x.XCreateSimpleWindow.restype = ctypes.c_ulong
+        self.errors = []
+        self.went = set()
+        self.atoms = {}
+        # Xlib has one handler for the process: it gives each error to the display it came on. The
+        # callback is the class's, alive as long as any display.
+        x.XSetErrorHandler(XDisplay.handler)
         self.d = ctypes.c_void_p(x.XOpenDisplay(name.encode()))
         if not self.d:
             raise RuntimeError("cannot open display " + name)
+        XDisplay.displays[self.d.value] = self
         self.root = x.XDefaultRootWindow(self.d)
 
+    displays = {}
+
+    @staticmethod
+    def _on_error(display, event):
+        e = event.contents
+        owner = XDisplay.displays.get(display)
+        if owner is not None:
+            owner.errors.append((e.error_code, e.request_code, e.minor_code, e.resourceid))
+        return 0
+
+    handler = X_ERROR_HANDLER(_on_error.__func__)
+
+    def _error_text(self, code):
+        text = ctypes.create_string_buffer(256)
+        self.x.XGetErrorText(self.d, code, text, len(text))
+        return text.value.decode("utf-8", "replace")
+
+    def _raise(self, error, what):
+        code, request, minor, resource = error
+        raise RuntimeError("X error %s of request %d (%s, minor %d) on 0x%x in %s" % (
+            self._error_text(code), request, X_REQUESTS.get(request, "?"), minor, resource, what))
+
+    def _before(self, what):
+        """Syncs: an error of an earlier request is that request's."""
+        self.x.XSync(self.d, 0)
+        if self.errors:
+            error = self.errors.pop(0)
+            del self.errors[:]
+            self._raise(error, "a request before " + what)
+
+    def _went(self, window, what):
+        """Syncs after a read of the window: whether the window went (it is remembered so); any other
+        error is raised."""
+        self.x.XSync(self.d, 0)
+        errors, self.errors = self.errors, []
+        went = False
+        for error in errors:
+            if error[0] in (X_BAD_WINDOW, X_BAD_DRAWABLE) and error[3] == window:
+                went = True
+            else:
+                self._raise(error, what)
+        if went:
+            self.went.add(window)
+        return went
+
+    def gone(self, window):
+        """Whether a read found the window gone."""
+        return window in self.went
+
+    def living(self, windows):
+        """The windows that no read found gone, in their order."""
+        return [w for w in windows if w not in self.went]
+
     def atom(self, name):
-        return self.x.XInternAtom(self.d, name.encode(), 0)
+        if name not in self.atoms:
+            self.atoms[name] = self.x.XInternAtom(self.d, name.encode(), 0)
+        return self.atoms[name]
+
+    def _property(self, window, name, item):
+        """The property's items and format as read; None for a window that is gone."""
+        what = "XGetWindowProperty %s of 0x%x" % (name, window)
+        atom = self.atom(name)
+        self._before(what)
+        actual = ctypes.c_ulong()
+        fmt = ctypes.c_int()
+        count = ctypes.c_ulong()
+        after = ctypes.c_ulong()
+        data = ctypes.POINTER(item)()
+        self.x.XGetWindowProperty(self.d, ctypes.c_ulong(window), ctypes.c_ulong(atom), ctypes.c_long(0),
+                                  ctypes.c_long(1024), 0, ctypes.c_ulong(0), ctypes.byref(actual), ctypes.byref(fmt),
+                                  ctypes.byref(count), ctypes.byref(after), ctypes.byref(data))
+        went = self._went(window, what)
+        items = [data[i] for i in range(count.value)] if data else []
+        if data:
+            self.x.XFree(data)
+        return None if went else (items, fmt.value if data else 0)
 
     def windows_property(self, window, name):
-        """A WINDOW or CARDINAL list property (32-bit items), [] when missing."""
-        actual = ctypes.c_ulong()
-        fmt = ctypes.c_int()
-        count = ctypes.c_ulong()
-        after = ctypes.c_ulong()
-        data = ctypes.POINTER(ctypes.c_ulong)()
-        self.x.XGetWindowProperty(self.d, ctypes.c_ulong(window), ctypes.c_ulong(self.atom(name)), ctypes.c_long(0),
-                                  ctypes.c_long(1024), 0, ctypes.c_ulong(0), ctypes.byref(actual), ctypes.byref(fmt),
-                                  ctypes.byref(count), ctypes.byref(after), ctypes.byref(data))
-        if not data or fmt.value != 32:
-            return []
-        out = [data[i] for i in range(count.value)]
-        self.x.XFree(data)
-        return out
+        """A WINDOW or CARDINAL list property (32-bit items), [] when missing or the window is gone."""
+        read = self._property(window, name, ctypes.c_ulong)
+        return read[0] if read and read[1] == 32 else []
 
     def text_property(self, window, name):
-        actual = ctypes.c_ulong()
-        fmt = ctypes.c_int()
-        count = ctypes.c_ulong()
-        after = ctypes.c_ulong()
-        data = ctypes.POINTER(ctypes.c_ubyte)()
-        self.x.XGetWindowProperty(self.d, ctypes.c_ulong(window), ctypes.c_ulong(self.atom(name)), ctypes.c_long(0),
-                                  ctypes.c_long(1024), 0, ctypes.c_ulong(0), ctypes.byref(actual), ctypes.byref(fmt),
-                                  ctypes.byref(count), ctypes.byref(after), ctypes.byref(data))
-        if not data:
-            return ""
-        text = bytes(data[i] for i in range(count.value)).decode("utf-8", "replace")
-        self.x.XFree(data)
-        return text
+        """A text property, "" when missing or the window is gone."""
+        read = self._property(window, name, ctypes.c_ubyte)
+        return bytes(read[0]).decode("utf-8", "replace") if read else ""
 
     def stacking(self):
         """Client windows of the window manager, bottom to top."""
-        self.x.XSync(self.d, 0)
-        return self.windows_property(self.root, "_NET_CLIENT_LIST_STACKING")
+        stack = self.windows_property(self.root, "_NET_CLIENT_LIST_STACKING")
+        if LIST_HOLD_S:
+            time.sleep(LIST_HOLD_S)
+        return stack
 
     def wm_round_trip(self):
         """Returns once the window manager has handled every event that reached it before: it
         answers a frame-extents request for a fresh window by setting a property on it."""
-        self.x.XCreateSimpleWindow.restype = ctypes.c_ulong
+        self._before("XCreateSimpleWindow")
         probe = self.x.XCreateSimpleWindow(self.d, ctypes.c_ulong(self.root), 0, 0, 1, 1, 0, ctypes.c_ulong(0), ctypes.c_ulong(0))
         event = XClientMessageEvent(type=33, send_event=1, window=probe, message_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"), format=32)
         # SubstructureRedirect | SubstructureNotify
         self.x.XSendEvent(self.d, ctypes.c_ulong(self.root), 0, ctypes.c_long((1 << 20) | (1 << 19)), ctypes.byref(event))
-        self.x.XSync(self.d, 0)
+        self._went(0, "the frame-extents request")
         end = time.monotonic() + DEADLINE_S
         while not self.windows_property(probe, "_NET_FRAME_EXTENTS"):
             if time.monotonic() > end:
                 raise RuntimeError("the window manager did not answer a frame-extents request")
             time.sleep(0.02)
         self.x.XDestroyWindow(self.d, ctypes.c_ulong(probe))
-        self.x.XSync(self.d, 0)
+        self._went(0, "XDestroyWindow of the frame-extents probe")
 
     def geometry(self, window):
-        """(x, y, width, height) of the window on the screen."""
+        """(x, y, width, height) of the window on the screen; None when it is gone."""
+        what = "XGetGeometry of 0x%x" % window
+        self._before(what)
         root = ctypes.c_ulong()
         x = ctypes.c_int()
         y = ctypes.c_int()
@@ -142,13 +244,24 @@ class XDisplay:
         child = ctypes.c_ulong()
         self.x.XTranslateCoordinates(self.d, ctypes.c_ulong(window), ctypes.c_ulong(self.root), 0, 0,
                                      ctypes.byref(ax), ctypes.byref(ay), ctypes.byref(child))
+        if self._went(window, what):
+            return None
         return ax.value, ay.value, w.value, h.value
+
+    def placed(self, window):
+        """The geometry of a window the case goes on with: a RuntimeError when it is gone."""
+        area = self.geometry(window)
+        if area is None:
+            raise RuntimeError("the window 0x%x is gone" % window)
+        return area
 
     def on_screen(self, area):
         """Whether the area lies whole on the screen (a read beyond it is an X error that ends the
         check, and a window that is still being placed may reach beyond it)."""
+        if area is None:
+            return False
         x0, y0, w, h = area
-        _, _, sw, sh = self.geometry(self.root)
+        _, _, sw, sh = self.placed(self.root)
         return x0 >= 0 and y0 >= 0 and w > 0 and h > 0 and x0 + w <= sw and y0 + h <= sh
 
     def screen_shot(self, area):
@@ -156,9 +269,11 @@ class XDisplay:
         if not self.on_screen(area):
             raise RuntimeError("the area %r is not on the screen" % (area,))
         x0, y0, w, h = area
-        self.x.XSync(self.d, 0)
+        what = "XGetImage of %r" % (area,)
+        self._before(what)
         image = ctypes.c_void_p(self.x.XGetImage(self.d, ctypes.c_ulong(self.root), x0, y0, w, h,
                                                  ctypes.c_ulong(0xFFFFFFFF), 2))
+        self._went(self.root, what)
         if not image:
             raise RuntimeError("XGetImage failed for %r" % (area,))
         ximage = ctypes.cast(image, ctypes.POINTER(XImage)).contents
@@ -255,9 +370,11 @@ def differing_share(a, b):
 
 # --- the server, the window manager and the program ------------------------------------------------
 class Desktop:
-    def __init__(self, shots, case):
+    def __init__(self, shots, case, print_port):
         self.procs = []
         self.program = None
+        # The print-data port the case's start folders carry.
+        self.print_port = print_port
         self.shots = shots
         self.case = case
         for tool in ("Xvfb", "openbox"):
@@ -310,7 +427,7 @@ class Desktop:
                 raise RuntimeError("the program ended (code %s) while waiting for %s" % (self.program.returncode, what))
             if time.monotonic() > end:
                 raise RuntimeError("timed out waiting for " + what)
-            time.sleep(0.05)
+            time.sleep(POLL_S)
 
     def xdotool(self, *args):
         """Input through the X server; returns once the window manager has seen it."""
@@ -319,7 +436,7 @@ class Desktop:
 
     def shot(self, window, name):
         """The window's area on the screen, saved under the shots folder."""
-        picture = self.x.screen_shot(self.x.geometry(window))
+        picture = self.x.screen_shot(self.x.placed(window))
         os.makedirs(self.shots, exist_ok=True)
         picture.save_png(os.path.join(self.shots, "%s_%s.png" % (self.case, name)))
         return picture
@@ -415,26 +532,90 @@ def expect(condition, text):
         raise AssertionError(text)
 
 
+# --- the print-data port ---------------------------------------------------------------------------
+PRINTER_PORT = 9100
+
+
+def free_port():
+    """A port the system gives, which nobody listens on when this returns."""
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+        probe.bind(("0.0.0.0", 0))
+        return probe.getsockname()[1]
+
+
+def hold_port(port):
+    """A listener on the any-address at the port without SO_REUSEADDR, as a printer program holds its
+    port; None when another process holds it already (which holds it as well)."""
+    holder = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    holder.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 0)
+    try:
+        holder.bind(("0.0.0.0", port))
+        holder.listen(1)
+        return holder
+    except OSError as e:
+        holder.close()
+        if e.errno == errno.EADDRINUSE:
+            return None
+        raise
+
+
+def port_listening(port):
+    """Whether a socket of this computer listens on the port on the IPv4 any-address."""
+    with open("/proc/net/tcp") as table:
+        next(table)
+        return any(f[1] == "00000000:%04X" % port and f[3] == "0A" for f in (line.split() for line in table))
+
+
+def seed_port(start, port):
+    """The print-data port written into a copied profile by the seeding program."""
+    subprocess.run([seeding_program(), "--print-data-port", str(port), "--in", start], check=True, stdout=subprocess.DEVNULL)
+
+
+def seeding_program():
+    program = os.environ.get("SEED_START_FOLDER")
+    if not program:
+        raise RuntimeError("SEED_START_FOLDER names no seeding program")
+    return program
+
+
+def print_server_listens(desk, start):
+    """The program's print-data server listens on the start folder's port and logged no bind failure
+    (a server that cannot bind ends its thread: its failure is what the wait then meets)."""
+    def listening():
+        text = ""
+        for path in sorted(glob.glob(os.path.join(start, "Log", "Error", "*"))):
+            with open(path, "rb") as f:
+                text += f.read().decode("utf-8", "replace")
+        at = text.find("Address already in use")
+        expect(at < 0, "the program's Error log has a bind failure: %s" % text[max(0, at - 300):at + 300])
+        return port_listening(desk.print_port)
+    desk.wait("the print-data server to listen on port %d" % desk.print_port, listening, START_DEADLINE_S)
+
+
 # --- cases ---------------------------------------------------------------------------------------
 def named(desk, name):
-    """The client windows of that title, bottom to top."""
-    return [w for w in desk.x.stacking() if desk.x.text_property(w, "WM_NAME") == name]
+    """The client windows of that title, bottom to top (a window that went is none of them)."""
+    return desk.x.living([w for w in desk.x.stacking() if desk.x.text_property(w, "WM_NAME") == name])
 
 
 def transient_for(desk, window):
+    """The window it is transient for; None when none or when it went."""
     owner = desk.x.windows_property(window, "WM_TRANSIENT_FOR")
     return owner[0] if owner else None
 
 
 def others(desk, names):
-    """The client windows whose title is none of these, bottom to top."""
-    return [w for w in desk.x.stacking() if desk.x.text_property(w, "WM_NAME") not in names]
+    """The client windows whose title is none of these, bottom to top (a window that went is none of
+    them)."""
+    return desk.x.living([w for w in desk.x.stacking() if desk.x.text_property(w, "WM_NAME") not in names])
 
 
 def corvanta(desk, args, start, extra):
     """Starts the main program; its main window (the one window that is no box or dialog)."""
     desk.start([args.program], start, dict(extra, PRINTER_EMULATOR="1"), "CORVANTA_TEST_GRAB")
-    return desk.wait("the main window", lambda: (others(desk, ("MessageBox", "Open")) or [None])[0], START_DEADLINE_S)
+    main = desk.wait("the main window", lambda: (others(desk, ("MessageBox", "Open")) or [None])[0], START_DEADLINE_S)
+    print_server_listens(desk, start)
+    return main
 
 
 def case_corvanta_main(desk, args, start):
@@ -445,7 +626,7 @@ def case_corvanta_main(desk, args, start):
 def click_until(desk, main, offset, what, shown, deadline=DEADLINE_S):
     """Clicks the main window at the offset from its top left until shown() gives the window it
     opened: a click while the start-up's progress overlay covers the window does nothing."""
-    x0, y0, _, _ = desk.x.geometry(main)
+    x0, y0, _, _ = desk.x.placed(main)
     state = {"next": 0.0}
 
     def opened():
@@ -474,7 +655,7 @@ def corvanta_add_dialog(desk, main):
 def case_corvanta_add_dialog(desk, args, start):
     main = corvanta(desk, args, start, {})
     desk.painted(main, "main")
-    x0, y0, _, _ = desk.x.geometry(main)
+    x0, y0, _, _ = desk.x.placed(main)
     dialog = corvanta_add_dialog(desk, main)
     desk.matches_grab(dialog, "add-dialog")
     expect(top_window(desk) == dialog, "the file dialog is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
@@ -490,7 +671,7 @@ def case_corvanta_two_boxes(desk, args, start):
     main = corvanta(desk, args, start, {"CORVANTA_TEST_BOXES": "1"})
     # Window ids grow with creation: the first box has the lower one.
     first, second = sorted(desk.wait("two boxes", lambda: named(desk, "MessageBox") if len(named(desk, "MessageBox")) >= 2 else None))[:2]
-    x0, y0, _, _ = desk.x.geometry(main)
+    x0, y0, _, _ = desk.x.placed(main)
 
     def must_be_on_top(window, what):
         if not stays_on_top(desk, window):
@@ -514,7 +695,7 @@ def case_corvanta_two_boxes(desk, args, start):
         expect(transient_for(desk, box) == main, "box %s is not transient for the main window %s (but for %s)"
                % (hex(box), hex(main), transient_for(desk, box)))
     # The operator clicks the second box's OK (centred at its foot); the first box must be seen again.
-    bx, by, bw, bh = desk.x.geometry(second)
+    bx, by, bw, bh = desk.x.placed(second)
     desk.xdotool("mousemove", bx + bw // 2, by + bh - 22, "click", "1")
     desk.wait("the second box to close", lambda: second not in desk.x.stacking())
     must_be_on_top(first, "the first box after the second closed")
@@ -537,7 +718,7 @@ def jog_buttons_drawn(desk, main):
 
     def drawn():
         # The window may still be placed by the window manager: read it again until it stands.
-        x0, y0, _, _ = desk.x.geometry(main)
+        x0, y0, _, _ = desk.x.placed(main)
         del blank[:]
         for x, y, w, h in areas:
             if not desk.x.on_screen((x0 + x, y0 + y, w, h)):
@@ -569,12 +750,13 @@ def case_lumbrel_main_dialog(desk, args, start):
                 return owner, window
         return None
     main, dialog = desk.wait("the main window and its About page", owned_pair, START_DEADLINE_S)
+    print_server_listens(desk, start)
     desk.matches_grab(main, "main")
     jog_buttons_drawn(desk, main)
     desk.matches_grab(dialog, "about-dialog")
     expect(stays_on_top(desk, dialog), "the About page is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
     # A click on the main window (its status bar): the page stays above it.
-    x0, y0, width, height = desk.x.geometry(main)
+    x0, y0, width, height = desk.x.placed(main)
     desk.xdotool("mousemove", x0 + width // 2, y0 + height - 8, "click", "1")
     expect(stays_on_top(desk, dialog), "the About page went behind the main window after a click on it: stacking %s"
            % [hex(w) for w in desk.x.stacking()])
@@ -587,16 +769,19 @@ def lumbrel(desk, args, start, extra):
 
     def main_window():
         for window in desk.x.stacking():
-            if transient_for(desk, window) is None and desk.x.text_property(window, "WM_NAME") != "Tolvar":
+            if (transient_for(desk, window) is None and desk.x.text_property(window, "WM_NAME") != "Tolvar"
+                    and not desk.x.gone(window)):
                 return window
         return None
-    return desk.wait("the main window", main_window, START_DEADLINE_S)
+    main = desk.wait("the main window", main_window, START_DEADLINE_S)
+    print_server_listens(desk, start)
+    return main
 
 
 def owned_by(desk, main):
     """The window transient for the main window (a dialog or page it opened), or None."""
     for window in desk.x.stacking():
-        if window != main and transient_for(desk, window) == main:
+        if window != main and transient_for(desk, window) == main and not desk.x.gone(window):
             return window
     return None
 
@@ -715,7 +900,7 @@ def case_lumbrel_refusal_box_open(desk, args, start):
 
 def frame_of(desk, window):
     """(x, y, width, height) of the window manager's frame around the window."""
-    x, y, w, h = desk.x.geometry(window)
+    x, y, w, h = desk.x.placed(window)
     left, right, top, bottom = (desk.x.windows_property(window, "_NET_FRAME_EXTENTS") + [0, 0, 0, 0])[:4]
     return x - left, y - top, w + left + right, h + top + bottom
 
@@ -747,7 +932,7 @@ def case_lumbrel_add_job(desk, args, start):
     desk.painted(dialog, "add-job")
     # The listing takes a click; typing a name there selects the listed file of that name (and only a
     # listed one), which the Open answer then adds as the job.
-    dx, dy, dw, dh = desk.x.geometry(dialog)
+    dx, dy, dw, dh = desk.x.placed(dialog)
     desk.xdotool("mousemove", dx + dw // 2, dy + dh // 2, "click", "1")
     desk.xdotool("type", "--delay", "50", "sample.prn")
     desk.shot(dialog, "add-job-listing")
@@ -798,7 +983,7 @@ def case_lumbrel_print_pause(desk, args, start):
     the window's state) printed from the tool bar, paused and resumed there. The status bar's text and
     the buttons' looks on the screen follow each stage."""
     folder = os.path.join(start, "seeded")
-    subprocess.run([os.environ["SEED_START_FOLDER"], folder], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([seeding_program(), "--print-data-port", str(desk.print_port), folder], check=True, stdout=subprocess.DEVNULL)
     state_dir = os.path.join(start, "state")
     os.makedirs(state_dir)
     desk.start([args.program, "--window", "app"], folder, {"PRINTER_EMULATOR": "1", "LUMBREL_HOST_TEST_PRINT": state_dir},
@@ -836,6 +1021,7 @@ def case_lumbrel_print_pause(desk, args, start):
 
     main = desk.wait("the main window", lambda: next((w for w in desk.x.stacking() if "(X =" in desk.x.text_property(w, "WM_NAME")), None),
                      START_DEADLINE_S)
+    print_server_listens(desk, folder)
     ready = stage("the start-up's end", "Ready", {"print": True, "pause": False, "resume": False, "cancel": False}, START_DEADLINE_S)
     desk.painted(main, "ready")
     ready_label = desk.x.screen_shot(label_area(ready))
@@ -887,7 +1073,7 @@ def case_corvanta_clean_without_list(desk, args, start):
     desk.painted(main, "main")
     # The machine's start-up covers the window with its progress, which takes clicks, until it ends.
     desk.wait("the machine's start-up to end", lambda: "thread Machine_Initialize ended" in info_log(start), START_DEADLINE_S)
-    x0, y0, _, _ = desk.x.geometry(main)
+    x0, y0, _, _ = desk.x.placed(main)
     boxes = lambda: named(desk, "MessageBox")
     expect(not boxes(), "a box before the Clean click")
     box = click_until(desk, main, CORVANTA_CLEAN, "the box of a Clean click", lambda: (boxes() or [None])[0])
@@ -951,7 +1137,7 @@ def error_records(start):
 def corvanta_edit(desk, main, offset, text):
     """Types the text over what the field at the offset shows, then ends the edit with a click beside
     it (the page stores a field as it loses the focus)."""
-    x0, y0, _, _ = desk.x.geometry(main)
+    x0, y0, _, _ = desk.x.placed(main)
     desk.xdotool("mousemove", x0 + offset[0], y0 + offset[1], "click", "1")
     desk.xdotool("key", "ctrl+a")
     desk.xdotool("type", "--delay", "50", text)
@@ -968,7 +1154,7 @@ def case_corvanta_sigterm_x_homing_speed_0(desk, args, start):
     main = corvanta(desk, args, start, leaks_of_the_desktop(start))
     desk.painted(main, "main")
     desk.wait("the machine's start-up to end", lambda: "thread Machine_Initialize ended" in info_log(start), START_DEADLINE_S)
-    x0, y0, _, _ = desk.x.geometry(main)
+    x0, y0, _, _ = desk.x.placed(main)
     # The field's place holds flat page background until the page shows the field with its text.
     speed_area = (x0 + CORVANTA_X_HOMING_SPEED[0] - 45, y0 + CORVANTA_X_HOMING_SPEED[1] - 8, 90, 16)
     click_until(desk, main, CORVANTA_CALIBRATION, "the Motor Calibration page",
@@ -1014,13 +1200,130 @@ def case_lumbrel_sigterm_close_question(desk, args, start):
     fx, fy, fw, _ = frame_of(desk, main)
     title = (desk.x.windows_property(main, "_NET_FRAME_EXTENTS") + [0, 0, 0, 0])[2]
     expect(title > 0, "the main window has no title bar")
-    close_button = (fx + fw - title // 2 - 2 - desk.x.geometry(main)[0], fy + title // 2 - desk.x.geometry(main)[1])
+    close_button = (fx + fw - title // 2 - 2 - desk.x.placed(main)[0], fy + title // 2 - desk.x.placed(main)[1])
     question = click_until(desk, main, close_button, "the close question", lambda: owned_by(desk, main))
     desk.painted(question, "close-question")
     expect((lambda now: now and now["printer"] == "Printing")(print_state(state_dir)), "the print ended before the signal")
     took = ends_on_signal(desk, "the close question open while printing", start,
                           ("Cancel All Job!", "Server_ExternalCommunicate_Exit", "lumbrel_host: ended"))
     print("the program ended %.1f s after SIGTERM" % took)
+
+
+# --- the harness's own check ------------------------------------------------------------------------
+class WindowMaker:
+    """A connection of its own that makes and destroys windows, as a program does."""
+
+    def __init__(self, desk):
+        self.x = XDisplay(desk.name)
+
+    def make(self, title, owner=None):
+        """A mapped top-level window of that title, transient for the owner when one is given."""
+        x = self.x
+        window = x.x.XCreateSimpleWindow(x.d, ctypes.c_ulong(x.root), 10, 10, 200, 100, 0, ctypes.c_ulong(0),
+                                         ctypes.c_ulong(0xFFFFFF))
+        x.x.XStoreName(x.d, ctypes.c_ulong(window), title.encode())
+        if owner is not None:
+            x.x.XSetTransientForHint(x.d, ctypes.c_ulong(window), ctypes.c_ulong(owner))
+        x.x.XMapWindow(x.d, ctypes.c_ulong(window))
+        x._went(0, "making the window " + title)
+        return window
+
+    def destroy(self, window):
+        self.x.x.XDestroyWindow(self.x.d, ctypes.c_ulong(window))
+        self.x._went(0, "destroying 0x%x" % window)
+
+
+def harness_gone(desk, maker):
+    """A window made, listed and destroyed before its reads: every read answers gone, the listing
+    functions leave it out, and the check goes on."""
+    owner = maker.make("owner")
+    window = maker.make("gone", owner)
+    listed = desk.wait("the window to be listed", lambda: (lambda stack: stack if window in stack else None)(desk.x.stacking()))
+    maker.destroy(window)
+    desk.x.stacking = lambda: list(listed)
+    try:
+        expect(desk.x.text_property(window, "WM_NAME") == "", "a title of the window that went")
+        expect(transient_for(desk, window) is None, "an owner of the window that went")
+        expect(desk.x.geometry(window) is None, "a geometry of the window that went")
+        expect(desk.x.gone(window), "the window that went is not told gone")
+        expect(named(desk, "gone") == [], "named lists the window that went")
+        expect(window not in others(desk, ("owner",)), "others lists the window that went")
+        expect(owned_by(desk, owner) is None, "owned_by gives the window that went")
+    finally:
+        del desk.x.stacking
+    expect(desk.x.text_property(owner, "WM_NAME") == "owner", "the check does not go on after the window that went")
+    maker.destroy(owner)
+
+
+def harness_read(desk, maker):
+    """A window made and read: its title and its owner as set."""
+    owner = maker.make("owner")
+    window = maker.make("made", owner)
+    desk.wait("the window to be listed", lambda: window in desk.x.stacking())
+    expect(desk.x.text_property(window, "WM_NAME") == "made", "the title reads %r" % desk.x.text_property(window, "WM_NAME"))
+    expect(transient_for(desk, window) == owner, "the owner reads %s" % transient_for(desk, window))
+    expect(named(desk, "made") == [window], "named gives %s" % named(desk, "made"))
+    expect(owned_by(desk, owner) == window, "owned_by gives %s" % owned_by(desk, owner))
+    expect(desk.x.geometry(window) is not None and not desk.x.gone(window), "the window reads gone")
+    maker.destroy(window)
+    maker.destroy(owner)
+
+
+def harness_failure(desk, maker):
+    """A request that fails for another reason: the case reports FAILED naming it, with its shot, and
+    its server and window manager are ended."""
+    shots = tempfile.mkdtemp(prefix="desktop-harness-")
+    try:
+        run = subprocess.run([sys.executable, os.path.abspath(__file__), "harness-x-error", "--shots", shots],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=END_DEADLINE_S)
+        output = run.stdout.decode("utf-8", "replace")
+        expect(run.returncode == 1, "the case ended with %s: %s" % (run.returncode, output))
+        failed = [line for line in output.splitlines() if line.startswith("harness-x-error: FAILED: ")]
+        expect(failed and "X_GetProperty" in failed[0] and "BadAtom" in failed[0], "no FAILED line naming the request: %s" % output)
+        expect(os.path.exists(os.path.join(shots, "harness-x-error_failed_screen.png")), "no shot of the failure: %s" % output)
+        pids = [int(v) for line in output.splitlines() if line.startswith("harness-x-error: processes ") for v in line.split()[2:]]
+        expect(len(pids) == 2, "the case told no server and window manager: %s" % output)
+        for pid in pids:
+            expect(not os.path.exists("/proc/%d" % pid), "process %d of the case is still there" % pid)
+    finally:
+        shutil.rmtree(shots, ignore_errors=True)
+
+
+def case_harness_x_error(desk, args, start):
+    """A property read with an atom the server does not know (BadAtom): an X error that is no window
+    going, which ends the case."""
+    print("harness-x-error: processes %s" % " ".join(str(p.pid) for p in desk.procs))
+    sys.stdout.flush()
+    desk.x.atoms["NO_SUCH_ATOM"] = 0x1FFFFFFF
+    desk.x.text_property(desk.x.root, "NO_SUCH_ATOM")
+
+
+def case_harness_self_check(desk, args, start):
+    """The harness's X reads, on its own server and window manager, a table of cases."""
+    maker = WindowMaker(desk)
+    # The window manager just started may leave the requests that reached it in its busy start queued
+    # until a later one comes (a program's start sends many): a window is made, and a request of
+    # the window manager's for it sent at each poll, until it is listed.
+    first = maker.make("first")
+
+    def listed():
+        event = XClientMessageEvent(type=33, send_event=1, window=first, message_type=maker.x.atom("_NET_REQUEST_FRAME_EXTENTS"),
+                                    format=32)
+        maker.x.x.XSendEvent(maker.x.d, ctypes.c_ulong(maker.x.root), 0, ctypes.c_long((1 << 20) | (1 << 19)), ctypes.byref(event))
+        maker.x._went(0, "a frame-extents request")
+        return first in desk.x.stacking()
+    desk.wait("the window manager to list a window", listed)
+    maker.destroy(first)
+    failures = []
+    for name, row in (("a window made, listed and destroyed before its reads", harness_gone),
+                      ("a window made and read", harness_read),
+                      ("a request that fails for another reason", harness_failure)):
+        try:
+            row(desk, maker)
+            print("%s: ok" % name)
+        except (AssertionError, RuntimeError) as e:
+            failures.append("%s: %s" % (name, e))
+    expect(not failures, "; ".join(failures))
 
 
 CASES = {
@@ -1039,32 +1342,44 @@ CASES = {
     "corvanta-clean-without-list": case_corvanta_clean_without_list,
     "lumbrel-add-job-sigterm": case_lumbrel_add_job_sigterm,
     "corvanta-sigterm-x-homing-speed-0": case_corvanta_sigterm_x_homing_speed_0,
+    "harness-self-check": case_harness_self_check,
+    "harness-x-error": case_harness_x_error,
 }
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("case", choices=sorted(CASES))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--machine", required=True, help="the machine profile to seed the start folder from")
+    parser.add_argument("--program")
+    parser.add_argument("--machine", help="the machine profile to seed the start folder from")
     parser.add_argument("--shots", required=True)
     parser.add_argument("--pictures", help="the seeding program that gives the start folder the Qt front end's pictures")
     parser.add_argument("--seed", help="the seeding program: the start folder as scripts/run seeds run/ (the sample job in it)")
+    parser.add_argument("--hold-print-port", action="store_true",
+                        help="hold port %d on every address for the whole case, as a printer program does" % PRINTER_PORT)
     args = parser.parse_args()
+    harness = args.case.startswith("harness-")
+    if not harness and not (args.program and args.machine):
+        parser.error("a case of a program needs --program and --machine")
     root = tempfile.mkdtemp(prefix="desktop-")
     start = root
-    if args.seed:
-        start = os.path.join(root, "run")
-        subprocess.run([args.seed, start], check=True, stdout=subprocess.DEVNULL)
-    else:
-        shutil.copytree(args.machine, start, dirs_exist_ok=True)
-        if args.pictures:
-            subprocess.run([args.pictures, "--pictures", start], check=True, stdout=subprocess.DEVNULL)
-    # The main program leaves other running copies alone with this marker in its start folder.
-    open(os.path.join(start, "does_not_Kill_Corvanta.dat"), "w").close()
+    holder = None
     desk = None
     try:
-        desk = Desktop(args.shots, args.case)
+        if args.hold_print_port:
+            holder = hold_port(PRINTER_PORT)
+        port = free_port()
+        if args.seed:
+            start = os.path.join(root, "run")
+            subprocess.run([args.seed, "--print-data-port", str(port), start], check=True, stdout=subprocess.DEVNULL)
+        elif not harness:
+            shutil.copytree(args.machine, start, dirs_exist_ok=True)
+            seed_port(start, port)
+            if args.pictures:
+                subprocess.run([args.pictures, "--pictures", start], check=True, stdout=subprocess.DEVNULL)
+        # The main program leaves other running copies alone with this marker in its start folder.
+        open(os.path.join(start, "does_not_Kill_Corvanta.dat"), "w").close()
+        desk = Desktop(args.shots, args.case, port)
         CASES[args.case](desk, args, start)
         desk.screen_shot("end")
         print("%s: passed (shots in %s)" % (args.case, args.shots))
@@ -1089,6 +1404,8 @@ def main():
     finally:
         if desk:
             desk.close()
+        if holder:
+            holder.close()
         shutil.rmtree(root, ignore_errors=True)
 
 

@@ -33,6 +33,7 @@
 #include <QString>
 
 #include "LocalStringEarlierMap.h"
+#include "UiPortHold.h"
 
 namespace HostEndTest
 {
@@ -147,15 +148,19 @@ class LumbrelHostRun : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Seed()); }
-    // A fresh start folder, seeded as scripts/run seeds run/.
+    // A fresh start folder, seeded as scripts/run seeds run/ but for its print-data port: a free one,
+    // not the 9100 of a printer program on this computer.
     void Seed()
     {
+        m_port = UiTestKit::freePort();
+        ASSERT_NE(m_port, 0) << "the system gives no port";
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("host-end-") + test->test_suite_name() + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '_');
         m_folder = fs::current_path() / name;
         fs::remove_all(m_folder);
-        bp::child seed(std::string(SEED_START_FOLDER), m_folder.string(), bp::std_out > bp::null, bp::std_err > bp::null);
+        bp::child seed(std::string(SEED_START_FOLDER), "--print-data-port", std::to_string(m_port), m_folder.string(),
+                       bp::std_out > bp::null, bp::std_err > bp::null);
         seed.wait();
         ASSERT_EQ(seed.exit_code(), 0) << "the start folder was not seeded";
         fs::create_directories(m_folder / "xdg");
@@ -243,14 +248,18 @@ protected:
     std::string Errors() const { return Read(m_stderr); }
 
     fs::path m_folder;
+    int m_port = 0;
     fs::path m_stderr;
     int m_runs = 0;
     size_t m_printsBefore = 0;
     std::unique_ptr<bp::child> m_host;
 };
 
+// Beside a printer program on this computer, which holds the print-data port 9100 on every address.
 class LumbrelHostEnd : public LumbrelHostRun, public ::testing::WithParamInterface<int>
 {
+protected:
+    const UiTestKit::PortHold m_printer{9100};
 };
 
 // The copies left after the signal are refused because the window is closing: a stop asked for, not a
@@ -267,7 +276,11 @@ TEST_P(LumbrelHostEnd, ASignalCancelsTheHotFolderPrintAndEndsTheProgram)
         {
             ASSERT_NO_FATAL_FAILURE(Seed());
         }
+        ASSERT_TRUE(m_printer.taken()) << "9100 is neither held by the test nor by another program: " << m_printer.why();
         ASSERT_TRUE(Start()) << Errors();
+        // Its print-data server listens on the seeded port.
+        EXPECT_TRUE(Within(Start_Bound, [&] { return UiTestKit::portListening(m_port); })) << "nothing listens on " << m_port;
+        EXPECT_EQ(Log(m_folder, "Error").find("Address already in use"), std::string::npos) << Log(m_folder, "Error");
         ASSERT_TRUE(Drop_AndPrint()) << "no copy printed: " << Errors();
         const size_t releasedBefore = Count(Log(m_folder, "Info"), "Server_ExternalCommunicate_Exit");
         const size_t infoBefore = Log(m_folder, "Info").size();

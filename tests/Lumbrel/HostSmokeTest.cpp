@@ -49,6 +49,10 @@ TEST(LumbrelHostSmoke, RunsOnTheEmulatedPrinterAndEndsOnSigterm)
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_all); // a runtime folder as Qt expects it
     fs::copy(fs::path(PRINTER_FIXTURES) / "machines" / "usb3-default", folder, fs::copy_options::recursive);
+    // Its print-data server on a port the system gives: 9100 is a printer program's on this computer.
+    bp::child port(std::string(SEED_START_FOLDER), "--print-data-port", "0", "--in", folder.string(), bp::std_out > bp::null);
+    port.wait();
+    ASSERT_EQ(port.exit_code(), 0);
     const fs::path shot = folder / "host-shot.png";
     bp::environment env = boost::this_process::environment();
     env["PRINTER_EMULATOR"] = "1";

@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_DPOption.h"
 #include "DLLP_Helper.h"
 #include "EFallowmere.h"
 #include "EPrintType.h"
+#include "GC_Helper.h"
 #include "Marrowby.h"
 #include "Server_ExternalCommunicate.h"
 #include "Server_ExternalCommunicate_Usb.h"
@@ -50,6 +52,9 @@ TEST(PrintPatternTest, QueuedOnlyWhenReadyAndNothingWaits)
     // Ephemeral ports for the stack's command servers: tests run side by side.
     Server_ExternalCommunicate_get().AnyPort_Test_Set(true);
     Server_ExternalCommunicate_Usb_get().AnyPort_Test_Set(true);
+    SDPOption_Common common = GC_Helper::DPOption().Common();
+    common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+    ASSERT_TRUE(GC_Helper::DPOption().Common_Set(common, false));
     ASSERT_TRUE(DLLP_Helper::Initialize());
     PrintQueueManager_Base& queue = Osmiral::PrintQueueManager_get();
     ASSERT_FALSE(queue.IsInert());

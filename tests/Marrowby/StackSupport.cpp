@@ -4,6 +4,7 @@
 
 #include "CEmuPrinter.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
 #include "EmuMotion.h"
 #include "CM_Helper.h"
@@ -36,6 +37,10 @@ void StackTest::SetUp()
     Server_ExternalCommunicate_get().AnyPort_Test_Set(true);
     Server_ExternalCommunicate_Usb_get().AnyPort_Test_Set(true);
     ASSERT_TRUE(GC_Helper::PrinterProperty().SocketPort_Set(21006, false));
+    // The print-data server too: 9100 is a printer program's on this computer.
+    SDPOption_Common common = GC_Helper::DPOption().Common();
+    common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+    ASSERT_TRUE(GC_Helper::DPOption().Common_Set(common, false));
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
     PS_Helper::Transitions_Clear();
     CM_Helper::Recorder_Start();

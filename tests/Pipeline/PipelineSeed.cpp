@@ -16,6 +16,7 @@
 #include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_ColorGroup.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_PreviewFilePath.h"
@@ -169,6 +170,18 @@ bool Seed_Write(std::string& error)
     return Machine_Write(Seed_Machine(), error);
 }
 
+bool Seed_PrintDataPort_Write(int port, std::string& error)
+{
+    SDPOption_Common common = GC_Helper::DPOption().Common();
+    common.Words[SDPOption_Common::Word_PrintDataServerPort] = port;
+    if (!GC_Helper::DPOption().Common_Set(common, true))
+    {
+        error = "settings refused: print-data port " + std::to_string(port);
+        return false;
+    }
+    return true;
+}
+
 bool Seeded_Make(const std::string& program, std::string& folder, std::string& error, const std::string& below)
 {
     char pattern[] = "/tmp/seeded.XXXXXX";
@@ -190,7 +203,7 @@ bool Seeded_Make(const std::string& program, std::string& folder, std::string& e
         }
     }
     folder = (parent / "run").string();
-    const std::string command = "'" + program + "' '" + folder + "' 2>&1";
+    const std::string command = "'" + program + "' --print-data-port 0 '" + folder + "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
     {

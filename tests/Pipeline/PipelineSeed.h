@@ -17,10 +17,15 @@ namespace pipeline
 SMachine Seed_Machine();
 // Writes the seeded machine into the settings of the current start folder; false with the reason.
 bool Seed_Write(std::string& error);
+// Writes the print-data server's port (0: one the system gives) into the settings of the current
+// start folder; false with the reason.
+bool Seed_PrintDataPort_Write(int port, std::string& error);
 
 // Runs the seeding program (seed_start_folder, as scripts/run calls it) on a new folder "run" in a fresh
 // temporary folder (/tmp/seeded.*, removed by Seeded_Remove), below the folder named below there when
-// one is given (a name outside ASCII, say); false with the program's words.
+// one is given (a name outside ASCII, say); false with the program's words. Its print-data server
+// listens on a port the system gives (scripts/run's keeps 9100, which a printer program on this
+// computer may hold).
 bool Seeded_Make(const std::string& program, std::string& folder, std::string& error, const std::string& below = {});
 void Seeded_Remove(const std::string& folder);
 // A program that must start in a seeded folder (the libraries take the start folder at load): seeds

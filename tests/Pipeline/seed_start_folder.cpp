@@ -1,5 +1,6 @@
-// seed_start_folder FOLDER
+// seed_start_folder [--print-data-port PORT] FOLDER
 // seed_start_folder --pictures FOLDER
+// seed_start_folder --print-data-port PORT --in FOLDER
 //
 // Seeds a start folder for the main program and the Qt host on the emulated printer: the default USB
 // machine's settings (its boards and the head board's waveform files), the seeded machine written
@@ -11,6 +12,10 @@
 // folder behind. Exit 0 when seeded; a FOLDER that exists already is left as it is (exit 1).
 // --pictures gives a start folder seeded before the Qt front end's pictures that it lacks, leaving
 // every file it holds as it is (scripts/run runs it on an existing run/); exit 0 when it has them all.
+// --print-data-port gives the print-data server that port (0: one the system gives) in place of the
+// machine's 9100, which a printer program on the same computer holds: the tests' start folders carry
+// it, scripts/run's run/ does not. With --in it is all that is written, into an existing start folder
+// (a machine profile copied there); exit 0 when written.
 //
 // It writes nothing outside FOLDER and the folder built beside it: the settings are written by
 // seed_start_folder_inner, started inside the new folder, since the libraries take their start folder
@@ -21,6 +26,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "PipelinePictures.h"
 
@@ -34,6 +40,48 @@ fs::path Inner_Path()
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     return (error ? fs::path() : self.parent_path()) / "seed_start_folder_inner";
+}
+
+// Runs the inner program inside the folder with these arguments; true when it wrote what it was asked.
+bool Inner_Run(const fs::path& folder, const std::vector<std::string>& arguments)
+{
+    const fs::path inner = Inner_Path();
+    std::vector<char*> argv{const_cast<char*>(inner.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        if (chdir(folder.c_str()) != 0)
+            _exit(3);
+        execv(inner.c_str(), argv.data());
+        std::cerr << "seed_start_folder: " << inner.string() << " does not start" << std::endl;
+        _exit(3);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The port only, into an existing start folder; its log, when the inner run began one, goes again.
+int PrintDataPort_In(const fs::path& folder, const std::string& port)
+{
+    std::error_code failed;
+    if (!fs::is_directory(folder, failed))
+    {
+        std::cerr << "seed_start_folder: " << folder.string() << " is no start folder\n";
+        return 2;
+    }
+    const bool logged = fs::exists(folder / "Log", failed);
+    const bool written = Inner_Run(folder, {"--print-data-port", port});
+    if (!logged)
+        fs::remove_all(folder / "Log", failed);
+    if (!written)
+    {
+        std::cerr << "seed_start_folder: " << folder.string() << ": the print-data port was not written\n";
+        return 4;
+    }
+    return 0;
 }
 
 // The pictures a start folder lacks; exit 0 when it holds them all afterwards.
@@ -64,17 +112,30 @@ int main(int argc, char** argv)
         }
         return Seed_Pictures(fs::absolute(argv[2], missing), true);
     }
-    if (argc != 2)
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> port;
+    if (args.size() >= 3 && args[0] == "--print-data-port")
     {
-        std::cerr << "usage: seed_start_folder FOLDER | --pictures FOLDER\n";
+        port = {args[0], args[1]};
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() == 2 && args[0] == "--in" && !port.empty())
+    {
+        std::error_code failed;
+        return PrintDataPort_In(fs::absolute(args[1], failed), port[1]);
+    }
+    if (args.size() != 1)
+    {
+        std::cerr << "usage: seed_start_folder [--print-data-port PORT] FOLDER | --pictures FOLDER"
+                     " | --print-data-port PORT --in FOLDER\n";
         return 2;
     }
     std::error_code failed;
     // Resolved as the programs' start folder is (links followed), since the seeded settings name it.
-    const fs::path folder = fs::weakly_canonical(fs::absolute(argv[1], failed), failed);
+    const fs::path folder = fs::weakly_canonical(fs::absolute(args[0], failed), failed);
     if (failed || fs::exists(folder, failed))
     {
-        std::cerr << "seed_start_folder: " << argv[1] << " exists already\n";
+        std::cerr << "seed_start_folder: " << args[0] << " exists already\n";
         return 1;
     }
     const fs::path partial = folder.string() + ".seeding";
@@ -88,18 +149,9 @@ int main(int argc, char** argv)
         return 3;
     }
     // The libraries take the start folder at load: the settings are written by a run inside it.
-    const fs::path inner = Inner_Path();
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        if (chdir(partial.c_str()) != 0)
-            _exit(3);
-        execl(inner.c_str(), inner.c_str(), folder.c_str(), static_cast<char*>(nullptr));
-        std::cerr << "seed_start_folder: " << inner.string() << " does not start" << std::endl;
-        _exit(3);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    std::vector<std::string> inner = port;
+    inner.push_back(folder.string());
+    if (!Inner_Run(partial, inner))
     {
         fs::remove_all(partial, failed);
         std::cerr << "seed_start_folder: " << folder.string() << " was not seeded\n";

@@ -7,6 +7,8 @@
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "EmuMotion.h"
+#include "COnlinePortMonitor_Ve1.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CyAPI.h"
@@ -17,6 +19,7 @@
 #include "GC_Helper.h"
 #include "Marrowby.h"
 #include "PS_Helper.h"
+#include "Ravenholt.h"
 #include "Server_ExternalCommunicate.h"
 #include "Server_ExternalCommunicate_Usb.h"
 #include "UiMachine.h"
@@ -108,6 +111,11 @@ bool uiMachineStack_start(const std::string&)
     Server_ExternalCommunicate_get().AnyPort_Test_Set(true);
     Server_ExternalCommunicate_Usb_get().AnyPort_Test_Set(true);
     GC_Helper::PrinterProperty().SocketPort_Set(21006, false);
+    // The print-data server too, in the test's own start folder (a release drops what memory holds):
+    // the seeded 9100 is a printer program's on this computer.
+    SDPOption_Common common = GC_Helper::DPOption().Common();
+    common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+    GC_Helper::DPOption().Common_Set(common, true);
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
     if (uiMachineStack_up(usb))
         return true;
@@ -116,6 +124,21 @@ bool uiMachineStack_start(const std::string&)
     return false;
 }
 } // namespace
+
+int printDataServer_listening()
+{
+    auto* server = dynamic_cast<COnlinePortMonitor_Ve1*>(Ravenholt_Global::OnlinePortMonitor());
+    if (!server)
+    {
+        ADD_FAILURE() << "the stack started no print-data server";
+        return 0;
+    }
+    // A server that cannot listen ends its thread.
+    waitUntil([server] { return server->BoundPort_Get() != 0 || server->IsStop(); }, 600000);
+    if (server->BoundPort_Get() == 0)
+        ADD_FAILURE() << "the print-data server does not listen (state " << server->ProcessState_Get() << ")";
+    return server->BoundPort_Get();
+}
 
 void UiMachineStack_Install()
 {

@@ -58,6 +58,9 @@ protected:
         // The lock folder stands for $XDG_RUNTIME_DIR, which is the user's alone.
         fs::permissions(m_folder, fs::perms::owner_all);
         fs::copy(fs::path(PRINTER_FIXTURES) / "machines" / "usb3-default", m_folder, fs::copy_options::recursive);
+        // Its print-data server on a port the system gives: 9100 is a printer program's on this computer.
+        const std::string port = "'" + std::string(SEED_START_FOLDER) + "' --print-data-port 0 --in '" + m_folder.string() + "' >/dev/null";
+        ASSERT_EQ(std::system(port.c_str()), 0) << port;
         // What the offscreen platform and fontconfig keep to the end of a process is none of ours.
         std::ofstream(m_folder / "lsan.supp") << "leak:libfontconfig.so\nleak:libqoffscreen.so\nleak:libQt5Core.so\nleak:libQt5Gui.so\n"
                                                  "leak:libQt5Widgets.so\nleak:QScreen::QScreen\n";
