@@ -8,7 +8,7 @@ PrintElement_Queue::~PrintElement_Queue()
     m_list.clear();
 }
 
-bool PrintElement_Queue::Initialize(const std::vector<std::shared_ptr<PrintElement_Base>>& list, int loopCount)
+bool PrintElement_Queue::Initialize(const std::vector<std::shared_ptr<PrintElement_Base>>& list, int loopCount, uint64_t number)
 {
     KLOG_SCOPE();
     boost::mutex::scoped_lock lock(m_lock);
@@ -21,15 +21,18 @@ bool PrintElement_Queue::Initialize(const std::vector<std::shared_ptr<PrintEleme
     m_loopCount.store(loopCount);
     m_curLoop = 0;
     m_curIndex = 0;
+    m_loadNumber = number;
     return true;
 }
 
-bool PrintElement_Queue::PrintElement_Get(std::shared_ptr<PrintElement_Base>& out)
+bool PrintElement_Queue::PrintElement_Get(std::shared_ptr<PrintElement_Base>& out, uint64_t* number)
 {
     boost::mutex::scoped_lock lock(m_lock);
     if (m_list.empty())
         return false;
     out = m_list[static_cast<size_t>(m_curIndex)];
+    if (number != nullptr)
+        *number = m_loadNumber;
     return true;
 }
 
@@ -57,6 +60,15 @@ bool PrintElement_Queue::PrintElement_Exist()
 bool PrintElement_Queue::PrintElement_Clear()
 {
     boost::mutex::scoped_lock lock(m_lock);
+    m_list.clear();
+    return true;
+}
+
+bool PrintElement_Queue::PrintElement_Clear_Upto(uint64_t mark)
+{
+    boost::mutex::scoped_lock lock(m_lock);
+    if (m_loadNumber > mark)
+        return false;
     m_list.clear();
     return true;
 }

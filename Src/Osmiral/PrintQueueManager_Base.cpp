@@ -33,9 +33,16 @@ constexpr uint32_t QueuePop_Wait_ms = 100;
 // The feathering nozzle type whose pass number the history halves.
 constexpr int32_t HistoryHalvedPass_NozzleType = 4;
 
-PrintQueueManager_Base::IdleWait_Hook& PrintQueueManager_Base_IdleHook()
+// Set by a test while the queue thread may run it: each run takes its own reference.
+struct SQueueIdleHook
 {
-    static PrintQueueManager_Base::IdleWait_Hook hook;
+    std::mutex lock;
+    std::shared_ptr<const PrintQueueManager_Base::IdleWait_Hook> hook;
+};
+
+SQueueIdleHook& PrintQueueManager_Base_IdleHook()
+{
+    static SQueueIdleHook hook;
     return hook;
 }
 
@@ -78,11 +85,13 @@ bool PrintQueueManager_Base::PrintElement_Add(const std::shared_ptr<PrintElement
     }
     element->Status_Set(EPrintElementStatus::Queued);
     element->invoke_DataChanged();
-    if (!m_elementQueue.push(element))
+    const std::lock_guard lock(m_queuedLock);
+    if (!m_elementQueue.push({element, m_queued + 1}))
     {
         KLOG(Error) << "failure";
         return false;
     }
+    ++m_queued;
     return true;
 }
 
@@ -122,11 +131,13 @@ bool PrintQueueManager_Base::JobQueue_Add(const std::vector<std::shared_ptr<Prin
         KLOG(Error) << "failure: the print queue is inert";
         return false;
     }
-    if (!m_jobElementQueue.Initialize(list, loopCount))
+    const std::lock_guard lock(m_queuedLock);
+    if (!m_jobElementQueue.Initialize(list, loopCount, m_queued + 1))
     {
         KLOG(Error) << "failure";
         return false;
     }
+    ++m_queued;
     return true;
 }
 
@@ -165,7 +176,7 @@ bool PrintQueueManager_Base::CancelJob(const std::shared_ptr<PrintElement_Base>&
     {
         int removed = 0;
         // False when no entry waits: an idle row, or one the full queue refused.
-        m_elementQueue.remove_equal(element, removed);
+        m_elementQueue.remove_element(element, removed);
         WaitingJob_Release(element, EJobTaskRemove::Remove_DeleteFile);
         return true;
     }
@@ -216,8 +227,13 @@ void PrintQueueManager_Base::WaitingJob_Release(const std::shared_ptr<PrintEleme
 bool PrintQueueManager_Base::CancelAllJob()
 {
     KLOG_SCOPE();
-    // First, so that the thread sees it when the aborted print returns.
-    m_cancelAllEvent.Set();
+    {
+        // What waits now is what this cancel takes; set first, so that the thread sees it when the
+        // aborted print returns.
+        const std::lock_guard lock(m_queuedLock);
+        m_cancelMark = m_queued;
+        m_cancelAllEvent.Set();
+    }
     if (!Mirrowen::Print_Abort())
     {
         KLOG(Error) << "failure";
@@ -247,13 +263,27 @@ void PrintQueueManager_Base::Stop()
 
 void PrintQueueManager_Base::IdleWait_Test_Set(IdleWait_Hook hook)
 {
-    PrintQueueManager_Base_IdleHook() = std::move(hook);
+    auto set = hook ? std::make_shared<const IdleWait_Hook>(std::move(hook)) : nullptr;
+    SQueueIdleHook& idle = PrintQueueManager_Base_IdleHook();
+    const std::lock_guard lock(idle.lock);
+    idle.hook = std::move(set);
+}
+
+void PrintQueueManager_Base::IdleWait_Hook_Run(const char* where)
+{
+    std::shared_ptr<const IdleWait_Hook> hook;
+    {
+        SQueueIdleHook& idle = PrintQueueManager_Base_IdleHook();
+        const std::lock_guard lock(idle.lock);
+        hook = idle.hook;
+    }
+    if (hook)
+        (*hook)(*this, where);
 }
 
 bool PrintQueueManager_Base::IdleWait(uint32_t ms, const char* where)
 {
-    if (const IdleWait_Hook& hook = PrintQueueManager_Base_IdleHook())
-        hook(*this, where);
+    IdleWait_Hook_Run(where);
     std::unique_lock lock(m_idleLock);
     return CTiberonClock::Wait_ms(m_idleWake, lock, ms, [this] { return m_completeFlag.load() || IsStop(); });
 }
@@ -269,19 +299,54 @@ std::shared_ptr<PrintElement_Base> PrintQueueManager_Base::CurElement_Get() cons
     return m_curElement;
 }
 
-std::shared_ptr<PrintElement_Base> PrintQueueManager_Base::PrintElement_Pop()
+uint64_t PrintQueueManager_Base::CancelAll_Mark_Get() const
 {
+    const std::lock_guard lock(m_queuedLock);
+    return m_cancelMark;
+}
+
+void PrintQueueManager_Base::CancelAll_Event_Fit(uint64_t number)
+{
+    const std::lock_guard lock(m_queuedLock);
+    if (number > m_cancelMark)
+        m_cancelAllEvent.Reset();
+}
+
+bool PrintQueueManager_Base::CElementQueue::remove_element(const std::shared_ptr<PrintElement_Base>& element, int& removed)
+{
+    std::vector<SQueued> taken;
+    const bool waited = take_if([&element](const SQueued& entry) { return entry.element == element; }, taken);
+    removed = static_cast<int>(taken.size());
+    return waited;
+}
+
+bool PrintQueueManager_Base::CElementQueue::holds(const std::shared_ptr<PrintElement_Base>& element)
+{
+    bool held = false;
+    list_edit([&](std::list<SQueued>& list) {
+        held = std::any_of(list.begin(), list.end(), [&element](const SQueued& entry) { return entry.element == element; });
+    });
+    return held;
+}
+
+std::shared_ptr<PrintElement_Base> PrintQueueManager_Base::PrintElement_Pop(uint64_t* number)
+{
+    IdleWait_Hook_Run("Input_Apply");
+    SQueued entry;
+    if (m_elementQueue.pop(entry, QueuePop_Wait_ms))
+    {
+        if (number != nullptr)
+            *number = entry.number;
+        return entry.element;
+    }
     std::shared_ptr<PrintElement_Base> element;
-    if (m_elementQueue.pop(element, QueuePop_Wait_ms))
-        return element;
-    element.reset();
-    JobQueue_Element_Get(element);
+    JobQueue_Element_Get(element, number);
     return element;
 }
 
-bool PrintQueueManager_Base::JobQueue_Element_Get(std::shared_ptr<PrintElement_Base>& out)
+bool PrintQueueManager_Base::JobQueue_Element_Get(std::shared_ptr<PrintElement_Base>& out, uint64_t* number)
 {
-    if (!m_jobElementQueue.PrintElement_Get(out))
+    if (!m_jobElementQueue.PrintElement_Get(out, number))
         return false;
     m_jobElementQueue.PrintElement_Move2Next();
     return true;
@@ -308,7 +373,7 @@ bool PrintQueueManager_Base::PrintElement_Remove(const std::shared_ptr<PrintElem
 {
     KLOG_SCOPE();
     int removed = 0;
-    if (!m_elementQueue.remove_equal(element, removed))
+    if (!m_elementQueue.remove_element(element, removed))
     {
         KLOG(Error) << "failure: nothing waits";
         return false;

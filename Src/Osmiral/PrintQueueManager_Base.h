@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -84,7 +85,8 @@ public:
     // Wakes an idle wait too.
     void Stop() override;
     // Test seam: runs on the queue thread as it enters an idle wait (where: the state's name), before
-    // the wait looks at the complete flag; null: none.
+    // the wait looks at the complete flag, and as Input_Apply enters its wait for an element (where:
+    // "Input_Apply"); null: none. It may be set while the thread runs.
     using IdleWait_Hook = std::function<void(PrintQueueManager_Base& queue, const char* where)>;
     static void IdleWait_Test_Set(IdleWait_Hook hook);
 
@@ -93,10 +95,50 @@ public:
     std::shared_ptr<PrintElement_Base> CurElement_Get() const;
 
 protected:
+    // An entry of the element queue: the element and the number of its queueing. Entries and loads
+    // of the job-element queue are numbered in one count, so that a cancel of all can tell what
+    // waited when it came (CancelAll_Mark_Get).
+    struct SQueued
+    {
+        std::shared_ptr<PrintElement_Base> element;
+        uint64_t number = 0;
+    };
+    // The element queue: a bounded list of numbered entries with the queue's events.
+    class CElementQueue : public CRyxQueue<SQueued>
+    {
+    public:
+        using CRyxQueue<SQueued>::CRyxQueue;
+        // Takes out the entries that pred holds for, in their order; false when nothing waits.
+        template <class Pred>
+        bool take_if(Pred&& pred, std::vector<SQueued>& taken)
+        {
+            bool waited = false;
+            list_edit([&](std::list<SQueued>& list) {
+                waited = !list.empty();
+                for (auto it = list.begin(); it != list.end();)
+                {
+                    if (pred(*it))
+                    {
+                        taken.push_back(std::move(*it));
+                        it = list.erase(it);
+                    }
+                    else
+                        ++it;
+                }
+            });
+            return waited;
+        }
+        // Takes out every entry of the element; false when nothing waits.
+        bool remove_element(const std::shared_ptr<PrintElement_Base>& element, int& removed);
+        // Whether an entry of the element waits, read under the queue's lock.
+        bool holds(const std::shared_ptr<PrintElement_Base>& element);
+    };
+
     // The next element, single prints first: waits up to 100 ms for the element queue, then takes
-    // the job-element queue's next one; empty when neither has any.
-    std::shared_ptr<PrintElement_Base> PrintElement_Pop();
-    bool JobQueue_Element_Get(std::shared_ptr<PrintElement_Base>& out);
+    // the job-element queue's next one; empty when neither has any. number (if given) receives the
+    // number of its queueing, or of its loop's load.
+    std::shared_ptr<PrintElement_Base> PrintElement_Pop(uint64_t* number = nullptr);
+    bool JobQueue_Element_Get(std::shared_ptr<PrintElement_Base>& out, uint64_t* number = nullptr);
     bool JobQueue_Element_Exist();
     // Makes the element current (empty: none) and fires CurPrintElementChanged with it.
     void Input_Set(const std::shared_ptr<PrintElement_Base>& element);
@@ -109,6 +151,11 @@ protected:
     // The thread's wait while nothing is to print: ms of clock time, or until a stop or the complete
     // flag; true when one of them came.
     bool IdleWait(uint32_t ms, const char* where);
+    // The number of the last queueing or load that the latest cancel of all found waiting (0: none).
+    uint64_t CancelAll_Mark_Get() const;
+    // An element taken while a cancel of all came is cancelled by it only when it waited by then: for
+    // one queued after that cancel the cancel-all event is reset.
+    void CancelAll_Event_Fit(uint64_t number);
 
     // ---- print steps (queue thread) ----
     // The area statistic and the history record of the current job element after a print; nothing
@@ -127,7 +174,7 @@ protected:
     bool FeedPaper(EPreStepMode mode, float forward_mm, float back_mm);
 
     PrintElement_Queue m_jobElementQueue;
-    CRyxQueue<std::shared_ptr<PrintElement_Base>> m_elementQueue{ElementQueue_Capacity};
+    CElementQueue m_elementQueue{ElementQueue_Capacity};
     CustomConditionVariable_Manual m_cancelAllEvent;
     CustomConditionVariable_Manual m_cancelCurEvent;
     // A library thread gave the running print up (message 18, posted on that thread before the print
@@ -140,6 +187,12 @@ protected:
     std::atomic<uint8_t> m_printConfirm{0};
 
 private:
+    void IdleWait_Hook_Run(const char* where);
+
+    // Guards m_queued and m_cancelMark, and orders each queueing against the cancels of all.
+    mutable std::mutex m_queuedLock;
+    uint64_t m_queued = 0;
+    uint64_t m_cancelMark = 0;
     mutable std::mutex m_curLock; // guards m_curElement and m_curJob
     std::shared_ptr<PrintElement_Base> m_curElement;
     Notify_PrintQueueManager m_notify;

@@ -144,37 +144,39 @@ void PrintQueueManager_Machine::Event_Handle(int32_t event)
 bool PrintQueueManager_Machine::RemoveAllRestPrintElement()
 {
     KLOG_SCOPE();
+    // Only what waited when the cancel came: work queued since (a print asked for, a network job's
+    // header, a hot-folder copy) prints in its turn.
+    const uint64_t mark = CancelAll_Mark_Get();
+    std::vector<SQueued> taken;
+    m_elementQueue.take_if([mark](const SQueued& entry) { return entry.number <= mark; }, taken);
     std::vector<std::shared_ptr<PrintElement_Base>> letGo;
-    while (m_elementQueue.item_event_wait(0))
+    for (const SQueued& entry : taken)
     {
-        std::shared_ptr<PrintElement_Base> element;
-        if (!m_elementQueue.pop(element, 100))
-        {
-            KLOG(Error) << "failure: a waiting element could not be taken";
-            return false;
-        }
+        const std::shared_ptr<PrintElement_Base>& element = entry.element;
         if (!element)
             continue;
         // A network job waiting here holds its sender (and the port): let go as its row's Cancel does;
-        // a hot-folder copy leaves the list with its file kept. Once each, also where queued twice.
+        // a hot-folder copy leaves the list with its file kept. Once each, also where queued twice;
+        // one queued again since the cancel stays queued.
         if (std::find(letGo.begin(), letGo.end(), element) != letGo.end())
+            continue;
+        letGo.push_back(element);
+        if (m_elementQueue.holds(element))
             continue;
         if (ServerJob_IsHeld(element))
         {
             WaitingJob_Release(element, EJobTaskRemove::Remove_DeleteFile);
-            letGo.push_back(element);
             continue;
         }
         if (HotFolderJob_Is(element))
         {
             WaitingJob_Release(element, EJobTaskRemove::Remove_KeepFile);
-            letGo.push_back(element);
             continue;
         }
         element->Status_Set(EPrintElementStatus::Idle);
         element->invoke_DataChanged();
     }
-    m_jobElementQueue.PrintElement_Clear();
+    m_jobElementQueue.PrintElement_Clear_Upto(mark);
     return true;
 }
 
@@ -306,12 +308,15 @@ bool PrintQueueManager_Machine::Input_Apply()
     // A cancel from here on belongs to the element taken now (or to none): StartPrint sees it.
     m_cancelCurEvent.Reset();
     m_cancelAllEvent.Reset();
-    const std::shared_ptr<PrintElement_Base> element = PrintElement_Pop();
+    uint64_t queued = 0;
+    const std::shared_ptr<PrintElement_Base> element = PrintElement_Pop(&queued);
     if (!element)
     {
         State_Next(1);
         return true;
     }
+    // A cancel of all made while the thread waited for it: not this element's if it came after.
+    CancelAll_Event_Fit(queued);
     Input_Set(element);
     m_scanUnanswered = false;
     m_printConfirm = 2;

@@ -13,7 +13,9 @@
 //
 // Cancels: both cancel events are reset when Input_Apply starts, before it takes an element, and
 // StartPrint begins no print while either is set, so a cancel made at any moment before a print
-// begins ends the element without that print.
+// begins ends the element without that print. A cancel of all takes only what waited when it came
+// (the element queue's entries and the job-element queue's load up to its mark): an element queued
+// after it, also one taken while the cancel came, prints in its turn.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -130,8 +132,9 @@ protected:
     // Messages 11 and 14 queue a progress event (a full queue: "failure", false); 15 and 70 as the
     // style takes them; any other is ignored.
     bool Brannoch_Procedure(EBrannochId id, const unsigned char* data, unsigned int length);
-    // Waiting elements back to idle, the job-element queue emptied; the current element is left to
-    // the cancel-all event. A waiting job the print-data server holds is let go, a waiting
+    // What waited when the last cancel of all came: those elements back to idle (one queued again
+    // since stays queued), the job-element queue emptied unless loaded since; the current element is
+    // left to the cancel-all event. A waiting job the print-data server holds is let go, a waiting
     // hot-folder job leaves the list with its file kept (WaitingJob_Release).
     bool RemoveAllRestPrintElement();
 

@@ -38,10 +38,8 @@ namespace
 namespace fs = std::filesystem;
 using GiveUp_Element = std::shared_ptr<PrintElement_Base>;
 
-// The queue thread's states the rows hold at: its element choice, its step before a print (the
-// printer still Ready), and its step after a print's end (reached also when the print could not be
-// begun).
-constexpr int GiveUp_InputApply = 5;
+// The queue thread's states the rows hold at: its step before a print (the printer still Ready), and
+// its step after a print's end (reached also when the print could not be begun).
 constexpr int GiveUp_BeforePrint = 10;
 constexpr int GiveUp_AfterPrint = 14;
 // The print-data server's states while it takes a job's data (its steps 4 and 5 from 15): past its wait
@@ -491,18 +489,22 @@ private:
         Expect(GiveUp_Count(infos, "its file stays for the folder's next search") == 1, "the set-aside line not logged once");
     }
 
+    // Message 18 and the print request both while the queue thread waits idle: the window's cancel
+    // of all comes first, the print before the queue's next step.
     void MessageWhileIdle()
     {
         const GiveUp_Element job = Add("giveup_idle.prn");
         if (!job)
             return;
+        CIdleWaitHold idle;
+        idle.Hold("Input_Empty");
+        if (!Wait([&] { return idle.Held(); }, "the queue in its idle wait"))
+            return;
         Expect(CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0), "message 18 not posted");
         m_front.pump();
-        // The queue's next choice comes after the window's cancel: a print asked for then is not cancelled.
-        m_stack.hook->Act(GiveUp_InputApply, [] {});
-        if (!Wait([&] { return m_stack.hook->Acted(); }, "the queue's next choice"))
-            return;
         Print({job});
+        Expect(idle.Held(), "the idle wait ended before the print was asked for");
+        idle.Release();
         if (!Wait([&] { return Settled({Path(job)}); }, "the job's print"))
             return;
         ExpectCounts(1, 0);

@@ -357,4 +357,130 @@ TEST_F(NetworkStack, APrintThatMustStopCancelsWhatWaitsBehindIt)
         EXPECT_EQ(pipeline::GiveUp_RowRun(row, stack, front), "");
     }
 }
+
+// A cancel of all takes what waits when it comes; what is queued after it prints in its turn. In the
+// idle rows the queue thread is held in its idle wait (or its wait for an element) while the row
+// makes its cancel and its jobs; in the last one a print runs.
+TEST_F(NetworkStack, ACancelOfAllTakesOnlyWhatWaitsWhenItComes)
+{
+    ASSERT_NO_FATAL_FAILURE(Stack_Up());
+    enum class EStep
+    {
+        Cancel,     // the cancel of all (the windows' Osmiral::cancel)
+        Print,      // the operator prints the row's job
+        QueueAgain, // the row's job queued once more
+        Loop,       // the row's job loaded as two loop copies
+        Send,       // a network job sent
+    };
+    struct SRow
+    {
+        const char* what;
+        const char* held; // the wait the queue thread is held in; null: a print runs
+        std::vector<EStep> steps;
+        int prints;       // records of the row's job (or the network job), none cancelled
+    };
+    using S = EStep;
+    const std::vector<SRow> rows = {
+        {"a cancel of all, then a job", "Input_Empty", {S::Cancel, S::Print}, 1},
+        {"a cancel of all while the queue waits for an element, then a job", "Input_Apply", {S::Cancel, S::Print}, 1},
+        {"a job, then a cancel of all", "Input_Empty", {S::Print, S::Cancel}, 0},
+        {"a job, a cancel of all, the job queued again", "Input_Empty", {S::Print, S::Cancel, S::QueueAgain}, 1},
+        {"a cancel of all, then loop copies", "Input_Empty", {S::Cancel, S::Loop}, 2},
+        {"loop copies, then a cancel of all", "Input_Empty", {S::Loop, S::Cancel}, 0},
+        {"a cancel of all, then a network job", "Input_Empty", {S::Cancel, S::Send}, 1},
+        {"a cancel of all with a job waiting behind a print", nullptr, {S::Print, S::Cancel}, 0},
+    };
+    for (size_t r = 0; r < rows.size(); ++r)
+    {
+        const SRow& row = rows[r];
+        SCOPED_TRACE(row.what);
+        Row_Begin(row.what);
+        const fs::path file = fs::path(m_folder) / ("cancel_all" + std::to_string(r) + ".prn");
+        rastertest::File_Write(file, m_sample);
+        ASSERT_TRUE(m_list->AddTask(file.wstring()));
+        const std::shared_ptr<PrintElement_Base> job = Element(file.wstring());
+        ASSERT_TRUE(job);
+        pipeline::CIdleWaitHold idle;
+        std::wstring printing;
+        if (row.held != nullptr)
+        {
+            idle.Hold(row.held);
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return idle.Held(); }, Wait_ms));
+        }
+        else
+        {
+            // A copy about to print (the printer still Ready): the row's job is queued behind it, and
+            // the cancel comes while it prints.
+            m_hook.Hold(BeforePrint);
+            printing = Hot_Drop("printing" + std::to_string(r) + ".prn");
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.HeldAt(BeforePrint); }, Wait_ms));
+        }
+        const size_t announced = Announced();
+        std::unique_ptr<pipeline::CLoopbackSender> sender;
+        for (const EStep step : row.steps)
+            switch (step)
+            {
+            case S::Cancel:
+                if (row.held == nullptr)
+                {
+                    m_hook.Hold(PrintWait);
+                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hook.HeldAt(PrintWait); }, Wait_ms));
+                }
+                ASSERT_TRUE(Osmiral::cancel());
+                break;
+            case S::Print:
+                ASSERT_TRUE(UiTestKit::waitUntil([&] { return Osmiral::print_job(job); }, Wait_ms));
+                break;
+            case S::QueueAgain: ASSERT_TRUE(m_queue->PrintElement_Add(job)); break;
+            case S::Loop: ASSERT_TRUE(m_queue->JobQueue_Add({job}, 2)); break;
+            case S::Send:
+                sender = std::make_unique<pipeline::CLoopbackSender>(m_port);
+                ASSERT_TRUE(sender->Send(m_sample));
+                ASSERT_TRUE(UiTestKit::waitUntil(
+                    [&] {
+                        const auto network = Announced() > announced ? Element(Announced(announced)) : nullptr;
+                        return network && network->Status_Get() == EPrintElementStatus::Queued;
+                    },
+                    Wait_ms))
+                    << Infos();
+                break;
+            }
+        if (row.held != nullptr)
+        {
+            EXPECT_TRUE(idle.Held()) << "the wait ended before the row's steps were made";
+        }
+        idle.Release();
+        m_hook.Release();
+        const std::wstring printed = sender ? Announced(announced) : file.wstring();
+        std::vector<std::wstring> recorded = printing.empty() ? std::vector<std::wstring>{} : std::vector{printing};
+        if (row.prints > 0)
+            recorded.push_back(printed);
+        // A row that fails goes on to its checks, so that each row tells what became of its jobs.
+        EXPECT_TRUE(UiTestKit::waitUntil(
+            [&] {
+                return Settled(recorded) && !m_queue->JobElement_Queue_Get().PrintElement_Exist() &&
+                       Records(printed).first >= row.prints;
+            },
+            Wait_ms));
+        EXPECT_EQ(Records(printed), std::make_pair(row.prints, 0)) << Infos();
+        if (!printing.empty())
+        {
+            EXPECT_EQ(Records(printing), std::make_pair(0, 1));
+        }
+        if (sender)
+        {
+            EXPECT_TRUE(sender->ClosedInOrder()) << Infos();
+            EXPECT_EQ(Infos().find("was cancelled before it printed"), std::string::npos) << Infos();
+        }
+        else
+        {
+            EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Idle);
+            EXPECT_TRUE(fs::exists(file));
+        }
+        if (Element(file.wstring()))
+        {
+            EXPECT_TRUE(m_list->RemoveTask(job));
+        }
+    }
+}
 } // namespace networkstack_test
