@@ -186,8 +186,16 @@ bool Print_Process_Base::Print_Abort()
 void Print_Process_Base::Sender_Abort_Locked()
 {
     // A sender takes an abort once its job has begun; one asked before that would print on and wait
-    // for records for ever, so it is asked again while the process waits for it.
-    m_senderAborted = m_sendPrintCmd->I_Print_Abort();
+    // for records for ever, so it is asked again while the process waits for it. A sender that took
+    // one declines the later asks while it stops: that keeps it taken, or each pass would ask again.
+    if (m_sendPrintCmd->I_Print_Abort())
+        m_senderAborted = true;
+}
+
+bool Print_Process_Base::Sender_AbortPending_Locked()
+{
+    // An ended sender can take nothing: asking it would only post message 71 again.
+    return m_sendPrintCmd != nullptr && !m_senderAborted && !m_sendPrintCmd->I_Wait_Exit(0);
 }
 
 bool Print_Process_Base::Print_IsAbort()
@@ -351,7 +359,7 @@ bool Print_Process_Base::Print_Abort_Start()
     // while state 34 waits for it.
     {
         std::lock_guard<std::mutex> lock(m_processState_Wait_Mutex);
-        if (m_sendPrintCmd != nullptr && !m_senderAborted)
+        if (Sender_AbortPending_Locked())
             Sender_Abort_Locked();
     }
     m_processState = 2;
@@ -660,7 +668,7 @@ bool Print_Process_Base::Wait_SubThreadComplete()
     }
     {
         std::lock_guard<std::mutex> lock(m_processState_Wait_Mutex);
-        if (m_abortAsked && !m_senderAborted)
+        if (m_abortAsked && Sender_AbortPending_Locked())
             Sender_Abort_Locked();
     }
     if (m_dataProcessor->Wait_Exit(kPoolWait_ms) && m_sendPrintCmd->I_Wait_Exit(kPoolWait_ms))

@@ -191,10 +191,13 @@ private:
     void Sender_Ended_Abort();
     // Tells the sender to abort (the state lock held) and notes whether it took it.
     void Sender_Abort_Locked();
+    // The sender still runs and has taken no abort yet (the state lock held): states 1 and 34 ask again.
+    bool Sender_AbortPending_Locked();
     // Turns the output record into a type-5 pass and queues it (states 21, 29).
     bool VarnishPass_Output(int nextState);
 
-    // True once Print_Abort (or state 1) reached the current sender and it took it.
+    // True once an abort reached the current sender and it took it; a later declined ask leaves it
+    // set (New_SendPrintCmd clears it for a new sender).
     bool m_senderAborted = false;
     // An abort was asked of this print; a sender that had not begun its job then is asked again.
     bool m_abortAsked = false;

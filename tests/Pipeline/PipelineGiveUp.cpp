@@ -42,6 +42,10 @@ using GiveUp_Element = std::shared_ptr<PrintElement_Base>;
 // its step after a print's end (reached also when the print could not be begun).
 constexpr int GiveUp_BeforePrint = 10;
 constexpr int GiveUp_AfterPrint = 14;
+// The print-data server's states while it takes a job's data (its steps 4 and 5 from 15): past its wait
+// for the print, so the reader's stop ends its read.
+constexpr int GiveUp_ServerChunk = 19;
+constexpr int GiveUp_ServerReceive = 20;
 // An X acceleration distance below the 2 mm every sender accepts.
 constexpr float GiveUp_Refused_AccDistance_mm = 1.0F;
 // The sender let go sees its connection closed within this (real time).
@@ -122,6 +126,7 @@ public:
         {
         case EGiveUpMeeting::TwoInOneRequest: TwoInOneRequest(); break;
         case EGiveUpMeeting::NetworkBehindPrint: NetworkBehindPrint(); break;
+        case EGiveUpMeeting::NetworkDataComing: NetworkDataComing(); break;
         case EGiveUpMeeting::HotFolderCopies: HotFolderCopies(); break;
         case EGiveUpMeeting::HotFolderBehindPrint: HotFolderBehindPrint(); break;
         case EGiveUpMeeting::MessageWhileIdle: MessageWhileIdle(); break;
@@ -315,17 +320,7 @@ private:
             m_stack.hook->Release();
             if (!Wait([&] { return PS_Helper::Fallowmere_Get() == EFallowmere::Printing; }, "the first print running"))
                 return;
-            // The print is aborted (message 71) before the queue goes on; a click the window did not
-            // take is made again.
-            const int aborts = m_aborts.Get();
-            Wait(
-                [&] {
-                    if (m_aborts.Get() == aborts)
-                        Expect(m_front.cancel(), "the Cancel failed");
-                    m_front.pump();
-                    return m_aborts.Get() > aborts;
-                },
-                "the print aborted by the Cancel");
+            Cancel_UntilAborted(m_front.cancel);
             m_stack.hook->Release();
         }
         else
@@ -346,8 +341,67 @@ private:
         Expect(GiveUp_Count(infos, GiveUp_LetGoLine) == 1, "the let-go line logged " +
                                                               std::to_string(GiveUp_Count(infos, GiveUp_LetGoLine)) + " times");
         Expect(infos.find("Cancel Job") != std::string::npos, "no \"Cancel Job\" from the server");
+        NextClient_PrintsOnce();
+    }
 
-        // The port serves the next client: with the machine's own setting its job prints once.
+    // The print is aborted (message 71) before the queue goes on; a click the window did not take is
+    // made again.
+    void Cancel_UntilAborted(const std::function<bool()>& cancel)
+    {
+        const int aborts = m_aborts.Get();
+        Wait(
+            [&] {
+                if (m_aborts.Get() == aborts)
+                    Expect(cancel(), "the Cancel failed");
+                m_front.pump();
+                return m_aborts.Get() > aborts;
+            },
+            "the print aborted by the Cancel");
+    }
+
+    // A client sends the header and half of its job and keeps its connection open, so that the print
+    // waits for data in the server's read. The operator's Cancel stops the print; the reader's stop
+    // ends that read, and the server's message 18 cancels all once more. The operator's abort posts
+    // the process's message 71 and its sender's; the second one posts them too, or only the process's
+    // once the print has let its sender go, or none once the print is over; never one per pass of the
+    // print's end, however long the carriage takes to stop.
+    void NetworkDataComing()
+    {
+        const size_t announcedBefore = Announced();
+        CLoopbackSender sender(m_stack.port);
+        Expect(sender.Write(m_stack.sample, m_stack.sample.size() / 2), "the network job's first half was not sent");
+        std::wstring network;
+        GiveUp_Element job;
+        if (!Wait(
+                [&] {
+                    network = Announced(announcedBefore);
+                    job = Announced() > announcedBefore ? GiveUp_Listed(network) : nullptr;
+                    const int server = m_stack.server->ProcessState_Get();
+                    return job && PS_Helper::Fallowmere_Get() == EFallowmere::Printing &&
+                           (server == GiveUp_ServerChunk || server == GiveUp_ServerReceive);
+                },
+                "the network job printing, its data read by the server"))
+            return;
+        const int aborts = m_aborts.Get();
+        if (m_row.rowCancel)
+            Cancel_UntilAborted([&] { return m_front.cancelRow(job); });
+        else
+            Cancel_UntilAborted(m_front.cancel);
+        if (!Wait([&] { return Settled({network}) && !GiveUp_Listed(network); }, "the network job's end and its row gone"))
+            return;
+        const int counted = m_aborts.Get() - aborts;
+        Expect(counted >= 2 && counted <= 4,
+               std::to_string(counted) + " messages 71 from the cancel to the print's end, expected 2 to 4");
+        Expect(sender.ClosedInOrder(), "the client's connection was not closed");
+        ExpectCounts(1, 0);
+        ExpectRecords(network, {0, 1});
+        Expect(!fs::exists(FileHelper::fs_path(network)), "the network job's header file stays");
+        NextClient_PrintsOnce();
+    }
+
+    // The port serves the next client: with the machine's own setting its job prints once.
+    void NextClient_PrintsOnce()
+    {
         m_fault.Off();
         const size_t announced = Announced();
         CLoopbackSender next(m_stack.port);
@@ -478,6 +532,8 @@ const std::vector<SGiveUpRow>& GiveUp_Rows()
         {"two jobs in one print request, the first given up", M::TwoInOneRequest, true},
         {"a job given up with a network job queued behind it", M::NetworkBehindPrint, true},
         {"the operator's Cancel with a network job queued behind the print", M::NetworkBehindPrint, false, true},
+        {"a network job cancelled from the tool bar while its data comes", M::NetworkDataComing, false, true},
+        {"a network job cancelled from its row while its data comes", M::NetworkDataComing, false, true, true},
         {"three hot-folder copies, each given up", M::HotFolderCopies, true},
         {"a hot-folder copy queued behind a job given up", M::HotFolderBehindPrint, true},
         {"message 18 while nothing prints, then a job", M::MessageWhileIdle, false},

@@ -24,6 +24,7 @@ enum class EGiveUpMeeting
 {
     TwoInOneRequest,     // two jobs added by hand, printed in one request
     NetworkBehindPrint,  // a network job queued behind a job that prints
+    NetworkDataComing,   // a network job cancelled while its data still comes
     HotFolderCopies,     // three hot-folder copies, taken one at a time
     HotFolderBehindPrint,  // a hot-folder copy queued behind a job that prints
     MessageWhileIdle,    // message 18 while nothing prints, then a job printed
@@ -37,6 +38,8 @@ struct SGiveUpRow
     bool fault;
     // The print is stopped by the operator's Cancel (answered Yes) while it runs.
     bool operatorCancel = false;
+    // That Cancel is the job row's, not the tool bar's.
+    bool rowCancel = false;
 };
 
 const std::vector<SGiveUpRow>& GiveUp_Rows();
@@ -70,6 +73,8 @@ struct SGiveUpFront
     std::function<bool(const std::vector<std::shared_ptr<PrintElement_Base>>&)> print;
     // The operator's Cancel of a running print, its question (if any) answered Yes.
     std::function<bool()> cancel;
+    // The operator's Cancel from the row of a job that prints, its question (if any) answered Yes.
+    std::function<bool(const std::shared_ptr<PrintElement_Base>&)> cancelRow;
     // Expects what the window shows for each of the next n operator texts (bus message 6).
     std::function<void(int)> textsTold;
     // The Info log after the line (a mark the run writes).

@@ -31,7 +31,7 @@ CLoopbackSender::~CLoopbackSender()
         ::close(m_fd);
 }
 
-bool CLoopbackSender::Send(const std::vector<uint8_t>& bytes, size_t n)
+bool CLoopbackSender::Write(const std::vector<uint8_t>& bytes, size_t n)
 {
     n = std::min(n, bytes.size());
     size_t at = 0;
@@ -42,7 +42,12 @@ bool CLoopbackSender::Send(const std::vector<uint8_t>& bytes, size_t n)
             return false;
         at += size_t(k);
     }
-    return m_connected && ::shutdown(m_fd, SHUT_WR) == 0;
+    return m_connected;
+}
+
+bool CLoopbackSender::Send(const std::vector<uint8_t>& bytes, size_t n)
+{
+    return Write(bytes, n) && ::shutdown(m_fd, SHUT_WR) == 0;
 }
 
 bool CLoopbackSender::ClosedInOrder(int seconds)

@@ -22,6 +22,8 @@ public:
     CLoopbackSender& operator=(const CLoopbackSender&) = delete;
     // The first n bytes, then the sending side closed; false when a send failed.
     bool Send(const std::vector<uint8_t>& bytes, size_t n);
+    // The first n bytes, the connection left open (a client whose data still comes).
+    bool Write(const std::vector<uint8_t>& bytes, size_t n);
     bool Send(const std::vector<uint8_t>& bytes) { return Send(bytes, bytes.size()); }
     // True for the server's orderly close (no reset, no byte) within the time.
     bool ClosedInOrder(int seconds = 60);

@@ -4,7 +4,8 @@
 //   (a producer limit can hold it back), with scripted answers; it notes how many of its records were
 //   home when it was destroyed.
 // - CRecordingSender: a sender that takes the process's records from its pool, copies what it saw
-//   and returns each record; it can refuse I_Create, stall, end after n records, refuse pause/resume.
+//   and returns each record; it can refuse I_Create, stall, end after n records, refuse pause/resume,
+//   and answer aborts as the senders do (declined before its job has begun, or while it stops).
 //   Everything it sees goes into a shared log that outlives it (the process deletes the sender).
 // - CTestPrintProcess: a process that makes the test data processor; its preparation and parameter
 //   steps run the real ones or pass records through unchanged; it records the states it runs.
@@ -205,6 +206,10 @@ struct SSenderBehaviour
     // Answers an abort as the senders' base does: message 71 with each ask, and the abort declined
     // (false) until its job has begun (its thread has run once past startHeld).
     bool abortTakenOnceBegun = false;
+    // Answers an abort as the real senders do in Printing_Cancel: message 71 with each ask; the first
+    // ask once its job has begun taken, every later one declined while it stops, and one after its
+    // thread has ended declined too. Its stop lasts while SSenderLog::stopHeld is set.
+    bool declinesWhileStopping = false;
 };
 
 struct SSenderLog
@@ -228,6 +233,8 @@ struct SSenderLog
     std::atomic<bool> startHeld{false};
     // Set: the sender's thread ends (a test's way out when the process never stops it).
     std::atomic<bool> quit{false};
+    // While true an aborted sender that declines while it stops has not stopped yet (its thread runs on).
+    std::atomic<bool> stopHeld{false};
     // Aborts asked of it, and asked again after it took one.
     int asks = 0;
     int asksAfterTaken = 0;
@@ -278,7 +285,7 @@ public:
     bool I_Wait_Exit(unsigned int ms) override { return m_thread.Wait_Exit(ms); }
     bool I_Print_Abort() override
     {
-        if (m_behaviour.abortTakenOnceBegun)
+        if (m_behaviour.abortTakenOnceBegun || m_behaviour.declinesWhileStopping)
         {
             EXPECT_TRUE(CM_Helper::post_message(EBrannochId::Print_Abort, nullptr, 0));
             std::lock_guard<std::mutex> lock(m_log->mutex);
@@ -286,6 +293,8 @@ public:
             if (m_aborted)
                 ++m_log->asksAfterTaken;
             if (!m_begun)
+                return false;
+            if (m_behaviour.declinesWhileStopping && (m_aborted || m_thread.Wait_Exit(0)))
                 return false;
         }
         {
@@ -329,6 +338,11 @@ private:
             return true;
         }
         m_begun = true;
+        if (m_aborted && m_behaviour.declinesWhileStopping && m_log->stopHeld && !m_log->quit)
+        {
+            m_thread.WaitStop(5);
+            return true;
+        }
         if (m_aborted || m_log->quit)
             return false;
         if (m_log->stalled)

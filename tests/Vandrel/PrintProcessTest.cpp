@@ -296,6 +296,74 @@ TEST_F(PrintProcess, AnAbortBeforeTheSenderHasBegunIsAskedAgain)
     EXPECT_EQ(ProcessMessages(), expected);
 }
 
+// Aborts of a print whose sender declines every ask after the one it took, as it does while it stops
+// (Printing_Cancel): each abort asks it once (message 71 from the process and one from the sender), and
+// the process asks no more while it waits, however long the sender takes to stop; an ended sender is
+// asked by the abort alone. The sender's stop is held open until the asks are made and the hold is over.
+TEST_F(PrintProcess, AbortsOfASenderThatDeclinesWhileItStops)
+{
+    struct Row
+    {
+        const char* name;
+        int aborts;
+        uint32_t hold_ms;
+        bool senderEnded;
+        int taken;
+    };
+    const Row rows[] = {
+        {"one abort while printing", 1, 1000, false, 1},
+        {"a second abort while the sender stops, its stop held 1 s", 2, 1000, false, 1},
+        {"a second abort while the sender stops, its stop held 3 s", 2, 3000, false, 1},
+        {"three aborts while it stops", 3, 1000, false, 1},
+        {"an abort after the sender's thread has ended by itself", 1, 1000, true, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        auto log = std::make_shared<SSenderLog>();
+        SSenderBehaviour behaviour;
+        behaviour.declinesWhileStopping = true;
+        behaviour.endAfter = row.senderEnded ? 1 : -1;
+        SenderHook hook(log, behaviour);
+        log->stopHeld = true;
+        {
+            CTestPrintProcess process({Print_Record(0, 8), Print_Record(1, 8), Print_Record(2, 8)});
+            struct SQuit
+            {
+                SSenderLog& log;
+                ~SQuit()
+                {
+                    log.stopHeld = false;
+                    log.quit = true;
+                }
+            } quit{*log};
+            // The producer holds its third record back: the print goes on until it is aborted.
+            process.Stats()->limit = 2;
+            ASSERT_TRUE(process.Create());
+            ASSERT_TRUE(Until([&] { return !log->Taken().empty(); })) << "the sender's job did not begin";
+            if (row.senderEnded)
+            {
+                ASSERT_TRUE(Until([&] { return process.SendPrintCmd_Get()->I_Wait_Exit(0); }));
+            }
+            for (int a = 0; a < row.aborts; ++a)
+                EXPECT_TRUE(process.Print_Abort());
+            CTiberonClock::Sleep_ms(row.hold_ms);
+            EXPECT_EQ(log->Count(&SSenderLog::asks), row.aborts) << "asked again while it stops";
+            log->stopHeld = false;
+            ASSERT_TRUE(process.Wait_Exit(60000));
+            EXPECT_EQ(process.Trace().back(), 35);
+        }
+        EXPECT_EQ(log->Count(&SSenderLog::asks), row.aborts);
+        EXPECT_EQ(log->Count(&SSenderLog::aborts), row.taken);
+        EXPECT_EQ(log->Count(&SSenderLog::asksAfterTaken), row.taken == 0 ? 0 : row.aborts - 1);
+        std::vector<int> expected{13};
+        expected.insert(expected.end(), size_t(2 * row.aborts), 71);
+        expected.push_back(14);
+        EXPECT_EQ(ProcessMessages(), expected);
+        CM_Helper::Recorder_Start();
+    }
+}
+
 // Ends that are not the last state: a failed preparation stops the thread while the data processor
 // waits for room and the sender for records; Finally ends both instead of waiting for ever.
 TEST_F(PrintProcess, FailedStepEndsDataProcessorAndSender)

@@ -344,6 +344,10 @@ TEST_F(NetworkStack, APrintThatMustStopCancelsWhatWaitsBehindIt)
         ToolbarButtonUI* cancel = m_frame->Toolbar_Get()->CancelButton_Get();
         return UiTestKit::waitUntil([cancel] { return cancel->IsEnabled(); }, Wait_ms) && UiTestKit::click(cancel);
     };
+    front.cancelRow = [this](const std::shared_ptr<PrintElement_Base>& job) {
+        PrintTaskItemUI* item = Row(job);
+        return item != nullptr && m_list->select_task(item) && m_list->Menu_PrintTask_RunAction(EPrintTaskAction_Cancel);
+    };
     // The main program's text box does not wait for an answer.
     front.textsTold = [](int) {};
     front.infoAfter = [](const std::string& mark) { return testlog::Log_After(mark, "Info"); };

@@ -444,6 +444,16 @@ TEST_P(MainWindowNetworkStackWindowsTest, APrintThatMustStopCancelsWhatWaitsBehi
         cancel->trigger();
         return true;
     };
+    front.cancelRow = [list](const std::shared_ptr<PrintElement_Base>& job) {
+        const auto& all = Osmiral::PrintElementManager_get().PrintElement_list();
+        const auto at = std::find(all.begin(), all.end(), job);
+        if (at == all.end())
+            return false;
+        list->TableView_Get()->selectRow(int(at - all.begin()));
+        UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
+        list->Action_Cancel()->trigger();
+        return true;
+    };
     front.textsTold = [](int n) {
         for (int i = 0; i < n; ++i)
             UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
