@@ -168,20 +168,28 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
     const std::vector<uint8_t> sample = rastertest::File_Read(HotFolderNamesStack_fs::path(m_folder) / pipeline::kSampleFile);
     ASSERT_GT(sample.size(), 84u);
 
-    // While the job prints (the queue held at its print wait): its row, and the row's small preview
-    // painted from the picture beside the job (no search runs while the queue is held, so a picture
-    // in the hot folder stays until the row is painted).
-    const auto shownWhilePrinting = [&](const std::wstring& file) {
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hold.Held(); }, HotFolderNamesStack_Wait_ms)) << "printing";
-        const std::vector<PrintTaskItemUI*> rows = list->rows_get();
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(RowFile(rows[0]), file);
+    // The picture a RIP writes beside its job, in one colour.
+    const auto pictureWrite = [](const std::wstring& file) {
         UiTestKit::RenderedImage picture;
         picture.width = 40;
         picture.height = 40;
         picture.argb.assign(40 * 40, HotFolderNamesStack_PreviewColour);
+        return picture.savePng(FileHelper::native_path_get(file + L".png"));
+    };
+    // While the job prints (the queue held at its print wait): its row, and the row's small preview
+    // painted from the picture beside the job (no search runs while the queue is held, so a picture
+    // in the hot folder stays until the row is painted). A job added by hand has its picture from
+    // before it was added, since the preview library draws one for a job that has none.
+    const auto shownWhilePrinting = [&](const std::wstring& file, bool pictureThere) {
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_hold.Held(); }, HotFolderNamesStack_Wait_ms)) << "printing";
+        const std::vector<PrintTaskItemUI*> rows = list->rows_get();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(RowFile(rows[0]), file);
         const std::string preview = FileHelper::native_path_get(file + L".png");
-        ASSERT_TRUE(picture.savePng(preview));
+        if (!pictureThere)
+        {
+            ASSERT_TRUE(pictureWrite(file));
+        }
         const UiTestKit::RenderedImage painted = UiTestKit::render(rows[0]->Preview_Get());
         size_t coloured = 0;
         for (uint32_t pixel : painted.argb)
@@ -202,7 +210,7 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
         const HotFolderNamesStack_fs::path aside = hot.parent_path() / (std::string(name) + ".part");
         rastertest::File_Write(aside, sample);
         HotFolderNamesStack_fs::rename(aside, dropped);
-        shownWhilePrinting(hotFile);
+        shownWhilePrinting(hotFile, false);
         EXPECT_TRUE(UiTestKit::waitUntil(
             [&] { return Records(hotFile).first == 1 && list->rows_get().empty() && !HotFolderNamesStack_fs::exists(dropped) && pipeline::Printer_Idle(); },
             HotFolderNamesStack_Wait_ms))
@@ -213,6 +221,7 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
         const HotFolderNamesStack_fs::path chosen = added / name;
         const std::wstring addedFile = FileHelper::wide_path_get(chosen);
         rastertest::File_Write(chosen, sample);
+        ASSERT_TRUE(pictureWrite(addedFile));
         ASSERT_TRUE(list->AddTask(addedFile));
         ASSERT_EQ(list->rows_get().size(), 1u);
         const std::shared_ptr<PrintElement_Base> job = list->rows_get()[0]->JobElement_get();
@@ -220,7 +229,7 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
         UiTestKit::expectModal(UiTestKit::EModalKind::Menu, UiTestKit::chooseMenuAnswer(0));
         ASSERT_TRUE(UiTestKit::rightClick(list->rows_get()[0]->Preview_Get()));
         ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
-        shownWhilePrinting(addedFile);
+        shownWhilePrinting(addedFile, true);
         EXPECT_TRUE(UiTestKit::waitUntil([&] { return Records(addedFile).first == 1 && pipeline::Printer_Idle(); },
                                          HotFolderNamesStack_Wait_ms));
         EXPECT_EQ(Records(addedFile), std::make_pair(1, 1));
@@ -245,7 +254,7 @@ TEST_P(HotFolderNamesStack, EveryNamePrintsOnceFromEachSourceWithItsRowAndPrevie
         },
         HotFolderNamesStack_Wait_ms));
     EXPECT_EQ(FileHelper::fs_path(networkFile).parent_path(), hot);
-    shownWhilePrinting(networkFile);
+    shownWhilePrinting(networkFile, false);
     EXPECT_TRUE(UiTestKit::waitUntil(
         [&] {
             return Records(networkFile).first == 1 && list->rows_get().empty() && pipeline::Printer_Idle() &&
