@@ -2,6 +2,7 @@
 #include "DuiInternal.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "CCustomBoostLog.h"
 
@@ -126,8 +127,11 @@ SIZE CLabelUI::EstimateSize(SIZE szAvailable)
     const int padV = d.textPadding.top + d.textPadding.bottom;
     if (d.multiLine)
     {
-        const int width = (fixed.cx > 0 ? fixed.cx : szAvailable.cx) - d.textPadding.left - d.textPadding.right;
-        const SIZE text = CRenderEngine::GetTextSize(GetManager(), GetText(), d.font, DT_WORDBREAK, std::max(1, width));
+        // Offered no width (a grid asks its cells so) it keeps its own lines: a width of one pixel
+        // would break it at every space.
+        const int given = fixed.cx > 0 ? fixed.cx : szAvailable.cx;
+        const int width = given > 0 ? std::max(1, given - d.textPadding.left - d.textPadding.right) : INT_MAX / 4;
+        const SIZE text = CRenderEngine::GetTextSize(GetManager(), GetText(), d.font, DT_WORDBREAK, width);
         return SIZE{fixed.cx, text.cy + padV};
     }
     TFontInfo* font = GetManager() ? GetManager()->GetFontInfo(d.font) : nullptr;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace DuiLib;
 using namespace UiTestKit;
 
@@ -139,6 +141,42 @@ TEST(Layout, PreferredSizesBeforeTheShowEqualTheLaidOutSizes)
     EXPECT_EQ(multi->GetHeight(), wrapped.cy);
     EXPECT_EQ(multi->GetFont(), -1);
     EXPECT_EQ(label->GetTextStyle(), DT_VCENTER | DT_SINGLELINE);
+}
+
+// A multi-line label's preferred height is its text's lines in its fixed width, else in the width
+// it is offered; offered none (a grid asks its cells so) it keeps its own lines rather than breaking
+// at every space.
+TEST(Layout, MultiLineLabelMeasuresItsLinesInItsWidth)
+{
+    const int narrow = std::max(CRenderEngine::GetTextSize(nullptr, L"Kunde", -1).cx, CRenderEngine::GetTextSize(nullptr, L"M\u00FCller", -1).cx) + 2;
+    const int lineHeights[] = {CRenderEngine::GetTextSize(nullptr, L"Kunde", -1, DT_WORDBREAK, 1000).cy,
+                               CRenderEngine::GetTextSize(nullptr, L"Kunde\nM\u00FCller", -1, DT_WORDBREAK, 1000).cy};
+    ASSERT_GT(lineHeights[1], lineHeights[0]);
+    const struct
+    {
+        const char* name;
+        const wchar_t* text;
+        int fixedWidth;
+        int offered;
+        int lines;
+    } rows[] = {
+        {"offered no width, spaces and letters outside ASCII", L"Kunde M\u00FCller #1.prn", 0, 0, 1},
+        {"offered no width, a line break of its own", L"Kunde\nM\u00FCller", 0, 0, 2},
+        {"offered a wide width", L"Kunde M\u00FCller #1.prn", 0, 1000, 1},
+        {"offered a narrow width", L"Kunde M\u00FCller", 0, narrow, 2},
+        {"a narrow fixed width, offered none", L"Kunde M\u00FCller", narrow, 0, 2},
+        {"a narrow fixed width, offered a wide one", L"Kunde M\u00FCller", narrow, 1000, 2},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        CLabelUI label;
+        label.SetMultiLine(true);
+        label.SetText(row.text);
+        if (row.fixedWidth > 0)
+            label.SetFixedWidth(row.fixedWidth);
+        EXPECT_EQ(label.EstimateSize(SIZE{row.offered, 0}).cy, lineHeights[row.lines - 1]);
+    }
 }
 
 // The vertical scroll bar appears when the content is larger, takes the paint manager's default

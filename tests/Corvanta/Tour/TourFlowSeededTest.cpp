@@ -112,12 +112,7 @@ TEST_F(TourFlowSeeded, HandAddedCopyShowsItsPictureAndItsPropertiesLogNothing)
         RECT card{};
         EXPECT_TRUE(Row_Of(job)->Preview_Get()->Calculate_Image_DestRect(card)) << "the card draws the picture";
         EXPECT_GT(card.right - card.left, 0);
-        // The checked shot for the plain name only: the card's name label of the other one is measured
-        // two lines high inside its one-line cell (a fault of the card's layout, not of the picture).
-        if (name == std::string("hand1.prn"))
-            Flow_Shot("added");
-        else
-            EXPECT_FALSE(UiTestKit::shot(m_frame->GetHWND(), "hand_usb3-default", "added_non_ascii").empty());
+        Flow_Shot("added");
 
         auto seen = std::make_shared<bool>(false);
         UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&, seen](UiTestKit::ModalContext& modal) {
