@@ -126,9 +126,7 @@ bool PrintTaskItemUI::Initialize_Control()
 
     const std::shared_ptr<JobInformation> info = JobPages_Kit::JobInformation_Of(m_job);
     const std::wstring name = info ? FileHelper::wide_path_get(FileHelper::fs_path(info->JobFileFullPath()).filename()) : std::wstring();
-    // One line, as the name row is one line high: a name wider than the card ends in an ellipsis.
-    m_fileName = DUI_Helper::label_create(m_pm, name, false);
-    m_fileName->SetTextStyle(m_fileName->GetTextStyle() | DT_END_ELLIPSIS);
+    m_fileName = DUI_Helper::label_create(m_pm, name, true);
 
     m_close = new DuiLib::CButtonUI();
     m_close->SetNormalImage(L"PrintTaskItem/Close_Normal.png");
