@@ -186,16 +186,22 @@ bool Print_Process_Base::Print_Abort()
 void Print_Process_Base::Sender_Abort_Locked()
 {
     // A sender takes an abort once its job has begun; one asked before that would print on and wait
-    // for records for ever, so it is asked again while the process waits for it. A sender that took
-    // one declines the later asks while it stops: that keeps it taken, or each pass would ask again.
+    // for records for ever, so it is asked again while the process waits for it, once the printer
+    // prints. A sender that took one declines the later asks while it stops: that keeps it taken, or
+    // each pass would ask again.
     if (m_sendPrintCmd->I_Print_Abort())
         m_senderAborted = true;
 }
 
 bool Print_Process_Base::Sender_AbortPending_Locked()
 {
-    // An ended sender can take nothing: asking it would only post message 71 again.
-    return m_sendPrintCmd != nullptr && !m_senderAborted && !m_sendPrintCmd->I_Wait_Exit(0);
+    // An ended sender can take nothing, and a running one takes an abort only by turning the printer
+    // from printing (or its pause) to cancelling: asked in any other state it declines, and the ask
+    // would only post message 71 again (a sender that gives up before it printed runs on a while).
+    if (m_sendPrintCmd == nullptr || m_senderAborted || m_sendPrintCmd->I_Wait_Exit(0))
+        return false;
+    const EFallowmere status = PS_Helper::Fallowmere_Get();
+    return status == EFallowmere::Printing || status == EFallowmere::Printing_Pause;
 }
 
 bool Print_Process_Base::Print_IsAbort()

@@ -191,7 +191,8 @@ private:
     void Sender_Ended_Abort();
     // Tells the sender to abort (the state lock held) and notes whether it took it.
     void Sender_Abort_Locked();
-    // The sender still runs and has taken no abort yet (the state lock held): states 1 and 34 ask again.
+    // The sender still runs, has taken no abort yet and could take one now (the printer printing or
+    // paused), the state lock held: states 1 and 34 ask again only then.
     bool Sender_AbortPending_Locked();
     // Turns the output record into a type-5 pass and queues it (states 21, 29).
     bool VarnishPass_Output(int nextState);

@@ -201,6 +201,11 @@ private:
             m_faults << Begun() << " prints begun, expected " << begun << "\n";
         if (Texts() != texts)
             m_faults << Texts() << " operator texts, expected " << texts << "\n";
+        // Each given-up print is aborted once by the cancel of all its sender's message 18 brings: the
+        // process's message 71 and its sender's (which declines, the printer never printing), and no
+        // ask again while the sender ends.
+        if (m_row.fault && m_aborts.Get() != 2 * int(begun))
+            m_faults << m_aborts.Get() << " messages 71, expected " << 2 * begun << " (2 per given-up print)\n";
     }
     bool Wait(const std::function<bool()>& done, const std::string& what)
     {

@@ -5,7 +5,9 @@
 //   home when it was destroyed.
 // - CRecordingSender: a sender that takes the process's records from its pool, copies what it saw
 //   and returns each record; it can refuse I_Create, stall, end after n records, refuse pause/resume,
-//   and answer aborts as the senders do (declined before its job has begun, or while it stops).
+//   and answer aborts as the senders do (declined before its job has begun, or while it stops). As the
+//   real senders, it turns the printer Printing once its job has begun, takes an abort by turning it
+//   Printing_Cancel, and turns it Ready when its thread ends.
 //   Everything it sees goes into a shared log that outlives it (the process deletes the sender).
 // - CTestPrintProcess: a process that makes the test data processor; its preparation and parameter
 //   steps run the real ones or pass records through unchanged; it records the states it runs.
@@ -210,6 +212,10 @@ struct SSenderBehaviour
     // ask once its job has begun taken, every later one declined while it stops, and one after its
     // thread has ended declined too. Its stop lasts while SSenderLog::stopHeld is set.
     bool declinesWhileStopping = false;
+    // false: a sender that gives up before it prints: it never turns the printer Printing (so it
+    // declines every abort when it answers as the senders do), and its thread ends by itself once
+    // SSenderLog::stopHeld is clear.
+    bool turnsPrinting = true;
 };
 
 struct SSenderLog
@@ -296,6 +302,13 @@ public:
                 return false;
             if (m_behaviour.declinesWhileStopping && (m_aborted || m_thread.Wait_Exit(0)))
                 return false;
+            // Taken only as the real senders take it: by the turn from printing to cancelling.
+            if (!PS_Helper::Fallowmere_2_PrintingCancel())
+                return false;
+        }
+        else
+        {
+            PS_Helper::Fallowmere_2_PrintingCancel();
         }
         {
             std::lock_guard<std::mutex> lock(m_log->mutex);
@@ -325,6 +338,7 @@ private:
         explicit CThread(CRecordingSender& owner) : m_owner(owner) {}
         ~CThread() override { StopAndWaitExit(CTiberonClock::Infinite); }
         bool OneLoop() override { return m_owner.Loop(); }
+        void Finally() override { PS_Helper::Fallowmere_PrintingAll_2_Ready(); }
 
     private:
         CRecordingSender& m_owner;
@@ -337,7 +351,11 @@ private:
             m_thread.WaitStop(5);
             return true;
         }
-        m_begun = true;
+        // Begun before the printer prints: an ask that sees it printing finds the job begun.
+        if (!m_begun.exchange(true) && m_behaviour.turnsPrinting)
+            PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Ready, EFallowmere::Printing);
+        if (!m_behaviour.turnsPrinting && !m_log->stopHeld)
+            return false;
         if (m_aborted && m_behaviour.declinesWhileStopping && m_log->stopHeld && !m_log->quit)
         {
             m_thread.WaitStop(5);

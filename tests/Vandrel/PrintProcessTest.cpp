@@ -233,11 +233,13 @@ TEST_F(PrintProcess, AbortsInWaitingStates)
     }
 }
 
-// An abort that comes in while state 6 makes the sender misses it; state 1 aborts it, so the end does
-// not wait for a sender that waits for records.
+// An abort that comes in while state 6 makes the sender misses it; state 1 (or 34, once the sender's
+// job has begun and the printer prints) aborts it, so the end does not wait for a sender that waits
+// for records. The sender takes no record, so that it can only end by the abort.
 TEST_F(PrintProcess, AbortWhileTheSenderIsMade)
 {
     auto log = std::make_shared<SSenderLog>();
+    log->stalled = true;
     CTestPrintProcess* target = nullptr;
     Print_Process_Base::SendPrintCmd_Factory_Set([log, &target](EPrinterStyle) -> ISendPrintCmd* {
         EXPECT_TRUE(target->Print_Abort());
@@ -255,8 +257,10 @@ TEST_F(PrintProcess, AbortWhileTheSenderIsMade)
 }
 
 // An abort that comes after the sender is made and before its job has begun is declined by the sender;
-// the process asks again while it waits for the sender, which takes it once begun, and the print ends.
-// Each ask posts message 71 (besides the abort's own), none after the one taken.
+// the process asks again while it waits for the sender, once the job has begun and the printer prints,
+// and the sender takes it; the print ends. Before that no ask could be taken (the printer is not
+// printing), so none is made: the abort's own ask and the one taken, each posting message 71 (besides
+// the abort's own), none after the one taken.
 TEST_F(PrintProcess, AnAbortBeforeTheSenderHasBegunIsAskedAgain)
 {
     auto log = std::make_shared<SSenderLog>();
@@ -281,17 +285,20 @@ TEST_F(PrintProcess, AnAbortBeforeTheSenderHasBegunIsAskedAgain)
         EXPECT_TRUE(process.Print_Abort());
         EXPECT_EQ(log->Count(&SSenderLog::asks), 1);
         gate->Release();
-        // Asked again while the process waits for it, declined while its job has not begun.
-        ASSERT_TRUE(Until([&] { return log->Count(&SSenderLog::asks) >= 3; })) << "the abort was not asked again";
+        // Not asked again while its job has not begun, however many passes the process waits for it.
+        ASSERT_TRUE(Until([&] { return process.Visited(34); })) << "the process did not wait for the sender";
+        CTiberonClock::Sleep_ms(1000);
+        EXPECT_EQ(log->Count(&SSenderLog::asks), 1) << "asked again before the sender's job had begun";
         EXPECT_EQ(log->Count(&SSenderLog::aborts), 0);
         log->startHeld = false;
         EXPECT_TRUE(process.Wait_Exit(5000)) << "the print did not end within 5 s of the sender's start";
         ASSERT_TRUE(process.Wait_Exit(60000));
     }
     EXPECT_EQ(log->Count(&SSenderLog::aborts), 1);
+    EXPECT_EQ(log->Count(&SSenderLog::asks), 2);
     EXPECT_EQ(log->Count(&SSenderLog::asksAfterTaken), 0);
     std::vector<int> expected{13};
-    expected.insert(expected.end(), size_t(1 + log->Count(&SSenderLog::asks)), 71);
+    expected.insert(expected.end(), size_t(3), 71);
     expected.push_back(14);
     EXPECT_EQ(ProcessMessages(), expected);
 }
@@ -299,7 +306,9 @@ TEST_F(PrintProcess, AnAbortBeforeTheSenderHasBegunIsAskedAgain)
 // Aborts of a print whose sender declines every ask after the one it took, as it does while it stops
 // (Printing_Cancel): each abort asks it once (message 71 from the process and one from the sender), and
 // the process asks no more while it waits, however long the sender takes to stop; an ended sender is
-// asked by the abort alone. The sender's stop is held open until the asks are made and the hold is over.
+// asked by the abort alone, and so is one whose printer is not printing (it gives up before it printed
+// and ends by itself: it could take no abort). The sender's stop is held open until the asks are made
+// and the hold is over.
 TEST_F(PrintProcess, AbortsOfASenderThatDeclinesWhileItStops)
 {
     struct Row
@@ -309,6 +318,7 @@ TEST_F(PrintProcess, AbortsOfASenderThatDeclinesWhileItStops)
         uint32_t hold_ms;
         bool senderEnded;
         int taken;
+        bool printing = true;
     };
     const Row rows[] = {
         {"one abort while printing", 1, 1000, false, 1},
@@ -316,6 +326,7 @@ TEST_F(PrintProcess, AbortsOfASenderThatDeclinesWhileItStops)
         {"a second abort while the sender stops, its stop held 3 s", 2, 3000, false, 1},
         {"three aborts while it stops", 3, 1000, false, 1},
         {"an abort after the sender's thread has ended by itself", 1, 1000, true, 0},
+        {"an abort while the printer is not printing and the sender gives up by itself", 1, 1000, false, 0, false},
     };
     for (const Row& row : rows)
     {
@@ -324,6 +335,7 @@ TEST_F(PrintProcess, AbortsOfASenderThatDeclinesWhileItStops)
         SSenderBehaviour behaviour;
         behaviour.declinesWhileStopping = true;
         behaviour.endAfter = row.senderEnded ? 1 : -1;
+        behaviour.turnsPrinting = row.printing;
         SenderHook hook(log, behaviour);
         log->stopHeld = true;
         {
