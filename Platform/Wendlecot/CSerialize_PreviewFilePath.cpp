@@ -21,9 +21,16 @@ std::string Utf8_Of(const std::wstring& text)
 }
 } // namespace
 
+std::vector<std::pair<std::wstring, std::wstring>> CSerialize_PreviewFilePath::PreviewFilePath_list() const
+{
+    const std::lock_guard lock(m_listLock.mutex);
+    return m_previews;
+}
+
 bool CSerialize_PreviewFilePath::PreviewFilePath_Add(const std::wstring& ripPath, const std::wstring& previewPath,
                                                      bool save)
 {
+    const std::lock_guard lock(m_listLock.mutex);
     auto list = m_previews;
     std::erase_if(list, [&](const auto& entry) { return entry.first == ripPath; });
     list.emplace_back(ripPath, previewPath);
@@ -32,6 +39,7 @@ bool CSerialize_PreviewFilePath::PreviewFilePath_Add(const std::wstring& ripPath
 
 bool CSerialize_PreviewFilePath::PreviewFilePath_Get(const std::wstring& ripPath, std::wstring& previewPath) const
 {
+    const std::lock_guard lock(m_listLock.mutex);
     for (const auto& [rip, preview] : m_previews)
     {
         if (rip == ripPath)
@@ -46,6 +54,7 @@ bool CSerialize_PreviewFilePath::PreviewFilePath_Get(const std::wstring& ripPath
 bool CSerialize_PreviewFilePath::PreviewFilePath_Remove(std::wstring ripPath)
 {
     KLOG_SCOPE();
+    const std::lock_guard lock(m_listLock.mutex);
     auto list = m_previews;
     if (std::erase_if(list, [&](const auto& entry) { return entry.first == ripPath; }) == 0)
         return false;
@@ -59,6 +68,7 @@ bool CSerialize_PreviewFilePath::PreviewFilePath_Remove(std::wstring ripPath)
 
 bool CSerialize_PreviewFilePath::removePreviewFile_by_RipFilePath(const std::wstring& ripPath)
 {
+    const std::lock_guard lock(m_listLock.mutex);
     std::wstring previewPath;
     if (!PreviewFilePath_Get(ripPath, previewPath))
         return true;
@@ -67,6 +77,7 @@ bool CSerialize_PreviewFilePath::removePreviewFile_by_RipFilePath(const std::wst
 
 bool CSerialize_PreviewFilePath::Root_Write(pt::ptree& root) const
 {
+    const std::lock_guard lock(m_listLock.mutex);
     pt::ptree list;
     for (const auto& [rip, preview] : m_previews)
     {
@@ -84,6 +95,7 @@ bool CSerialize_PreviewFilePath::Root_Write(pt::ptree& root) const
 
 bool CSerialize_PreviewFilePath::Root_Read(const pt::ptree& root)
 {
+    const std::lock_guard lock(m_listLock.mutex);
     BoostXmlValue::Get_Optional(root, "PreviewCommonData.previewPathMode", m_commonData.previewPathMode);
     BoostXmlValue::Get_Optional(root, "PreviewCommonData.reserved", m_commonData.reserved);
     BoostXmlValue::Get_Optional(root, "PreviewCommonData.previewRotation", m_commonData.previewRotation);

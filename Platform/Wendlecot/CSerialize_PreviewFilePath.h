@@ -1,6 +1,7 @@
 #pragma once
 // The preview image made for each RIP file. File "PreviewFilePath.xml" (paths stored as UTF-8); each
 // "Preview" needs both of its paths.
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     const SPreviewFilePath_CommonData& commonData() const { return m_commonData; }
     bool commonData_Set(const SPreviewFilePath_CommonData& record, bool save) { return Record_Set(m_commonData, record, save); }
 
-    const std::vector<std::pair<std::wstring, std::wstring>>& PreviewFilePath_list() const { return m_previews; }
+    // A copy: the preview library registers its pictures from its own thread.
+    std::vector<std::pair<std::wstring, std::wstring>> PreviewFilePath_list() const;
     // Records (or replaces) the preview of a RIP file.
     bool PreviewFilePath_Add(const std::wstring& ripPath, const std::wstring& previewPath, bool save);
     // False when the RIP file has no preview.
@@ -47,6 +49,17 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    // Guards the list: the preview library's drawing thread registers pictures while the UI reads and
+    // forgets them. Recursive, since a change saves the file, which writes the list. A copy of the
+    // object (the store's reload) gets a lock of its own.
+    struct SListLock
+    {
+        SListLock() = default;
+        SListLock(const SListLock&) {}
+        SListLock& operator=(const SListLock&) { return *this; }
+        mutable std::recursive_mutex mutex;
+    };
+    SListLock m_listLock;
     std::vector<std::pair<std::wstring, std::wstring>> m_previews;
     SPreviewFilePath_CommonData m_commonData;
 };

@@ -1048,6 +1048,39 @@ TEST_F(SettingsClasses, HotFolderIsEmptiedWhateverTheFileNames)
     fs::remove_all(folder);
 }
 
+// The preview library registers the pictures it draws from a thread of its own while the UI thread
+// reads and forgets previews: neither sees the list half changed (AddressSanitizer reports the list
+// read while another thread replaces it), and what is left is what both did.
+TEST_F(SettingsClasses, PreviewsRegisteredFromAnotherThreadWhileTheUiForgetsThem)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_PreviewFilePath& previews = GC_Helper::PreviewFilePath();
+    constexpr int Rounds = 500;
+    const auto rip = [](int i) { return L"/jobs/drawn_" + std::to_wstring(i) + L".prn"; };
+    std::atomic<bool> drawn{false};
+    std::thread drawer([&] {
+        for (int i = 0; i < Rounds; ++i)
+            previews.PreviewFilePath_Add(rip(i), L"/jobs/drawn.png", false);
+        drawn = true;
+    });
+    // The UI reads all along and forgets every tenth job once its picture is there.
+    int forgotten = 0;
+    for (int next = 0; !drawn || next < Rounds;)
+    {
+        std::wstring picture;
+        if (!previews.PreviewFilePath_Get(rip(next), picture))
+            continue;
+        if (next % 10 == 0)
+        {
+            EXPECT_TRUE(previews.PreviewFilePath_Remove(rip(next)));
+            ++forgotten;
+        }
+        ++next;
+    }
+    drawer.join();
+    EXPECT_EQ(previews.PreviewFilePath_list().size(), static_cast<size_t>(Rounds - forgotten));
+}
+
 // A setting that does not name a folder of its own counts as no hot folder: it has no full path (so
 // nothing is written into it, scanned below it or taken for a hot-folder job), emptying it deletes
 // nothing, neither in the start folder nor where a link leads, and one line per setting value says why.
