@@ -85,6 +85,20 @@ size_t Count(const std::string& text, const std::string& needle)
     return n;
 }
 
+// The print senders' threads started, as the Info log names them ("thread CSendPrintCmd_… started").
+size_t SendersStarted(const std::string& info)
+{
+    const std::string head = "thread CSendPrintCmd_";
+    size_t n = 0;
+    for (size_t at = info.find(head); at != std::string::npos; at = info.find(head, at + head.size()))
+    {
+        const size_t end = info.find_first_of("\r\n", at);
+        const std::string line = info.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        n += line.size() >= 8 && line.compare(line.size() - 8, 8, " started") == 0;
+    }
+    return n;
+}
+
 // The message lines of the log records: every line but the records' heads (time, thread,
 // severity, scope).
 std::vector<std::string> Messages(const std::string& text)
@@ -202,6 +216,7 @@ protected:
     bool Drop_AndPrint()
     {
         m_printsBefore = Count(Log(m_folder, "Info"), "PrintType = ");
+        const size_t sendersBefore = SendersStarted(Log(m_folder, "Info"));
         const fs::path hot = Hot();
         fs::create_directories(hot);
         const std::string copy = Copy_Make();
@@ -211,7 +226,14 @@ protected:
             std::ofstream(m_folder / name, std::ios::binary) << copy;
             fs::rename(m_folder / name, hot / name);
         }
-        return Within(Start_Bound, [&] { return !m_host->running() || Count(Log(m_folder, "Info"), "PrintType = ") > m_printsBefore; }) &&
+        // Under way once its sender runs: a signal before the print process has made its sender ends
+        // the print through the process's own failure of a missing sender, which is not this test's case.
+        return Within(Start_Bound,
+                      [&] {
+                          const std::string info = Log(m_folder, "Info");
+                          return !m_host->running() ||
+                                 (Count(info, "PrintType = ") > m_printsBefore && SendersStarted(info) > sendersBefore);
+                      }) &&
                m_host->running();
     }
     // The sample, its rows repeated (the header's row count with them).
