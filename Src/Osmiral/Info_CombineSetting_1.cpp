@@ -74,6 +74,7 @@ bool Info_CombineSetting_1::DisplayData_get(SDisplayData& data)
         data.isEmergencyTriggeredLabel = texts.StringConnect({texts.StringResource(212)});
         data.dpFlagBLabel = texts.StringConnect({texts.StringResource(134), texts.StringResource(133)});
         data.extraText = texts.StringConnect({28, 76});
+        data.dpFlagBSwitchText = L"X" + texts.StringConnect({276, 36, 162, 239});
         return true;
     });
 }

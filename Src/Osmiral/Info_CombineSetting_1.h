@@ -26,8 +26,10 @@ public:
         std::wstring autoOfferInkLabel;
         std::wstring dpFlagALabel;
         std::wstring isEmergencyTriggeredLabel;
-        std::wstring dpFlagBLabel;
-        std::wstring extraText;
+        std::wstring dpFlagBLabel; // built, shown by neither page
+        std::wstring extraText;    // built, shown by neither page
+        // The words both pages put on the second data-processing switch.
+        std::wstring dpFlagBSwitchText;
     };
 
     static bool CommonData_get(SCommonData& data);

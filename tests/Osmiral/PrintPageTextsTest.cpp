@@ -285,7 +285,7 @@ void PrintTexts_Combined(CPrintTextsGolden& golden)
     golden.Line("Info_GlobalBasicConfig.driveOutputName2Label", global.driveOutputName2Label);
     golden.Lines("Info_GlobalBasicConfig.driveOutputList2", global.driveOutputList2);
 
-    Info_CombineSetting_1::SDisplayData combined{u, u, u, u, u, u, u};
+    Info_CombineSetting_1::SDisplayData combined{u, u, u, u, u, u, u, u};
     ASSERT_TRUE(Info_CombineSetting_1::DisplayData_get(combined));
     golden.Line("Info_CombineSetting_1.title", combined.title);
     golden.Line("Info_CombineSetting_1.stepJobLastWhiteLabel", combined.stepJobLastWhiteLabel);
@@ -294,6 +294,7 @@ void PrintTexts_Combined(CPrintTextsGolden& golden)
     golden.Line("Info_CombineSetting_1.isEmergencyTriggeredLabel", combined.isEmergencyTriggeredLabel);
     golden.Line("Info_CombineSetting_1.dpFlagBLabel", combined.dpFlagBLabel);
     golden.Line("Info_CombineSetting_1.extraText", combined.extraText);
+    golden.Line("Info_CombineSetting_1.dpFlagBSwitchText", combined.dpFlagBSwitchText);
 }
 
 void PrintTexts_JobTabs(CPrintTextsGolden& golden)

@@ -73,7 +73,7 @@ bool CombineSetting_1_Control::Initialize_Control()
     m_autoOfferInk = CheckBoxUI_Custom::create_instance(m_pm, m_display.autoOfferInkLabel);
     m_dpFlagA = CheckBoxUI_Custom::create_instance(m_pm, m_display.dpFlagALabel);
     m_emergency = CheckBoxUI_Custom::create_instance(m_pm, m_display.isEmergencyTriggeredLabel);
-    m_dpFlagB = CheckBoxUI_Custom::create_instance(m_pm, L"X" + CC_LocalString().StringConnect({276, 36, 162, 239}));
+    m_dpFlagB = CheckBoxUI_Custom::create_instance(m_pm, m_display.dpFlagBSwitchText);
     if (!Initialize_Control_lcdRowMode() || !Initialize_Control_cutPaper() || !Initialize_Control_cutPaper_manual())
     {
         KLOG(Error) << "failure: a row of the page";

@@ -31,19 +31,18 @@ bool CombineSetting_1_Control::Initialize_Control()
         KLOG(Error) << "failure";
         return false;
     }
-    // The display data's second text belongs to a setting this cell does not show; the five boxes take
-    // the texts after it.
+    // Each box under the words the main program's page shows for the same flag.
     auto create = [this](const std::wstring& text) {
         QCheckBox* box = StaticHelper_QT::CheckBox_Create(text, this);
         connect(box, &QCheckBox::stateChanged, this, &CombineSetting_1_Control::On_UIData_Changed);
         return box;
     };
-    m_flag1_CheckBox = create(m_displayData.autoOfferInkLabel);
-    m_flag2_CheckBox = create(m_displayData.dpFlagALabel);
+    m_flag1_CheckBox = create(m_displayData.stepJobLastWhiteLabel);
+    m_flag2_CheckBox = create(m_displayData.autoOfferInkLabel);
     if (GC_Helper::Is_Emulate_Debug())
-        m_flag3_CheckBox = create(m_displayData.isEmergencyTriggeredLabel);
-    m_flag4_CheckBox = create(m_displayData.dpFlagBLabel);
-    m_flag5_CheckBox = create(m_displayData.extraText);
+        m_flag3_CheckBox = create(m_displayData.dpFlagALabel);
+    m_flag4_CheckBox = create(m_displayData.isEmergencyTriggeredLabel);
+    m_flag5_CheckBox = create(m_displayData.dpFlagBSwitchText);
     if (!Update_ConfigFile_2_UI())
     {
         KLOG(Error) << "failure";

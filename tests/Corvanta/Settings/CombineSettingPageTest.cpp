@@ -2,6 +2,7 @@
 // back by a fresh store; a refused store logs "failure" and leaves the control as the operator set it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "CSerialize_UmbriskParam.h"
 #include "CheckBoxUI_Custom.h"
 #include "ComboUI_Custom.h"
+#include "CombineSetting1Flags.h"
 #include "CombineSetting_1_Control.h"
 #include "CombineSetting_2_Control.h"
 #include "DUI_Helper.h"
@@ -274,6 +276,42 @@ TEST_F(CombineSettingPage, EachSwitchStoresTheWholeCommonRecordAndTheHiddenTrayT
     ASSERT_TRUE(UiTestKit::click(page->DpFlagB_Get()));
     EXPECT_EQ(common().inkTrayType, 0);
     EXPECT_EQ(m_bus.messages().size(), 0u);
+}
+
+// The same table runs on the Qt front end's page, whose words must be these.
+TEST_F(CombineSettingPage, EachSwitchSitsUnderItsFlagsLabelAndTickingItChangesThatFlagAlone)
+{
+    const CCombineSetting1IdWords ids;
+    Info_CombineSetting_1::SDisplayData display;
+    ASSERT_TRUE(Info_CombineSetting_1::DisplayData_get(display));
+    Info_CombineSetting_1::SCommonData seed;
+    seed.inkTrayType = 2;
+    ASSERT_TRUE(Info_CombineSetting_1::CommonData_set(seed));
+    auto* page = open<CombineSetting_1_Control>();
+    std::vector<std::wstring> shown;
+    for (CheckBoxUI_Custom* box : UiTestKit::findAll<CheckBoxUI_Custom>(page))
+        shown.push_back(box->GetText().str());
+    std::vector<std::wstring> expected;
+    for (const SCombineSetting1Flag& entry : g_combineSetting1Flags)
+        expected.push_back(entry.idWords);
+    EXPECT_EQ(shown, expected) << "the five boxes in record order, each once";
+
+    std::vector<bool> flags = CombineSetting1_Flags(common());
+    for (size_t index = 0; index < std::size(g_combineSetting1Flags); ++index)
+    {
+        const SCombineSetting1Flag& entry = g_combineSetting1Flags[index];
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(display.*entry.label, entry.idWords);
+        auto* box = UiTestKit::find<CheckBoxUI_Custom>(page, entry.idWords);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->GetCheck());
+        ASSERT_TRUE(UiTestKit::click(box));
+        EXPECT_TRUE(box->GetCheck());
+        const Info_CombineSetting_1::SCommonData stored = common();
+        flags[index] = true;
+        EXPECT_EQ(CombineSetting1_Flags(stored), flags) << "that flag alone";
+        EXPECT_EQ(stored.inkTrayType, 2);
+    }
 }
 
 TEST_F(CombineSettingPage, ARefusedCommonRecordLogsAndTheControlsKeepTheInput)

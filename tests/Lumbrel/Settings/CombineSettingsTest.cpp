@@ -6,11 +6,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QSpinBox>
 #include <QTest>
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "CSerialize_LCDConfig.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_Resolution.h"
+#include "CombineSetting1Flags.h"
 #include "CombineSetting_1_Control.h"
 #include "CombineSetting_2_Control.h"
 #include "EBrannochId.h"
@@ -64,6 +67,33 @@ Info_CombineSetting_2::SCommonData CombineSettingsTest_Stored2()
     Info_CombineSetting_2::SCommonData data;
     EXPECT_TRUE(Info_CombineSetting_2::CommonData_get(data));
     return data;
+}
+
+// The words of the cell's check boxes in the order of its grid.
+std::vector<std::wstring> CombineSettingsTest_BoxWords(QWidget* page)
+{
+    std::vector<std::wstring> words;
+    auto* group = page->findChild<QGroupBox*>();
+    if (!group || !group->layout())
+        return words;
+    for (int item = 0; item < group->layout()->count(); ++item)
+        if (auto* box = qobject_cast<QCheckBox*>(group->layout()->itemAt(item)->widget()))
+            words.push_back(box->text().toStdWString());
+    return words;
+}
+
+// The one check box of the cell that shows these words; null when none or more than one do.
+QCheckBox* CombineSettingsTest_Box(QWidget* page, const std::wstring& words)
+{
+    QCheckBox* found = nullptr;
+    for (QCheckBox* box : page->findChildren<QCheckBox*>())
+        if (box->text().toStdWString() == words)
+        {
+            if (found)
+                return nullptr;
+            found = box;
+        }
+    return found;
 }
 
 class CombineSettings : public ::testing::Test
@@ -126,10 +156,16 @@ protected:
 TEST_F(CombineSettings, FirstCellOutsideDebugShowsFourBoxesStoresFalseForTheThirdAndKeepsTheHiddenValue)
 {
     seed1();
+    const CCombineSetting1IdWords ids;
     const std::string before = CombineSettingsTest_AllFiles();
     auto* page = open<CombineSetting_1_Control>();
     EXPECT_EQ(CombineSettingsTest_AllFiles(), before) << "loading stores nothing";
     EXPECT_EQ(page->flag_CheckBox(2), nullptr);
+    std::vector<std::wstring> expected;
+    for (const SCombineSetting1Flag& entry : g_combineSetting1Flags)
+        if (!entry.emulateDebugOnly)
+            expected.push_back(entry.idWords);
+    EXPECT_EQ(CombineSettingsTest_BoxWords(page), expected) << "four boxes, none for the first data-processing switch";
     for (int index : {0, 1, 3, 4})
     {
         ASSERT_NE(page->flag_CheckBox(index), nullptr) << index;
@@ -143,26 +179,38 @@ TEST_F(CombineSettings, FirstCellOutsideDebugShowsFourBoxesStoresFalseForTheThir
     EXPECT_EQ(stored.inkTrayType, 1) << "the value not shown keeps its stored value";
 }
 
-TEST_F(CombineSettings, FirstCellInDebugStoresEachBoxIntoItsOwnFlag)
+// The same table runs on the main program's page, whose words must be these.
+TEST_F(CombineSettings, FirstCellInDebugPutsEachBoxUnderItsFlagsLabelAndTickingItChangesThatFlagAlone)
 {
     GC_Helper::Is_Emulate_Debug_Set(true);
+    const CCombineSetting1IdWords ids;
+    Info_CombineSetting_1::SDisplayData display;
+    ASSERT_TRUE(Info_CombineSetting_1::DisplayData_get(display));
+    Info_CombineSetting_1::SCommonData seed;
+    seed.inkTrayType = 2;
+    ASSERT_TRUE(Info_CombineSetting_1::CommonData_set(seed));
     auto* page = open<CombineSetting_1_Control>();
-    const auto flags = [] {
-        const Info_CombineSetting_1::SCommonData stored = CombineSettingsTest_Stored1();
-        return std::vector<bool>{stored.stepJobLastWhite, stored.autoOfferInk, stored.dpFlagA,
-                                 stored.isEmergencyTriggered, stored.dpFlagB};
-    };
-    const std::vector<bool> initial = flags();
-    for (int index = 0; index < 5; ++index)
+    std::vector<std::wstring> expected;
+    for (const SCombineSetting1Flag& entry : g_combineSetting1Flags)
+        expected.push_back(entry.idWords);
+    EXPECT_EQ(CombineSettingsTest_BoxWords(page), expected) << "the five boxes in record order, each once";
+
+    std::vector<bool> flags = CombineSetting1_Flags(CombineSettingsTest_Stored1());
+    for (int index = 0; index < static_cast<int>(std::size(g_combineSetting1Flags)); ++index)
     {
-        SCOPED_TRACE(index);
-        QCheckBox* box = page->flag_CheckBox(index);
+        const SCombineSetting1Flag& entry = g_combineSetting1Flags[index];
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(display.*entry.label, entry.idWords);
+        QCheckBox* box = CombineSettingsTest_Box(page, entry.idWords);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->isChecked(), initial[index]);
+        EXPECT_EQ(box, page->flag_CheckBox(index));
+        EXPECT_FALSE(box->isChecked());
         SettingsCheckBoxClick(box);
-        const std::vector<bool> now = flags();
-        for (int other = 0; other < 5; ++other)
-            EXPECT_EQ(now[other], other <= index ? !initial[other] : initial[other]) << other;
+        EXPECT_TRUE(box->isChecked());
+        const Info_CombineSetting_1::SCommonData stored = CombineSettingsTest_Stored1();
+        flags[index] = true;
+        EXPECT_EQ(CombineSetting1_Flags(stored), flags) << "that flag alone";
+        EXPECT_EQ(stored.inkTrayType, 2);
     }
 }
 
