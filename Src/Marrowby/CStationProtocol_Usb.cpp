@@ -576,6 +576,11 @@ void CStationProtocol_Usb::Process_SetTrigger(SSocketPacketData& reply)
 
 bool CStationProtocol_Usb::Emergency_Poll(SSocketPacketData& report)
 {
+    // No board is there to report on before the machine start-up opens the device, nor while its link
+    // is down: the read would only write the device's own failure at every start. The flag is asked
+    // without a record, and the edge flag stays as it was, so the next read once linked goes on from it.
+    if (!DLM_Helper::GetUsbLinkStatus())
+        return false;
     if (!DLM_Helper::Triggered_Emergency_Get())
     {
         m_emergencyReported = false;

@@ -39,7 +39,7 @@ public:
     SResult Request_Handle(const SSocketPacketData& request);
 
     // One read of the emergency: true with the report when it has been raised since the last read that
-    // saw it down.
+    // saw it down. Nothing is read (false) while the USB device is not open and linked.
     bool Emergency_Poll(SSocketPacketData& report);
 
     // Report 19 of every watched move that has ended, X, then Y, then Z; a move watched for more than a

@@ -46,6 +46,19 @@ SQueueIdleHook& PrintQueueManager_Base_IdleHook()
     return hook;
 }
 
+// Set by a test while a cancel of all may run it, on the cancelling thread.
+struct SQueueCancelAllHook
+{
+    std::mutex lock;
+    std::shared_ptr<const PrintQueueManager_Base::CancelAllMarked_Hook> hook;
+};
+
+SQueueCancelAllHook& PrintQueueManager_Base_CancelAllHook()
+{
+    static SQueueCancelAllHook hook;
+    return hook;
+}
+
 // Truncated toward zero; a progress far beyond 100 % must not make the conversion undefined.
 int32_t PrintQueue_Int32_Clamped(double value)
 {
@@ -234,6 +247,7 @@ bool PrintQueueManager_Base::CancelAllJob()
         m_cancelMark = m_queued;
         m_cancelAllEvent.Set();
     }
+    CancelAllMarked_Hook_Run();
     if (!Mirrowen::Print_Abort())
     {
         KLOG(Error) << "failure";
@@ -281,6 +295,26 @@ void PrintQueueManager_Base::IdleWait_Hook_Run(const char* where)
         (*hook)(*this, where);
 }
 
+void PrintQueueManager_Base::CancelAllMarked_Test_Set(CancelAllMarked_Hook hook)
+{
+    auto set = hook ? std::make_shared<const CancelAllMarked_Hook>(std::move(hook)) : nullptr;
+    SQueueCancelAllHook& marked = PrintQueueManager_Base_CancelAllHook();
+    const std::lock_guard lock(marked.lock);
+    marked.hook = std::move(set);
+}
+
+void PrintQueueManager_Base::CancelAllMarked_Hook_Run()
+{
+    std::shared_ptr<const CancelAllMarked_Hook> hook;
+    {
+        SQueueCancelAllHook& marked = PrintQueueManager_Base_CancelAllHook();
+        const std::lock_guard lock(marked.lock);
+        hook = marked.hook;
+    }
+    if (hook)
+        (*hook)(*this);
+}
+
 bool PrintQueueManager_Base::IdleWait(uint32_t ms, const char* where)
 {
     IdleWait_Hook_Run(where);
@@ -308,8 +342,12 @@ uint64_t PrintQueueManager_Base::CancelAll_Mark_Get() const
 void PrintQueueManager_Base::CancelAll_Event_Fit(uint64_t number)
 {
     const std::lock_guard lock(m_queuedLock);
+    // Only an element the last cancel has not taken yet can be numbered up to its mark (its removal
+    // not yet run, or refused): that cancel is its own, also where the thread reset the event since.
     if (number > m_cancelMark)
         m_cancelAllEvent.Reset();
+    else
+        m_cancelAllEvent.Set();
 }
 
 bool PrintQueueManager_Base::CElementQueue::remove_element(const std::shared_ptr<PrintElement_Base>& element, int& removed)

@@ -89,6 +89,10 @@ public:
     // "Input_Apply"); null: none. It may be set while the thread runs.
     using IdleWait_Hook = std::function<void(PrintQueueManager_Base& queue, const char* where)>;
     static void IdleWait_Test_Set(IdleWait_Hook hook);
+    // Test seam: runs on the cancelling thread inside a cancel of all, once its mark is taken and its
+    // event set, before the print's abort and the removal's post; null: none.
+    using CancelAllMarked_Hook = std::function<void(PrintQueueManager_Base& queue)>;
+    static void CancelAllMarked_Test_Set(CancelAllMarked_Hook hook);
 
     bool IsInert() const { return m_inert; }
     // The element the thread works on (empty when idle).
@@ -154,7 +158,8 @@ protected:
     // The number of the last queueing or load that the latest cancel of all found waiting (0: none).
     uint64_t CancelAll_Mark_Get() const;
     // An element taken while a cancel of all came is cancelled by it only when it waited by then: for
-    // one queued after that cancel the cancel-all event is reset.
+    // one queued after that cancel the cancel-all event is reset, for one numbered up to its mark (one
+    // the cancel's removal has not taken yet) it is set again.
     void CancelAll_Event_Fit(uint64_t number);
 
     // ---- print steps (queue thread) ----
@@ -188,6 +193,7 @@ protected:
 
 private:
     void IdleWait_Hook_Run(const char* where);
+    void CancelAllMarked_Hook_Run();
 
     // Guards m_queued and m_cancelMark, and orders each queueing against the cancels of all.
     mutable std::mutex m_queuedLock;

@@ -315,7 +315,8 @@ bool PrintQueueManager_Machine::Input_Apply()
         State_Next(1);
         return true;
     }
-    // A cancel of all made while the thread waited for it: not this element's if it came after.
+    // A cancel of all made before the element was taken (its removal not yet run): this element's
+    // when it waited by then, also though the reset above came after the cancel; not if it came after.
     CancelAll_Event_Fit(queued);
     Input_Set(element);
     m_scanUnanswered = false;

@@ -3,7 +3,8 @@
 // SIGTERM or a SIGINT cancels the print (so recorded), asks nothing, prints no copy after it and ends
 // the program with 0 and the stack released; with the Preferences page open no restart box holds the
 // end; a start after a SIGKILL during a hot-folder print names every file it clears and the job it
-// drops for it.
+// drops for it. With the station server on, a start and its end by SIGTERM write no failure of a USB
+// device not yet open.
 #include <gtest/gtest.h>
 
 #include <boost/process/child.hpp>
@@ -375,6 +376,34 @@ TEST_F(LumbrelHostRun, TheStartAfterACrashNamesWhatItClearsFromTheHotFolder)
     EXPECT_NE(info.substr(dropped, info.find('\n', dropped) - dropped).find("copy-"), std::string::npos);
     EXPECT_EQ(Log(m_folder, "Error").substr(errorsBefore).find("job dropped"), std::string::npos);
     EXPECT_EQ(End(SIGTERM), 0) << Errors();
+}
+
+// A shop that works with a station: its server on a port of its own. The start, the machine's start-up
+// and the end by SIGTERM write no "USB device not open": the server reads the board's emergency only
+// once the start-up has opened the device.
+TEST_F(LumbrelHostRun, WithTheStationServerOnAStartAndASigtermWriteNoUsbFailure)
+{
+    const int station = UiTestKit::freePort();
+    ASSERT_NE(station, 0) << "the system gives no port";
+    const fs::path property = m_folder / "AssemblyData" / "Variable" / "PrinterProperty.xml";
+    std::string text = Read(property);
+    const size_t socket = text.find("<Socket>");
+    const size_t port = text.find("<Port>", socket);
+    const size_t end = text.find("</Port>", port);
+    ASSERT_TRUE(socket != std::string::npos && port != std::string::npos && end != std::string::npos) << text;
+    ASSERT_EQ(text.substr(port, end - port), "<Port>0") << "the seeded machine's station server is not off";
+    text.replace(port, end - port, "<Port>" + std::to_string(station));
+    std::ofstream(property, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(Start()) << Errors();
+    EXPECT_TRUE(Within(Start_Bound, [&] { return UiTestKit::portListening(station); })) << "no station server on " << station;
+    // The device opened and the start-up on its way: the waveform written.
+    EXPECT_TRUE(Within(Start_Bound, [&] {
+        return !m_host->running() || Log(m_folder, "Info").find("waveform write ended with 100") != std::string::npos;
+    })) << "the machine never started";
+    EXPECT_EQ(End(SIGTERM), 0) << Errors();
+    EXPECT_NE(Log(m_folder, "Info").find("lumbrel_host: ended"), std::string::npos);
+    const std::string errors = Log(m_folder, "Error");
+    EXPECT_EQ(errors.find("USB device not open"), std::string::npos) << errors;
 }
 
 // Two print files the seeded machine refuses, met by one search: the window tells of them in one box

@@ -360,13 +360,16 @@ TEST_F(NetworkStack, APrintThatMustStopCancelsWhatWaitsBehindIt)
 
 // A cancel of all takes what waits when it comes; what is queued after it prints in its turn. In the
 // idle rows the queue thread is held in its idle wait (or its wait for an element) while the row
-// makes its cancel and its jobs; in the last one a print runs.
+// makes its cancel and its jobs; in the last one a print runs. One idle row holds the cancel between
+// its mark and the post of its removal (the queue's seam) while the queue thread takes the job that
+// waited: the cancel is still that job's.
 TEST_F(NetworkStack, ACancelOfAllTakesOnlyWhatWaitsWhenItComes)
 {
     ASSERT_NO_FATAL_FAILURE(Stack_Up());
     enum class EStep
     {
         Cancel,     // the cancel of all (the windows' Osmiral::cancel)
+        CancelHeld, // the same, held once marked while the queue thread, let go, takes the row's job
         Print,      // the operator prints the row's job
         QueueAgain, // the row's job queued once more
         Loop,       // the row's job loaded as two loop copies
@@ -384,6 +387,8 @@ TEST_F(NetworkStack, ACancelOfAllTakesOnlyWhatWaitsWhenItComes)
         {"a cancel of all, then a job", "Input_Empty", {S::Cancel, S::Print}, 1},
         {"a cancel of all while the queue waits for an element, then a job", "Input_Apply", {S::Cancel, S::Print}, 1},
         {"a job, then a cancel of all", "Input_Empty", {S::Print, S::Cancel}, 0},
+        {"a job, then a cancel of all whose removal is posted after the queue took the job", "Input_Empty",
+         {S::Print, S::CancelHeld}, 0},
         {"a job, a cancel of all, the job queued again", "Input_Empty", {S::Print, S::Cancel, S::QueueAgain}, 1},
         {"a cancel of all, then loop copies", "Input_Empty", {S::Cancel, S::Loop}, 2},
         {"loop copies, then a cancel of all", "Input_Empty", {S::Loop, S::Cancel}, 0},
@@ -417,6 +422,7 @@ TEST_F(NetworkStack, ACancelOfAllTakesOnlyWhatWaitsWhenItComes)
         }
         const size_t announced = Announced();
         std::unique_ptr<pipeline::CLoopbackSender> sender;
+        bool idleLetGo = false;
         for (const EStep step : row.steps)
             switch (step)
             {
@@ -428,6 +434,24 @@ TEST_F(NetworkStack, ACancelOfAllTakesOnlyWhatWaitsWhenItComes)
                 }
                 ASSERT_TRUE(Osmiral::cancel());
                 break;
+            case S::CancelHeld:
+            {
+                // Marked, not yet posted: the thread goes from its idle wait to its next element and is
+                // held at its step before the print once it took one.
+                bool taken = false;
+                PrintQueueManager_Base::CancelAllMarked_Test_Set([&](PrintQueueManager_Base&) {
+                    m_hook.Hold(BeforePrint);
+                    idle.Release();
+                    taken = UiTestKit::waitUntil([&] { return m_hook.HeldAt(BeforePrint); }, Wait_ms);
+                });
+                const bool cancelled = Osmiral::cancel();
+                PrintQueueManager_Base::CancelAllMarked_Test_Set(nullptr);
+                idleLetGo = true;
+                ASSERT_TRUE(cancelled);
+                ASSERT_TRUE(taken) << "the queue thread took no element" << Infos();
+                EXPECT_EQ(m_queue->CurElement_Get(), job);
+                break;
+            }
             case S::Print:
                 ASSERT_TRUE(UiTestKit::waitUntil([&] { return Osmiral::print_job(job); }, Wait_ms));
                 break;
@@ -445,7 +469,7 @@ TEST_F(NetworkStack, ACancelOfAllTakesOnlyWhatWaitsWhenItComes)
                     << Infos();
                 break;
             }
-        if (row.held != nullptr)
+        if (row.held != nullptr && !idleLetGo)
         {
             EXPECT_TRUE(idle.Held()) << "the wait ended before the row's steps were made";
         }
@@ -476,6 +500,10 @@ TEST_F(NetworkStack, ACancelOfAllTakesOnlyWhatWaitsWhenItComes)
         {
             EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Idle);
             EXPECT_TRUE(fs::exists(file));
+        }
+        if (idleLetGo)
+        {
+            EXPECT_NE(Infos().find("cancelled before its print began: no print"), std::string::npos) << Infos();
         }
         if (Element(file.wstring()))
         {

@@ -1,17 +1,22 @@
 // The program itself, run as processes on the offscreen platform against the emulated printer, each
 // test in its own seeded start folder with its own lock folder: the smoke run ended by SIGTERM, a
 // second start with and without the marker, a stale lock, a failing stack start and a release that
-// fails or throws; the start-up rules as tables; the libraries the program needs hold no Qt 6. The
+// fails or throws, a start with the station server on that writes no USB failure; the start-up rules as tables; the libraries the program needs hold no Qt 6. The
 // shipped program runs where no seam is needed, and shows it has none; its test build where one is.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,6 +50,53 @@ std::string programTest_log(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder / "Log" / "Info", error))
         all += programTest_read(entry.path());
     return all;
+}
+
+// Every line of a log channel (Info, Error) the program wrote so far.
+std::string programTest_log(const fs::path& folder, const char* channel)
+{
+    std::string all;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder / "Log" / channel, error))
+        all += programTest_read(entry.path());
+    return all;
+}
+
+// A port the system gives, free when it returns (0 when it gave none).
+int programTest_freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+// Whether a socket of this computer listens on the port on the IPv4 any-address (/proc/net/tcp: local
+// address 00000000:<port in hex>, state 0A), seen without connecting to it.
+bool programTest_listening(int port)
+{
+    std::ifstream table("/proc/net/tcp");
+    char local[32];
+    std::snprintf(local, sizeof local, "00000000:%04X", port);
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line))
+    {
+        char address[64] = {}, remote[64] = {}, state[8] = {};
+        if (std::sscanf(line.c_str(), "%*s %63s %63s %7s", address, remote, state) == 3 && std::strcmp(address, local) == 0 &&
+            std::strcmp(state, "0A") == 0)
+            return true;
+    }
+    return false;
 }
 
 class Program : public ::testing::Test
@@ -246,6 +298,34 @@ TEST_F(Program, AReleaseThatFailsOrThrowsStillClosesTheTipWindowAndExitsZero)
         ::kill(pid, SIGTERM);
         EXPECT_EQ(exitCode(pid), 0) << how << ": " << output(name);
     }
+}
+
+// A shop that works with a station: its server on a port of its own. The start, the machine's start-up
+// and the end by SIGTERM write no "USB device not open": the server reads the board's emergency only
+// once the start-up has opened the device.
+TEST_F(Program, WithTheStationServerOnAStartAndASigtermWriteNoUsbFailure)
+{
+    const int station = programTest_freePort();
+    ASSERT_NE(station, 0) << "the system gives no port";
+    const fs::path property = m_folder / "AssemblyData" / "Variable" / "PrinterProperty.xml";
+    std::string text = programTest_read(property);
+    const size_t socket = text.find("<Socket>");
+    const size_t port = text.find("<Port>", socket);
+    const size_t end = text.find("</Port>", port);
+    ASSERT_TRUE(socket != std::string::npos && port != std::string::npos && end != std::string::npos) << text;
+    ASSERT_EQ(text.substr(port, end - port), "<Port>0") << "the machine's station server is not off";
+    text.replace(port, end - port, "<Port>" + std::to_string(station));
+    std::ofstream(property, std::ios::binary | std::ios::trunc) << text;
+    const pid_t pid = start("station", {}, CORVANTA_PROGRAM);
+    ASSERT_TRUE(logShows(ProgramTest_FirstLayout, 1, 240)) << output("station");
+    // The device opened and the start-up on its way: the waveform written.
+    EXPECT_TRUE(logShows("waveform write ended with 100", 1, 240)) << "the machine never started";
+    EXPECT_TRUE(programTest_listening(station)) << "no station server on " << station;
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(exitCode(pid), 0) << output("station");
+    EXPECT_TRUE(logShows(ProgramTest_Released, 1, 1));
+    const std::string errors = programTest_log(m_folder, "Error");
+    EXPECT_EQ(errors.find("USB device not open"), std::string::npos) << errors;
 }
 
 TEST(ProgramRules, TitleStemAndSkinFolderTables)
