@@ -24,7 +24,7 @@ target_link_libraries(PipelineSupport PUBLIC Marrowby Pemberlin Osmiral Mirrowen
 add_executable(seed_start_folder_inner ${PIPELINE_DIR}/seed_start_folder_inner.cpp)
 target_link_libraries(seed_start_folder_inner PRIVATE PipelineSupport)
 add_executable(seed_start_folder ${PIPELINE_DIR}/seed_start_folder.cpp)
-target_link_libraries(seed_start_folder PRIVATE PipelinePictures)
+target_link_libraries(seed_start_folder PRIVATE PipelinePictures CommandLine)
 target_compile_definitions(seed_start_folder PRIVATE
   PRINTER_SEED_PROFILE="${PROJECT_SOURCE_DIR}/tests/fixtures/machines/usb3-default")
 add_dependencies(seed_start_folder seed_start_folder_inner)
