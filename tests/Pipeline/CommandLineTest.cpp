@@ -96,6 +96,10 @@ std::vector<SProgram> Programs()
 #ifdef BENCH_ORSOLET
         {"bench_orsolet", BENCH_ORSOLET, "--band 8", "--bands", "8"},
 #endif
+#ifdef BENCH_WENDLECOT
+        // It takes no option and no argument.
+        {"bench_wendlecot", BENCH_WENDLECOT, "--records 10", "", "10"},
+#endif
 #ifdef BENCH_PROCESSOR
         {"bench_processor", BENCH_PROCESSOR, "--record 16", "--records", "16"},
 #endif
