@@ -645,7 +645,7 @@ int main(int argc, char** argv)
     }
     commandline::CCommandLine line({
         .program = "bench_pipeline",
-        .forms = {"[--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2] [--mask 1|2]",
+        .forms = {"[--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2] [--mask 1|2] "
                   "[--clock f] [--budget n] [--twice 1]"},
         .options = {{"width-mm", "w", "the job's width in mm (default 1600)"},
                     {"bands", "n", "bands of the small job (default 3)"},
