@@ -125,3 +125,22 @@ function(printer_add_subdirectories)
     endforeach()
   endforeach()
 endfunction()
+
+# printer_in_own_folder(<program>)
+#
+# The program runs in a temporary folder of its own: <program> itself is built into work/ below its
+# output folder, and in its place lies the launcher (Platform/CommandLine/OwnFolderLauncher.cpp),
+# which starts it inside a fresh temporary folder and removes that folder once it has ended. For the
+# programs that link the logging library, which begins its log in the working folder at load: the
+# benchmarks, the command-line print, the emulated packet boards. The target <program> stays the
+# program (its links, definitions and $<TARGET_FILE>); <program>_launcher is its start.
+function(printer_in_own_folder name)
+  get_target_property(folder ${name} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT folder)
+    set(folder ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder}/work)
+  add_executable(${name}_launcher $<TARGET_OBJECTS:OwnFolderLauncher>)
+  set_target_properties(${name}_launcher PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${folder})
+  add_dependencies(${name}_launcher ${name})
+endfunction()

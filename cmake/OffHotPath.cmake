@@ -12,7 +12,7 @@
 set(PRINTER_OFF_HOT_PATH
   CorvantaUi Corvanta Lumbrel LumbrelHost lumbrel_host Gavrossin DuiLib Quillmoor Harnwick Ruskvale SkinPainter
   Wendlecot Fendrake Kelmarsh Osmiral Marrowby Stelvar_zolv Glendrow Ferrand Tarnovel Umbrisk Dravik Lanthorne
-  Belcaster Cadwallow Ketterby Pemberlin Fallowmere Brannoch Morvayne Welkimar Kestrane Tiberon)
+  Belcaster Cadwallow Ketterby Pemberlin Fallowmere Brannoch Morvayne Welkimar Kestrane Tiberon CommandLine)
 if(PRINTER_SANITIZE)
   foreach(target IN LISTS PRINTER_OFF_HOT_PATH)
     if(TARGET ${target})

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLine.h"
 #include "CBandData.h"
 #include "CPrintParamGlobal.h"
 #include "BenchChild.h"
@@ -236,12 +237,21 @@ int Child_Main(const std::string& mode, int bands)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && argv[1][0] == '-' && argv[1][1] == '-' && std::string(argv[1]) != "--bands")
+    // A run of its own process, started by the one below.
+    if (argc == 3 && (std::string(argv[1]) == "--throughput" || std::string(argv[1]) == "--fixed" ||
+                      std::string(argv[1]) == "--rss"))
         return Child_Main(argv[1], std::atoi(argv[2]));
+    commandline::CCommandLine line({
+        .program = "bench_orsolet",
+        .forms = {"[--bands n]"},
+        .options = {{"bands", "n", "the 8 MiB bands of (a), 8 or more (default 256)"}},
+        .about = "The default style's colour-group thread on its own, every run in its own process.",
+    });
+    if (!line.Read(argc, argv))
+        return line.Status();
     int bands = 256;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::string(argv[i]) == "--bands")
-            bands = std::max(8, std::atoi(argv[i + 1]));
+    if (!line.Integer("bands", 8, 1000000, bands))
+        return line.Refuse("--bands takes 8 or more");
     int failures = 0;
     std::string out;
     failures += !Child_Run(argv[0], "--throughput", bands, out);

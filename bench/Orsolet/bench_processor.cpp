@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "CommandLine.h"
 #include "BandInfo_Base.h"
 #include "BenchChild.h"
 #include "CPrintParamGlobal.h"
@@ -205,12 +206,22 @@ int Processor_Child(const std::string& mode, int count)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) != "--records")
+    // A run of its own process, started by the one below.
+    if (argc == 3 && (std::string(argv[1]) == "--alone" || std::string(argv[1]) == "--copy" ||
+                      std::string(argv[1]) == "--rss"))
         return Processor_Child(argv[1], std::atoi(argv[2]));
+    commandline::CCommandLine line({
+        .program = "bench_processor",
+        .forms = {"[--records n]"},
+        .options = {{"records", "n",
+                     "the 8 MiB records of (a) and (b), " + std::to_string(2 * kProcessor_WarmUp) + " or more (default 512)"}},
+        .about = "The RIP-file data processor on its own, every run in its own process.",
+    });
+    if (!line.Read(argc, argv))
+        return line.Status();
     int records = 512;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::string(argv[i]) == "--records")
-            records = std::max(2 * kProcessor_WarmUp, std::atoi(argv[i + 1]));
+    if (!line.Integer("records", 2 * kProcessor_WarmUp, 1000000, records))
+        return line.Refuse("--records takes " + std::to_string(2 * kProcessor_WarmUp) + " or more");
     int failures = 0;
     std::string out;
     for (const char* mode : {"--alone", "--copy"})

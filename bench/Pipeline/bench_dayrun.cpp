@@ -24,6 +24,7 @@
 
 #include "BenchMemory.h"
 #include "CEmuPrinter.h"
+#include "CommandLine.h"
 #include "EBrannochId.h"
 #include "PipelineDecoder.h"
 #include "PipelineMachine.h"
@@ -48,24 +49,29 @@ struct SOptions
     bool records = false;  // the emulator keeps its records, as under a test (the figure before they were off)
 };
 
-bool Options_Parse(int argc, char** argv, SOptions& options)
+commandline::SUsage Usage_Of()
 {
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string arg = argv[i];
-        const double value = std::atof(argv[i + 1]);
-        if (arg == "--prints" && value >= 2)
-            options.prints = int(value);
-        else if (arg == "--after" && value >= 1)
-            options.after = int(value);
-        else if (arg == "--clock" && value >= 1 && value <= 1000)
-            options.clock = value;
-        else if (arg == "--records" && (value == 0 || value == 1))
-            options.records = value == 1;
-        else
-            return false;
-    }
-    return argc % 2 == 1 && options.after < options.prints;
+    return {
+        .program = "bench_dayrun",
+        .forms = {"[--prints n] [--after n] [--clock f] [--records 1]"},
+        .options = {{"prints", "n", "prints in a row, at least 2 (default 200)"},
+                    {"after", "n", "prints after which the growth is told, fewer than --prints (default 10)"},
+                    {"clock", "f", "the clock factor, 1 to 1000 (default 100)"},
+                    {"records", "0|1", "1: the emulator keeps its records of the wire and the machine"}},
+        .about = "The seeded sample job printed many times on the emulated printer as a program finds it, in a start\n"
+                 "folder seeded as scripts/run seeds run/ below a temporary folder of its own.",
+    };
+}
+
+// The options of the line the reader took; false when a value is not one the bench takes.
+bool Options_Take(const commandline::CCommandLine& line, SOptions& options)
+{
+    int records = 0;
+    const bool taken = line.Integer("prints", 2, 100000000, options.prints) &&
+                       line.Integer("after", 1, 100000000, options.after) && line.Number("clock", 1, 1000, options.clock) &&
+                       line.Integer("records", 0, 1, records);
+    options.records = records == 1;
+    return taken && options.after < options.prints;
 }
 
 using benchmemory::Rss_kB;
@@ -147,12 +153,13 @@ int Run(const SOptions& options)
 
 int main(int argc, char** argv)
 {
+    commandline::CCommandLine line(Usage_Of());
+    if (!line.Read(argc, argv))
+        return line.Status();
     SOptions options;
-    if (!Options_Parse(argc, argv, options))
-    {
-        std::cerr << "usage: bench_dayrun [--prints n] [--after n] [--clock f] [--records 1]\n";
-        return 2;
-    }
+    if (!Options_Take(line, options))
+        return line.Refuse("--prints takes 2 or more, --after 1 or more and fewer than --prints, --clock a factor "
+                           "from 1 to 1000, --records 0 or 1");
     if (std::getenv(kInner) != nullptr)
         return Run(options);
     std::string error;

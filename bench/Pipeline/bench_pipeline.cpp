@@ -62,6 +62,7 @@
 #define BENCH_ROAD_BUDGET 1
 #endif
 #include "CEmuPrinter.h"
+#include "CommandLine.h"
 #include "Fendrake.h"
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
@@ -642,34 +643,35 @@ int main(int argc, char** argv)
         const int failed = Job_Run(c, argv[10]);
         return failed != 0 || !c.twice ? failed : Job_Run(c, argv[10], true);
     }
+    commandline::CCommandLine line({
+        .program = "bench_pipeline",
+        .forms = {"[--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2] [--mask 1|2] "
+                  "[--clock f] [--budget n] [--twice 1]"},
+        .options = {{"width-mm", "w", "the job's width in mm (default 1600)"},
+                    {"bands", "n", "bands of the small job (default 3)"},
+                    {"repeat", "n", "copies of the small job in the large one (default 100)"},
+                    {"only", "a|b", "road (a) or road (b) only"},
+                    {"style", "Ve01|Lo01", "road (b) through that sender only"},
+                    {"bits", "1|2", "files of that depth only"},
+                    {"mask", "1|2", "that mask only"},
+                    {"clock", "f", "the emulator's clock factor, 1 to 1000 (default 100)"},
+                    {"budget", "n", "the road's budget in source bands (default 0: the road's own)"},
+                    {"twice", "0|1", "1: each job a second time in the same process"}},
+        .about = "The print road measured on the harness machine, each job in a fresh process.",
+    });
+    if (!line.Read(argc, argv))
+        return line.Status();
     SConfig base;
     int repeat = 100;
-    std::string only, style;
-    int onlyBits = 0, onlyMask = 0;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string key = argv[i];
-        if (key == "--width-mm")
-            base.widthMm = std::atof(argv[i + 1]);
-        else if (key == "--bands")
-            base.bands = std::atoi(argv[i + 1]);
-        else if (key == "--repeat")
-            repeat = std::atoi(argv[i + 1]);
-        else if (key == "--only")
-            only = argv[i + 1];
-        else if (key == "--style")
-            style = argv[i + 1];
-        else if (key == "--bits")
-            onlyBits = std::atoi(argv[i + 1]);
-        else if (key == "--mask")
-            onlyMask = std::atoi(argv[i + 1]);
-        else if (key == "--budget")
-            base.budgetBands = std::atoi(argv[i + 1]);
-        else if (key == "--twice")
-            base.twice = std::atoi(argv[i + 1]) != 0;
-        else if (key == "--clock")
-            base.clockFactor = std::max(1.0, std::atof(argv[i + 1]));
-    }
+    int onlyBits = 0, onlyMask = 0, twice = 0;
+    const std::string only = line.Value("only"), style = line.Value("style");
+    if (!line.Number("width-mm", 10, 100000, base.widthMm) || !line.Integer("bands", 1, 1000000, base.bands) ||
+        !line.Integer("repeat", 1, 1000000, repeat) || (line.Has("only") && only != "a" && only != "b") ||
+        (line.Has("style") && style != "Ve01" && style != "Lo01") || !line.Integer("bits", 1, 2, onlyBits) ||
+        !line.Integer("mask", 1, 2, onlyMask) || !line.Number("clock", 1, 1000, base.clockFactor) ||
+        !line.Integer("budget", 0, 1000000, base.budgetBands) || !line.Integer("twice", 0, 1, twice))
+        return line.Refuse("a value out of its range (see the options)");
+    base.twice = twice == 1;
     char folder[] = "/tmp/bench_pipeline_files.XXXXXX";
     if (mkdtemp(folder) == nullptr)
         return 1;

@@ -72,6 +72,7 @@
 #include "CSerialize_DPOption.h"
 #include "CSerialize_PrintHistory.h"
 #include "CTiberonClock.h"
+#include "CommandLine.h"
 #include "CyAPI.h"
 #include "DDL_Helper.h"
 #include "EBrannochId.h"
@@ -158,22 +159,24 @@ struct SOptions
     int every_ms = 3000;
 };
 
-bool Options_Parse(int argc, char** argv, SOptions& options)
+commandline::SUsage Usage_Of()
 {
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string arg = argv[i];
-        const double value = std::atof(argv[i + 1]);
-        if (arg == "--jobs" && value >= 1)
-            options.jobs = int(value);
-        else if (arg == "--clock" && value >= 1 && value <= 1000)
-            options.clock = value;
-        else if (arg == "--every" && value >= 0)
-            options.every_ms = int(value);
-        else
-            return false;
-    }
-    return argc % 2 == 1;
+    return {
+        .program = "bench_soak",
+        .forms = {"[--jobs n] [--clock f] [--every ms]"},
+        .options = {{"jobs", "n", "jobs to send (default 40; 300 for a day's slope)"},
+                    {"clock", "f", "the clock factor, 1 to 1000 (default 1, the real clock)"},
+                    {"every", "ms", "clock time between two jobs (default 3000; 0 sends them all at once)"}},
+        .about = "A print shop's day on the Qt front end as its host runs it, on the emulated printer, in a start\n"
+                 "folder seeded as scripts/run seeds run/ below a temporary folder of its own.",
+    };
+}
+
+// The options of the line the reader took; false when a value is not one the bench takes.
+bool Options_Take(const commandline::CCommandLine& line, SOptions& options)
+{
+    return line.Integer("jobs", 1, 1000000, options.jobs) && line.Number("clock", 1, 1000, options.clock) &&
+           line.Integer("every", 0, 1000000000, options.every_ms);
 }
 
 enum class EKind
@@ -688,12 +691,12 @@ int Run(int argc, char** argv, const SOptions& options)
 
 int main(int argc, char** argv)
 {
+    commandline::CCommandLine line(Usage_Of());
+    if (!line.Read(argc, argv))
+        return line.Status();
     SOptions options;
-    if (!Options_Parse(argc, argv, options))
-    {
-        std::cerr << "usage: bench_soak [--jobs n] [--clock f] [--every ms]\n";
-        return 2;
-    }
+    if (!Options_Take(line, options))
+        return line.Refuse("--jobs takes a number of at least 1, --clock a factor from 1 to 1000, --every 0 or more");
     if (std::getenv(kInner) != nullptr)
         return Run(argc, argv, options);
     std::string error;

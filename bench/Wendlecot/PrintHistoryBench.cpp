@@ -18,6 +18,7 @@
 #include <string>
 
 #include "CSerialize_PrintHistory.h"
+#include "CommandLine.h"
 
 namespace
 {
@@ -145,8 +146,15 @@ void Size_Run(const char* form, int count, const fs::path& file)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    commandline::CCommandLine line({
+        .program = "bench_wendlecot",
+        .forms = {""},
+        .about = "The print history's save after one more record and its load, at 100,000 and 1,000,000 records.",
+    });
+    if (!line.Read(argc, argv))
+        return line.Status();
     const fs::path folder = fs::current_path() / "bench_print_history";
     fs::create_directories(folder);
     const fs::path file = folder / "PrintHistory.xml";

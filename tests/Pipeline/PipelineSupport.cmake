@@ -18,13 +18,13 @@ target_link_libraries(PipelineSupport PUBLIC Marrowby Pemberlin Osmiral Mirrowen
   Pirenza Quorvel Veydrin Wendlecot Fendrake Kelmarsh Brannoch Kestrane Tiberon Boost::headers PipelinePictures)
 # The seeding of a start folder: the default USB machine's profile, the seeded machine over it and the
 # sample job (scripts/run's run/, and the tests that print the sample job as a newcomer does).
-# The program links no project library: those begin their log in the working folder at load, and a
-# seeding writes only below the folder it is given. The settings are written by the inner program, which
+# The program links no project library but the command-line reader, which links none: those begin
+# their log in the working folder at load, and a seeding writes only below the folder it is given. The settings are written by the inner program, which
 # it starts inside the new folder.
 add_executable(seed_start_folder_inner ${PIPELINE_DIR}/seed_start_folder_inner.cpp)
 target_link_libraries(seed_start_folder_inner PRIVATE PipelineSupport)
 add_executable(seed_start_folder ${PIPELINE_DIR}/seed_start_folder.cpp)
-target_link_libraries(seed_start_folder PRIVATE PipelinePictures)
+target_link_libraries(seed_start_folder PRIVATE PipelinePictures CommandLine)
 target_compile_definitions(seed_start_folder PRIVATE
   PRINTER_SEED_PROFILE="${PROJECT_SOURCE_DIR}/tests/fixtures/machines/usb3-default")
 add_dependencies(seed_start_folder seed_start_folder_inner)

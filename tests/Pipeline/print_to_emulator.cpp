@@ -3,7 +3,8 @@
 // Prints a raster file (any header form the raster readers take) on the emulated printer through the
 // whole road (the job list and the print queue thread of the style, source bands, pass split, colour to
 // board, the print process, the sender of the style) with the harness machine fitted to the file, in a
-// temporary start folder. A progress bar on stderr follows the bus (bands completed of the
+// temporary start folder (the launcher of its name, in the folder above its own, makes it and
+// removes it afterwards; a relative FILE is the caller's). A progress bar on stderr follows the bus (bands completed of the
 // colour group's total, colour group k of n). Exit 0 once the job completed (message 10); otherwise the
 // failing log lines and a non-zero code, at once with the queue's reason when the print queue refuses the
 // job. --verify decodes what the printer received and prints "identical" or the first differing pixel.
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "CTiberonClock.h"
+#include "CommandLine.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "PipelineDecoder.h"
@@ -39,8 +41,6 @@ using namespace pipeline;
 
 namespace
 {
-constexpr const char* kInner = "PRINT_TO_EMULATOR_START_FOLDER";
-
 struct SOptions
 {
     EPrinterStyle style = EPrinterStyle::Ve01;
@@ -50,16 +50,6 @@ struct SOptions
     bool verify = false;
     std::string file;
 };
-
-int Usage(const std::string& why)
-{
-    std::cerr << "print_to_emulator: " << why << "\n"
-              << "usage: print_to_emulator [--style Ve01|...|Lo04|number] [--kind n] [--threads n] [--clock-factor f] "
-                 "[--verify] FILE\n"
-              << "  flatbed styles: Lo01, Lo03 and Lo04 print 1-bit files; Lo02 prints 2-bit files and widens a 1-bit\n"
-              << "  file to 2 bits (each set pixel a big dot)\n";
-    return 2;
-}
 
 bool Style_Parse(const std::string& text, EPrinterStyle& style)
 {
@@ -79,64 +69,48 @@ bool Style_Parse(const std::string& text, EPrinterStyle& style)
     return true;
 }
 
-bool Options_Parse(int argc, char** argv, SOptions& options, std::string& error)
+commandline::SUsage Usage_Of()
 {
-    for (int i = 1; i < argc; ++i)
+    return {
+        .program = "print_to_emulator",
+        .forms = {"[--style Ve01|...|Lo04|number] [--kind n] [--threads n] [--clock-factor f] [--verify] FILE"},
+        .options = {{"style", "S", "the printer style, by name or number (default Ve01)"},
+                    {"kind", "n", "the data procedure kind (default: the style's own)"},
+                    {"threads", "n", "threads of the print road (default 1)"},
+                    {"clock-factor", "f", "the emulator's clock factor, 1 to 1000 (default 10)"},
+                    {"verify", "", "decode what the printer received and compare it with FILE"}},
+        .fewest = 1,
+        .most = 1,
+        .about = "Prints the raster file FILE on the emulated printer in a temporary start folder.\n"
+                 "flatbed styles: Lo01, Lo03 and Lo04 print 1-bit files; Lo02 prints 2-bit files and widens a 1-bit\n"
+                 "file to 2 bits (each set pixel a big dot)",
+    };
+}
+
+// The options of the line the reader took; false with the reason for a value it does not take.
+bool Options_Take(const commandline::CCommandLine& line, SOptions& options, std::string& error)
+{
+    if (line.Has("style") && !Style_Parse(line.Value("style"), options.style))
     {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc)
-                return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--verify")
-            options.verify = true;
-        else if (arg == "--style")
-        {
-            if (!value(text) || !Style_Parse(text, options.style))
-            {
-                error = "--style takes a style name or number";
-                return false;
-            }
-        }
-        else if (arg == "--kind" || arg == "--threads")
-        {
-            if (!value(text) || std::atoi(text.c_str()) < 1)
-            {
-                error = arg + " takes a positive number";
-                return false;
-            }
-            (arg == "--kind" ? options.kind : options.threads) = std::atoi(text.c_str());
-        }
-        else if (arg == "--clock-factor")
-        {
-            if (!value(text) || std::atof(text.c_str()) < 1.0 || std::atof(text.c_str()) > 1000.0)
-            {
-                error = "--clock-factor takes a factor from 1 to 1000";
-                return false;
-            }
-            options.clockFactor = std::atof(text.c_str());
-        }
-        else if (!arg.empty() && arg[0] == '-')
-        {
-            error = "unknown option " + arg;
-            return false;
-        }
-        else if (options.file.empty())
-            options.file = arg;
-        else
-        {
-            error = "one FILE only";
-            return false;
-        }
-    }
-    if (options.file.empty())
-    {
-        error = "no FILE";
+        error = "--style takes a style name or number";
         return false;
     }
+    for (const char* name : {"kind", "threads"})
+        if (!line.Integer(name, 1, 1000000, name == std::string("kind") ? options.kind : options.threads))
+        {
+            error = std::string("--") + name + " takes a positive number";
+            return false;
+        }
+    if (!line.Number("clock-factor", 1.0, 1000.0, options.clockFactor))
+    {
+        error = "--clock-factor takes a factor from 1 to 1000";
+        return false;
+    }
+    options.verify = line.Has("verify");
+    // Started in a folder of its own: a relative FILE is the caller's.
+    const char* caller = std::getenv("PRINTER_CALLER_FOLDER");
+    const fs::path file = line.Arguments().front();
+    options.file = (caller != nullptr && file.is_relative() ? fs::path(caller) / file : file).string();
     return true;
 }
 
@@ -334,40 +308,12 @@ int Print(const SOptions& options)
 
 int main(int argc, char** argv)
 {
+    commandline::CCommandLine line(Usage_Of());
+    if (!line.Read(argc, argv))
+        return line.Status();
     SOptions options;
     std::string error;
-    if (!Options_Parse(argc, argv, options, error))
-        return Usage(error);
-    if (std::getenv(kInner) == nullptr)
-    {
-        // The libraries take the start folder at load: run again inside a fresh temporary one.
-        std::error_code failed;
-        const fs::path file = fs::absolute(options.file, failed);
-        char pattern[] = "/tmp/print_to_emulator.XXXXXX";
-        if (failed || mkdtemp(pattern) == nullptr)
-            return Usage("no temporary start folder");
-        const fs::path folder = pattern;
-        const pid_t child = fork();
-        if (child == 0)
-        {
-            setenv(kInner, folder.c_str(), 1);
-            if (chdir(folder.c_str()) != 0)
-                _exit(4);
-            std::vector<std::string> args(argv, argv + argc);
-            for (std::string& arg : args)
-                if (arg == options.file)
-                    arg = file.string();
-            std::vector<char*> list;
-            for (std::string& arg : args)
-                list.push_back(arg.data());
-            list.push_back(nullptr);
-            execv("/proc/self/exe", list.data());
-            _exit(4);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        fs::remove_all(folder, failed);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
-    }
+    if (!Options_Take(line, options, error))
+        return line.Refuse(error);
     return Print(options);
 }

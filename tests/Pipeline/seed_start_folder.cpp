@@ -1,4 +1,4 @@
-// seed_start_folder [--print-data-port PORT] FOLDER
+// seed_start_folder [--print-data-port PORT] [--] FOLDER
 // seed_start_folder --pictures FOLDER
 // seed_start_folder --print-data-port PORT --in FOLDER
 //
@@ -15,11 +15,15 @@
 // --print-data-port gives the print-data server that port (0: one the system gives) in place of the
 // machine's 9100, which a printer program on the same computer holds: the tests' start folders carry
 // it, scripts/run's run/ does not. With --in it is all that is written, into an existing start folder
-// (a machine profile copied there); exit 0 when written.
+// (a machine profile copied there); exit 0 when written. --help (-h) gives the usage (exit 0); a line
+// it does not take (an unknown option, one without its value, an argument too many) the usage on
+// standard error and exit 2, nothing written. A FOLDER whose name begins with "-" is given as ./-name
+// or after "--".
 //
 // It writes nothing outside FOLDER and the folder built beside it: the settings are written by
 // seed_start_folder_inner, started inside the new folder, since the libraries take their start folder
-// (and begin their log there) at load; this program links none of them.
+// (and begin their log there) at load; this program links none of them (the command-line reader
+// links no other).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "PipelinePictures.h"
 
 namespace fs = std::filesystem;
@@ -102,40 +107,47 @@ int Seed_Pictures(const fs::path& folder, bool told)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--pictures")
+    commandline::CCommandLine line({
+        .program = "seed_start_folder",
+        .forms = {"[--print-data-port PORT] [--] FOLDER", "--pictures FOLDER", "--print-data-port PORT --in FOLDER"},
+        .options = {{"print-data-port", "PORT", "the print-data server's port (0: one the system gives) in place of 9100"},
+                    {"pictures", "", "give a start folder seeded before the Qt front end's pictures it lacks"},
+                    {"in", "", "write only the print-data port, into an existing start folder"}},
+        .fewest = 1,
+        .most = 1,
+        .about = "Seeds the start folder FOLDER (which must not exist) for the main program and the Qt host on the\n"
+                 "emulated printer. A FOLDER whose name begins with \"-\" is given as ./-name or after --.",
+    });
+    if (!line.Read(argc, argv))
+        return line.Status();
+    int portNumber = 0;
+    if (!line.Integer("print-data-port", 0, 65535, portNumber))
+        return line.Refuse("--print-data-port takes a port from 0 to 65535");
+    const bool pictures = line.Has("pictures"), in = line.Has("in"), ported = line.Has("print-data-port");
+    if (pictures && (in || ported))
+        return line.Refuse("--pictures goes with no other option");
+    if (in && !ported)
+        return line.Refuse("--in wants --print-data-port");
+    const std::string given = line.Arguments().front();
+    std::error_code failed;
+    if (pictures || in)
     {
-        std::error_code missing;
-        if (!fs::is_directory(argv[2], missing))
+        if (!fs::is_directory(given, failed))
         {
-            std::cerr << "seed_start_folder: " << argv[2] << " is no start folder\n";
+            std::cerr << "seed_start_folder: " << given << " is no start folder\n";
             return 2;
         }
-        return Seed_Pictures(fs::absolute(argv[2], missing), true);
+        if (pictures)
+            return Seed_Pictures(fs::absolute(given, failed), true);
+        return PrintDataPort_In(fs::absolute(given, failed), std::to_string(portNumber));
     }
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::vector<std::string> port;
-    if (args.size() >= 3 && args[0] == "--print-data-port")
-    {
-        port = {args[0], args[1]};
-        args.erase(args.begin(), args.begin() + 2);
-    }
-    if (args.size() == 2 && args[0] == "--in" && !port.empty())
-    {
-        std::error_code failed;
-        return PrintDataPort_In(fs::absolute(args[1], failed), port[1]);
-    }
-    if (args.size() != 1)
-    {
-        std::cerr << "usage: seed_start_folder [--print-data-port PORT] FOLDER | --pictures FOLDER"
-                     " | --print-data-port PORT --in FOLDER\n";
-        return 2;
-    }
-    std::error_code failed;
+    const std::vector<std::string> port =
+        ported ? std::vector<std::string>{"--print-data-port", std::to_string(portNumber)} : std::vector<std::string>{};
     // Resolved as the programs' start folder is (links followed), since the seeded settings name it.
-    const fs::path folder = fs::weakly_canonical(fs::absolute(args[0], failed), failed);
+    const fs::path folder = fs::weakly_canonical(fs::absolute(given, failed), failed);
     if (failed || fs::exists(folder, failed))
     {
-        std::cerr << "seed_start_folder: " << args[0] << " exists already\n";
+        std::cerr << "seed_start_folder: " << given << " exists already\n";
         return 1;
     }
     const fs::path partial = folder.string() + ".seeding";

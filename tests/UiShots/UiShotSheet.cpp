@@ -4,7 +4,8 @@
 //     UiShotSheet sheet <folder> <sheet.png> [tile width] [tile height]
 //     UiShotSheet diff <earlier folder> <current folder>
 //
-// When a picture differs: UiShotCompare.h.
+// When a picture differs: UiShotCompare.h. --help gives the usage; a line it does not take the usage
+// on standard error and exit 2.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CommandLine.h"
 #include "UiShotCompare.h"
 
 namespace
@@ -153,6 +155,26 @@ int ShotSheet_Run(const QString& folder, const QString& sheetPath, QSize tile)
 
 int main(int argc, char** argv)
 {
+    // Read before Qt starts: a line it does not take draws nothing.
+    commandline::CCommandLine line({
+        .program = "UiShotSheet",
+        .forms = {"sheet <folder> <sheet.png> [tile width] [tile height]", "diff <earlier folder> <current folder>"},
+        .fewest = 3,
+        .most = 5,
+        .about = "A contact sheet of the pictures below a folder, or the pictures that differ from an earlier run's.",
+    });
+    if (!line.Read(argc, argv))
+        return line.Status();
+    QStringList arguments;
+    for (const std::string& argument : line.Arguments())
+        arguments.append(QString::fromLocal8Bit(argument.c_str()));
+    const bool sheet = arguments[0] == QLatin1String("sheet") && (arguments.size() == 3 || arguments.size() == 5);
+    const bool diff = arguments[0] == QLatin1String("diff") && arguments.size() == 3;
+    if (!sheet && !diff)
+        return line.Refuse("sheet takes a folder, a sheet and a tile's width and height or none; diff two folders");
+    const QSize tile = arguments.size() == 5 ? QSize(arguments[3].toInt(), arguments[4].toInt()) : QSize(360, 270);
+    if (sheet && (tile.width() < 16 || tile.height() < 16))
+        return line.Refuse("a tile is at least 16 x 16");
     // Without a screen (the minimal platform with fonts frees what it made, unlike offscreen).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
@@ -161,20 +183,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QGuiApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.value(1) == QLatin1String("sheet") && (arguments.size() == 4 || arguments.size() == 6))
-    {
-        const QSize tile = arguments.size() == 6 ? QSize(arguments[4].toInt(), arguments[5].toInt()) : QSize(360, 270);
-        if (tile.width() < 16 || tile.height() < 16)
-        {
-            ShotPrint(QStringLiteral("a tile is at least 16 x 16"));
-            return 2;
-        }
-        return ShotSheet_Run(arguments[2], arguments[3], tile);
-    }
-    if (arguments.value(1) == QLatin1String("diff") && arguments.size() == 4)
-        return ShotDiff_Run(arguments[2], arguments[3]);
-    ShotPrint(QStringLiteral("usage: UiShotSheet sheet <folder> <sheet.png> [tile width] [tile height]\n"
-                             "       UiShotSheet diff <earlier folder> <current folder>"));
-    return 2;
+    return sheet ? ShotSheet_Run(arguments[1], arguments[2], tile) : ShotDiff_Run(arguments[1], arguments[2]);
 }

@@ -10,6 +10,8 @@
 //
 //     SkinPainter <images.txt> <window templates folder> <style 1|2> <output folder> [--names]
 //     SkinPainter --pictures <qt-images.txt> <output folder> [--names]
+//
+// --help gives the usage; a line it does not take the usage on standard error and exit 2.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CommandLine.h"
 #include "SkinPainter.h"
 #include "UIStylePalette.h"
 
@@ -395,15 +398,10 @@ bool SkinImages_Write(const QVector<SSkinImage>& images, const SUIPalette& palet
 // copies the folder whole).
 int SkinPictures_Run(const QStringList& arguments, bool names)
 {
-    if (arguments.size() != 4)
-    {
-        SkinError(QStringLiteral("usage: SkinPainter --pictures <qt-images.txt> <output folder> [--names]"));
-        return 2;
-    }
     QVector<SSkinImage> images;
-    if (!SkinList_Read(arguments[2], images))
+    if (!SkinList_Read(arguments[0], images))
         return 1;
-    const QDir output(arguments[3]);
+    const QDir output(arguments[1]);
     QSet<QString> listed;
     for (const SSkinImage& image : images)
         listed.insert(image.path);
@@ -419,31 +417,40 @@ int SkinPictures_Run(const QStringList& arguments, bool names)
 
 int main(int argc, char** argv)
 {
+    // Read before Qt starts: a line it does not take draws nothing.
+    commandline::CCommandLine line({
+        .program = "SkinPainter",
+        .forms = {"<images.txt> <window templates folder> <style 1|2> <output folder> [--names]",
+                  "--pictures <qt-images.txt> <output folder> [--names]"},
+        .options = {{"pictures", "", "draw the Qt front end's pictures"},
+                    {"names", "", "each image shows its name small in its top left corner"}},
+        .fewest = 2,
+        .most = 4,
+        .about = "Draws the skin of a UI style at build time, or the Qt front end's pictures.",
+    });
+    if (!line.Read(argc, argv))
+        return line.Status();
+    const bool pictures = line.Has("pictures"), names = line.Has("names");
+    if (line.Arguments().size() != (pictures ? 2u : 4u))
+        return line.Refuse(pictures ? "--pictures takes the list and the output folder" : "four arguments are wanted");
+    QStringList arguments;
+    for (const std::string& argument : line.Arguments())
+        arguments.append(QString::fromLocal8Bit(argument.c_str()));
+    const int style = pictures ? 0 : arguments[2].toInt();
+    if (!pictures && style != 1 && style != 2)
+        return line.Refuse("the style is 1 or 2");
     // Drawn without a screen (the minimal platform with fonts frees what it made, unlike offscreen).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
     QGuiApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    bool names = false;
-    if (arguments.size() >= 5 && arguments.last() == QLatin1String("--names"))
-    {
-        names = true;
-        arguments.removeLast();
-    }
-    if (arguments.value(1) == QLatin1String("--pictures"))
+    if (pictures)
         return SkinPictures_Run(arguments, names);
-    const int style = arguments.value(3).toInt();
-    if (arguments.size() != 5 || (style != 1 && style != 2))
-    {
-        SkinError(QStringLiteral("usage: SkinPainter <images.txt> <window templates folder> <style 1|2> <output folder> [--names]"));
-        return 2;
-    }
     QVector<SSkinImage> images;
-    if (!SkinList_Read(arguments[1], images))
+    if (!SkinList_Read(arguments[0], images))
         return 1;
     const SUIPalette& palette = UIPalette_of(style);
-    const QDir output(arguments[4]);
+    const QDir output(arguments[3]);
     if (!SkinImages_Write(images, palette, output, names))
         return 1;
-    return SkinWindows_Write(arguments[2], palette, output) ? 0 : 1;
+    return SkinWindows_Write(arguments[1], palette, output) ? 0 : 1;
 }

@@ -7,7 +7,8 @@
 // shorter than their length field, or our own outgoing copies are dropped. --clock speeds up the
 // emulator's clock; --heads sets the head boards behind each main board. Prints "ready" once every
 // socket is open; on SIGTERM or SIGINT prints "protocol-errors N" and one "band" line per recorded
-// band ("band CHANNEL BAND FRAMECOUNT PACKETS"), then exits 0.
+// band ("band CHANNEL BAND FRAMECOUNT PACKETS"), then exits 0. It runs in a temporary folder of its
+// own (its launcher of the same name starts it from bin/work/), where its log begins.
 #include <linux/if_packet.h>
 #include <net/ethernet.h>
 #include <net/if.h>
@@ -28,6 +29,7 @@
 
 #include "CEmuPrinter.h"
 #include "CTiberonClock.h"
+#include "CommandLine.h"
 #include "EmuPacketWire.h"
 
 namespace
@@ -47,12 +49,6 @@ struct SHostChannel
     int Fd = -1;
     uint8_t Board[6] = {};
 };
-
-int Usage()
-{
-    std::fprintf(stderr, "usage: EmuPacketHost [--clock F] [--heads N] IFACE[=BOARD] ...\n");
-    return 2;
-}
 
 int Socket_Open(SHostChannel& ch)
 {
@@ -165,34 +161,35 @@ void Frame_Send(const SHostChannel& ch, const std::vector<uint8_t>& packet)
 
 int main(int argc, char** argv)
 {
+    commandline::CCommandLine line({
+        .program = "EmuPacketHost",
+        .forms = {"[--clock F] [--heads N] IFACE[=BOARD] ..."},
+        .options = {{"clock", "F", "the emulator's clock factor, above 0 (default 1)"},
+                    {"heads", "N", "head boards behind each main board, 0 to 255 (default 1)"}},
+        .fewest = 1,
+        .most = 255,
+        .about = "Serves the emulated boards of the packet generation over raw Ethernet frames: interface k carries\n"
+                 "data channel k, its board answers with byte 5 = BOARD (1 to 9, default k + 1).",
+    });
+    if (!line.Read(argc, argv))
+        return line.Status();
     double clock = 1.0;
     int heads = 1;
+    if (!line.Number("clock", 1e-6, 1e6, clock) || !line.Integer("heads", 0, 255, heads))
+        return line.Refuse("--clock takes a factor above 0, --heads 0 to 255");
     std::vector<SHostChannel> channels;
-    for (int i = 1; i < argc; ++i)
+    for (const std::string& arg : line.Arguments())
     {
-        const std::string arg = argv[i];
-        if ((arg == "--clock" || arg == "--heads") && i + 1 < argc)
-        {
-            if (arg == "--clock")
-                clock = std::atof(argv[++i]);
-            else
-                heads = std::atoi(argv[++i]);
-            continue;
-        }
-        if (arg.empty() || arg[0] == '-')
-            return Usage();
         SHostChannel ch;
         const size_t eq = arg.find('=');
         ch.Interface = arg.substr(0, eq);
         const int board = eq == std::string::npos ? static_cast<int>(channels.size()) + 1 : std::atoi(arg.c_str() + eq + 1);
-        if (board < 1 || board > 9)
-            return Usage();
+        if (ch.Interface.empty() || board < 1 || board > 9)
+            return line.Refuse("IFACE[=BOARD] takes an interface and a board from 1 to 9: " + arg);
         std::memcpy(ch.Board, W::BoardMac, 6);
         ch.Board[5] = static_cast<uint8_t>(board);
         channels.push_back(ch);
     }
-    if (channels.empty() || channels.size() > 255 || clock <= 0 || heads < 0 || heads > 255)
-        return Usage();
     for (SHostChannel& ch : channels)
         if ((ch.Fd = Socket_Open(ch)) < 0)
             return 1;
