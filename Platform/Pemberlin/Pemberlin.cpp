@@ -22,13 +22,14 @@
 
 namespace
 {
-// Bounds memory when no generator drains the queue.
+// Bounds memory while files wait faster than they are drawn, or before the start.
 constexpr size_t MaxQueued = 4096;
 
 struct SPemberlinEntry
 {
     std::wstring path;
-    // The drawing thread has taken it (a file it did not draw stays queued, not tried again).
+    // The drawing thread is trying it: it leaves the queue once tried (drawn or not), so at most one
+    // entry is tried at a time.
     bool tried = false;
 };
 
@@ -59,17 +60,20 @@ bool Pemberlin_HasImage(const std::wstring& ripPath)
     return std::filesystem::is_regular_file(FileHelper::fs_path(Pemberlin_ImageOf(ripPath)), error);
 }
 
-// Under the lock: takes, in queue order, the files whose image lies beside them (none unless started).
-std::vector<std::wstring> Pemberlin_Finished_Take()
+// Under the lock: takes, in queue order, the files (all, or only that one) whose image lies beside
+// them, each path once though it was queued again while tried (none unless started).
+std::vector<std::wstring> Pemberlin_Finished_Take(const std::wstring* only = nullptr)
 {
     std::vector<std::wstring> finished;
     if (!g_started)
         return finished;
+    std::set<std::wstring> taken;
     for (auto it = g_queue.begin(); it != g_queue.end();)
     {
-        if (Pemberlin_HasImage(it->path))
+        if ((only == nullptr || it->path == *only) && Pemberlin_HasImage(it->path))
         {
-            finished.push_back(std::move(it->path));
+            if (taken.insert(it->path).second)
+                finished.push_back(std::move(it->path));
             it = g_queue.erase(it);
         }
         else
@@ -117,6 +121,25 @@ std::deque<SPemberlinEntry>::iterator Pemberlin_Untried_Find()
     return std::find_if(g_queue.begin(), g_queue.end(), [](const SPemberlinEntry& entry) { return !entry.tried; });
 }
 
+// Under the lock: the file the drawing thread is trying (gone when the queue was emptied meanwhile).
+std::deque<SPemberlinEntry>::iterator Pemberlin_Tried_Find()
+{
+    return std::find_if(g_queue.begin(), g_queue.end(), [](const SPemberlinEntry& entry) { return entry.tried; });
+}
+
+// Under the lock: whether the file waits to be tried.
+bool Pemberlin_Waiting(const std::wstring& ripPath)
+{
+    return std::any_of(g_queue.begin(), g_queue.end(),
+                       [&](const SPemberlinEntry& entry) { return !entry.tried && entry.path == ripPath; });
+}
+
+// Under the lock: the files that wait to be tried, which the bound counts.
+size_t Pemberlin_Waiting_Count()
+{
+    return size_t(std::count_if(g_queue.begin(), g_queue.end(), [](const SPemberlinEntry& entry) { return !entry.tried; }));
+}
+
 void Pemberlin_Drawer_Run()
 {
     std::unique_lock<std::mutex> lock(g_lock);
@@ -138,9 +161,25 @@ void Pemberlin_Drawer_Run()
         lock.lock();
         if (picture == Pemberlin::EPicture::NotWritten)
             g_unwritable.insert(ripPath);
+        const auto tried = Pemberlin_Tried_Find();
         if (g_drawStop)
+        {
+            // Released meanwhile: the file waits again, for the next start (once, though it was
+            // queued again while tried).
+            if (tried != g_queue.end())
+            {
+                if (Pemberlin_Waiting(ripPath))
+                    g_queue.erase(tried);
+                else
+                    tried->tried = false;
+            }
             break;
-        std::vector<std::wstring> finished = Pemberlin_Finished_Take();
+        }
+        // Drawn (or its picture came meanwhile): taken with its picture. Otherwise it leaves the queue
+        // without one, so that what is never drawn does not fill it; a later queueing tries it again.
+        std::vector<std::wstring> finished = Pemberlin_Finished_Take(&ripPath);
+        if (const auto left = Pemberlin_Tried_Find(); left != g_queue.end())
+            g_queue.erase(left);
         lock.unlock();
         Pemberlin_Finished_Announce(finished);
         lock.lock();
@@ -225,8 +264,10 @@ bool Pemberlin::UnInitialize()
 {
     ++g_pemberlinUnInitializeCount;
     {
+        // Both at once, so that the drawing thread never meets a release it would not see as one.
         std::lock_guard<std::mutex> lock(g_lock);
         g_started = false;
+        g_drawStop = true;
     }
     Pemberlin_Drawer_Stop();
     return true;
@@ -248,12 +289,16 @@ bool Pemberlin::PreviewGenerate_Queue(const std::wstring& ripPath)
     std::vector<std::wstring> finished;
     {
         std::lock_guard<std::mutex> lock(g_lock);
-        if (ripPath.empty() || g_refused || g_queue.size() >= MaxQueued)
+        const size_t waiting = Pemberlin_Waiting_Count();
+        const bool queued = Pemberlin_Waiting(ripPath);
+        if (ripPath.empty() || g_refused || (!queued && waiting >= MaxQueued))
         {
-            KLOG(Error) << "failure: preview queue refuses the file (" << g_queue.size() << " queued)";
+            KLOG(Error) << "failure: preview queue refuses the file (" << waiting << " queued)";
             return false;
         }
-        g_queue.push_back(SPemberlinEntry{ripPath});
+        // A folder listing or repeated presses queue the same files again: a waiting file waits once.
+        if (!queued)
+            g_queue.push_back(SPemberlinEntry{ripPath});
         finished = Pemberlin_Finished_Take();
     }
     g_drawWake.notify_all();

@@ -5,10 +5,12 @@
 // file's preview (GC_Helper::PreviewFilePath) and announces it with bus message 33
 // (RipPreview_Completed, the file's UTF-16 path). A thread of the library draws, one after the other,
 // the picture of each queued file that has none (Picture_Draw), and then registers and announces it
-// the same way. A file it does not draw stays queued without a preview: one that is no print file
-// (missing, cut short, a header the rules refuse), one below the hot folder (the search deletes it or
-// prints it and removes it, so nothing is left beside it), one whose picture cannot be written (logged
-// once; it is not tried again).
+// the same way. Each file leaves the queue once the thread has tried it; one it does not draw leaves
+// without a preview: one that is no print file (missing, cut short, a header the rules refuse), one
+// below the hot folder (the search deletes it or prints it and removes it, so nothing is left beside
+// it), one whose picture cannot be written (logged once; it is not drawn again). A later queueing of
+// such a file tries it again (a picture that came beside it since is then taken). A file waiting to be
+// tried is queued once, however often it is queued.
 #include <string>
 #include <vector>
 
@@ -23,8 +25,8 @@ public:
     static int InitializeCount_Get();
     static int UnInitializeCount_Get();
 
-    // Queues the file, then (started) takes the files that have their image; false for an empty path
-    // or when the queue is full.
+    // Queues the file (nothing more when it waits already), then (started) takes the files that have
+    // their image; false for an empty path or when 4096 files wait to be tried.
     static bool PreviewGenerate_Queue(const std::wstring& ripPath);
     // Drops every queued file (a folder left before its previews were made); true.
     static bool PreviewGenerate_Queue_RemoveAll();

@@ -147,8 +147,9 @@ TEST_F(JobList, MissingRasterFileIsDropped)
 }
 
 // The preview library, started, takes from its queue the files whose RIP wrote their picture beside
-// them: the picture becomes the file's preview and message 33 names the file. A file without one stays
-// queued without a preview; before the start (and after the release) every file only waits.
+// them: the picture becomes the file's preview and message 33 names the file. A file without one (here
+// none at all) leaves the queue once tried, without a preview; before the start (and after the
+// release) every file only waits.
 TEST_F(JobList, QueuedFilesWithTheirPictureGetItAsTheirPreview)
 {
     for (const char* name : {"pictured.prt.png", "early.prt.png"})
@@ -175,8 +176,9 @@ TEST_F(JobList, QueuedFilesWithTheirPictureGetItAsTheirPreview)
     ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(bare));
     ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(pictured));
     EXPECT_EQ(preview(pictured), pictured + L".png");
+    ASSERT_TRUE(Pemberlin::Drawing_WaitIdle(120000));
     EXPECT_EQ(preview(bare), L"none");
-    EXPECT_EQ(Pemberlin::Queued_Get(), std::vector<std::wstring>{bare});
+    EXPECT_TRUE(Pemberlin::Queued_Get().empty());
     EXPECT_EQ(announced(), (std::vector<std::u16string>{StringUtils::wstring_2_u16string(early),
                                                         StringUtils::wstring_2_u16string(pictured)}));
     // Released: a file with its picture waits as any other.
@@ -184,7 +186,7 @@ TEST_F(JobList, QueuedFilesWithTheirPictureGetItAsTheirPreview)
     ASSERT_TRUE(GC_Helper::PreviewFilePath().PreviewFilePath_Remove(pictured));
     ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(pictured));
     EXPECT_EQ(preview(pictured), L"none");
-    EXPECT_EQ(Pemberlin::Queued_Get(), (std::vector<std::wstring>{bare, pictured}));
+    EXPECT_EQ(Pemberlin::Queued_Get(), std::vector<std::wstring>{pictured});
     EXPECT_EQ(announced().size(), 2u);
     CM_Helper::Recorder_Stop();
 }

@@ -1,10 +1,13 @@
 // The preview stand-in, started, draws the picture of each queued raster file that has none and
 // announces it with message 33; what is no print file, is cut short, has a header the rules refuse
 // or lies below the hot folder gets none and leaves no Error line; a picture already there is kept.
+// Each file leaves the queue once tried, so that a long run's files that get no picture leave room,
+// and a file waiting to be tried is queued once.
 #include <gtest/gtest.h>
 
 #include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,11 +101,25 @@ rastertest::SRasterShape Shape(int width, int height, int colours, int bits, int
 
 constexpr uint32_t White = 0xFFFFFF;
 
+// Cyan over the left 1080 columns.
+int Ink_LeftCyan(int plane, int x, int)
+{
+    return plane == 0 && x < 1080 ? 1 : 0;
+}
+
+// Cyan over the left half, 3 x 1.2 inches at 720 x 600 dpi (the seeded machine's sample); `cut` bytes
+// left off the end.
+std::vector<uint8_t> Sample_Make(int64_t cut = 0)
+{
+    return Raster_Make(Shape(2160, 720, 4, 1, 720, 600), Ink_LeftCyan, cut);
+}
+
 // One queued file: what it holds, and what the stand-in must make of it.
 struct SDrawCase
 {
     const char* name;
     std::string file;
+    // None: the file is not there.
     std::function<std::vector<uint8_t>()> bytes;
     // A picture beside the file before it is queued.
     std::string pictureBefore;
@@ -153,16 +170,27 @@ protected:
                 ++count;
         return count;
     }
+
+    // The picture beside the file is its registered preview.
+    static bool Registered(const std::wstring& path)
+    {
+        std::wstring registered;
+        return GC_Helper::PreviewFilePath().PreviewFilePath_Get(path, registered) && registered == path + L".png";
+    }
+
+    static bool Queued(const std::wstring& path)
+    {
+        const std::vector<std::wstring> queued = Pemberlin::Queued_Get();
+        return std::find(queued.begin(), queued.end(), path) != queued.end();
+    }
 };
 
 TEST_F(PreviewDraw, QueuedRasterFilesGetTheirPictureOrNoneWithoutAWord)
 {
-    // Cyan over the left half, 3 x 1.2 inches at 720 x 600 dpi (the seeded machine's sample).
-    const auto leftCyan = [](int plane, int x, int) { return plane == 0 && x < 1080 ? 1 : 0; };
     // Black at full dots above, light cyan below; 100 x 300 pixels at 360 x 720 dpi (taller than wide).
     const auto blackOverLightCyan = [](int plane, int, int y) { return (plane == 3 && y < 150) || (plane == 4 && y >= 150) ? 3 : 0; };
     const std::vector<SDrawCase> cases = {
-        {"1-bit, four colours, 720 x 600 dpi", "four.prn", [&] { return Raster_Make(Shape(2160, 720, 4, 1, 720, 600), leftCyan); },
+        {"1-bit, four colours, 720 x 600 dpi", "four.prn", [] { return Sample_Make(); },
          "", true, 1024, 410, {{0, 0, 0x00FFFF}, {500, 409, 0x00FFFF}, {530, 200, White}, {1023, 409, White}}, 1, ""},
         {"2-bit, eight colours, 360 x 720 dpi", "eight.prt",
          [&] { return Raster_Make(Shape(100, 300, 8, 2, 360, 720), blackOverLightCyan); }, "", true, 200, 300,
@@ -171,7 +199,7 @@ TEST_F(PreviewDraw, QueuedRasterFilesGetTheirPictureOrNoneWithoutAWord)
         // would come out darker at the right edge.
         {"2-bit, odd width", "odd.prn", [&] { return Raster_Make(Shape(2001, 3, 4, 2, 720, 720), [](int p, int, int) { return p == 1 ? 1 : 0; }); },
          "", true, 1024, 2, {{0, 0, 0xFFAAFF}, {511, 1, 0xFFAAFF}, {1023, 0, 0xFFAAFF}, {1023, 1, 0xFFAAFF}}, 1, ""},
-        {"cut short", "cut.prn", [&] { return Raster_Make(Shape(2160, 720, 4, 1, 720, 600), leftCyan, 100); }, "", false, 0, 0, {}, 0, ""},
+        {"cut short", "cut.prn", [] { return Sample_Make(100); }, "", false, 0, 0, {}, 0, ""},
         {"a text file named .prn", "text.prn", [] { const std::string t = "no print file, only text\n"; return std::vector<uint8_t>(t.begin(), t.end()); },
          "", false, 0, 0, {}, 0, ""},
         {"a header with an impossible width", "wide.prn",
@@ -183,11 +211,12 @@ TEST_F(PreviewDraw, QueuedRasterFilesGetTheirPictureOrNoneWithoutAWord)
              return bytes;
          },
          "", false, 0, 0, {}, 0, ""},
-        {"below the hot folder", "Hot/hot.prn", [&] { return Raster_Make(Shape(2160, 720, 4, 1, 720, 600), leftCyan); }, "", false, 0, 0, {}, 0, ""},
-        {"a picture beside it already", "rip.prn", [&] { return Raster_Make(Shape(2160, 720, 4, 1, 720, 600), leftCyan); },
+        {"gone", "gone.prn", {}, "", false, 0, 0, {}, 0, ""},
+        {"below the hot folder", "Hot/hot.prn", [] { return Sample_Make(); }, "", false, 0, 0, {}, 0, ""},
+        {"a picture beside it already", "rip.prn", [] { return Sample_Make(); },
          "the RIP's own picture", false, 0, 0, {}, 1, ""},
         // A folder where the picture would go: no one, root neither, writes a file over it.
-        {"a picture that cannot be written", "blocked.prn", [&] { return Raster_Make(Shape(64, 4, 4, 1, 720, 600), leftCyan); },
+        {"a picture that cannot be written", "blocked.prn", [] { return Raster_Make(Shape(64, 4, 4, 1, 720, 600), Ink_LeftCyan); },
          "", false, 0, 0, {}, 0, "cannot be written"},
     };
     for (const SDrawCase& c : cases)
@@ -196,7 +225,8 @@ TEST_F(PreviewDraw, QueuedRasterFilesGetTheirPictureOrNoneWithoutAWord)
         const fs::path file = fs::absolute(c.file);
         const std::wstring path = FileHelper::wide_path_get(file);
         const fs::path picture = FileHelper::fs_path(path + L".png");
-        rastertest::File_Write(file, c.bytes());
+        if (c.bytes)
+            rastertest::File_Write(file, c.bytes());
         if (!c.pictureBefore.empty())
             std::ofstream(picture, std::ios::binary) << c.pictureBefore;
         if (!c.errorLine.empty())
@@ -210,6 +240,8 @@ TEST_F(PreviewDraw, QueuedRasterFilesGetTheirPictureOrNoneWithoutAWord)
             ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(path));
         }
         ASSERT_TRUE(Pemberlin::Drawing_WaitIdle(PreviewDraw_Wait_ms));
+        // Tried, drawn or not, it leaves the queue: what is never drawn does not fill it.
+        EXPECT_FALSE(Queued(path));
 
         const std::string errors = Errors_After(marker);
         if (c.errorLine.empty())
@@ -217,9 +249,7 @@ TEST_F(PreviewDraw, QueuedRasterFilesGetTheirPictureOrNoneWithoutAWord)
         else
             EXPECT_EQ(rastertest::Text_Count(errors, c.errorLine), 1u) << errors;
         EXPECT_EQ(Announced(path), c.announced);
-        std::wstring registered;
-        EXPECT_EQ(GC_Helper::PreviewFilePath().PreviewFilePath_Get(path, registered) && registered == path + L".png",
-                  c.announced == 1);
+        EXPECT_EQ(Registered(path), c.announced == 1);
         if (!c.pictureBefore.empty())
         {
             EXPECT_EQ(rastertest::File_Read(picture), std::vector<uint8_t>(c.pictureBefore.begin(), c.pictureBefore.end()))
@@ -240,6 +270,92 @@ TEST_F(PreviewDraw, QueuedRasterFilesGetTheirPictureOrNoneWithoutAWord)
     }
     for (const fs::directory_entry& entry : fs::directory_iterator("Hot"))
         EXPECT_EQ(entry.path().filename(), "hot.prn") << "nothing beside a file of the hot folder";
+}
+
+// A long run's hot-folder jobs, each queued, tried and printed and gone, leave nothing queued: past
+// the number of files the queue holds, a copy of the sample outside the folder is still drawn and
+// announced once, and nothing is refused.
+TEST_F(PreviewDraw, HotFolderJobsPastTheQueuesBoundLeaveRoomForAHandAddedCopy)
+{
+    const std::string marker = rastertest::ErrorLog_Mark();
+    const std::vector<uint8_t> small = Raster_Make(Shape(64, 4, 4, 1, 720, 600), Ink_LeftCyan);
+    for (int job = 0; job < 4100; ++job)
+    {
+        const fs::path file = fs::absolute(fs::path("Hot") / ("job " + std::to_string(job) + ".prn"));
+        rastertest::File_Write(file, small);
+        ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(FileHelper::wide_path_get(file))) << job;
+        ASSERT_TRUE(Pemberlin::Drawing_WaitIdle(PreviewDraw_Wait_ms));
+        ASSERT_TRUE(Pemberlin::Queued_Get().empty()) << "job " << job << " stays queued";
+        fs::remove(file);
+    }
+
+    const fs::path copy = fs::absolute("sample copy.prn");
+    rastertest::File_Write(copy, Sample_Make());
+    const std::wstring path = FileHelper::wide_path_get(copy);
+    ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(path));
+    ASSERT_TRUE(Pemberlin::Drawing_WaitIdle(PreviewDraw_Wait_ms));
+    EXPECT_EQ(Announced(path), 1);
+    EXPECT_TRUE(Registered(path));
+    SPicture drawn;
+    ASSERT_TRUE(Picture_Read(FileHelper::fs_path(path + L".png"), drawn));
+    EXPECT_EQ(drawn.width, 1024);
+    EXPECT_TRUE(Pemberlin::Queued_Get().empty());
+    EXPECT_EQ(Errors_After(marker), "") << "no refusal";
+    EXPECT_TRUE(fs::is_empty("Hot")) << "nothing drawn below the hot folder";
+}
+
+// A folder listing or presses queue a waiting file again: it waits once, and is drawn and announced once.
+TEST_F(PreviewDraw, APathQueuedTwiceWhileItWaitsIsDrawnAndAnnouncedOnce)
+{
+    // Released, the library only queues: both queueings meet the file waiting.
+    ASSERT_TRUE(Pemberlin::UnInitialize());
+    const fs::path file = fs::absolute("twice.prn");
+    rastertest::File_Write(file, Sample_Make());
+    const std::wstring path = FileHelper::wide_path_get(file);
+    ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(path));
+    ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(path));
+    EXPECT_EQ(Pemberlin::Queued_Get(), std::vector<std::wstring>{path});
+
+    ASSERT_TRUE(Pemberlin::Initialize());
+    ASSERT_TRUE(Pemberlin::Drawing_WaitIdle(PreviewDraw_Wait_ms));
+    EXPECT_EQ(Announced(path), 1);
+    EXPECT_TRUE(Registered(path));
+    EXPECT_TRUE(fs::is_regular_file(FileHelper::fs_path(path + L".png")));
+    EXPECT_TRUE(Pemberlin::Queued_Get().empty());
+}
+
+// A file tried and not drawn is tried again at its next queueing: a copy cut short then written whole
+// is drawn, and a picture its RIP wrote beside a file since is taken as it is.
+TEST_F(PreviewDraw, AFileNotDrawnIsTriedAgainAtItsNextQueueing)
+{
+    const fs::path cut = fs::absolute("growing.prn");
+    const fs::path text = fs::absolute("later.prn");
+    rastertest::File_Write(cut, Sample_Make(100));
+    std::ofstream(text) << "no print file yet\n";
+    const std::wstring cutPath = FileHelper::wide_path_get(cut);
+    const std::wstring textPath = FileHelper::wide_path_get(text);
+    for (const std::wstring& path : {cutPath, textPath})
+        ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(path));
+    ASSERT_TRUE(Pemberlin::Drawing_WaitIdle(PreviewDraw_Wait_ms));
+    EXPECT_TRUE(Pemberlin::Queued_Get().empty());
+    EXPECT_EQ(Announced(cutPath) + Announced(textPath), 0);
+
+    rastertest::File_Write(cut, Sample_Make());
+    const std::string ripPicture = "the RIP's picture, written later";
+    std::ofstream(FileHelper::fs_path(textPath + L".png"), std::ios::binary) << ripPicture;
+    for (const std::wstring& path : {cutPath, textPath})
+        ASSERT_TRUE(Pemberlin::PreviewGenerate_Queue(path));
+    ASSERT_TRUE(Pemberlin::Drawing_WaitIdle(PreviewDraw_Wait_ms));
+    for (const std::wstring& path : {cutPath, textPath})
+    {
+        EXPECT_EQ(Announced(path), 1);
+        EXPECT_TRUE(Registered(path));
+    }
+    SPicture drawn;
+    EXPECT_TRUE(Picture_Read(FileHelper::fs_path(cutPath + L".png"), drawn));
+    EXPECT_EQ(rastertest::File_Read(FileHelper::fs_path(textPath + L".png")),
+              std::vector<uint8_t>(ripPicture.begin(), ripPicture.end()));
+    EXPECT_TRUE(Pemberlin::Queued_Get().empty());
 }
 
 // The picture keeps the job's physical aspect within 1024 pixels, and a job smaller than that keeps

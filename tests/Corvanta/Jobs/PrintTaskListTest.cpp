@@ -590,17 +590,20 @@ TEST_F(PrintTaskList, CloseButtonFollowsTheMouseOverIdleRows)
     EXPECT_FALSE(queued->CloseButton_Get()->IsVisible());
 }
 
+// Each press queues the preview again, as the preview library drops a file once it has tried it
+// (emptied here as it does); a press while the file still waits adds nothing.
 TEST_F(PrintTaskList, LeftPressQueuesThePreviewEveryTime)
 {
     const Jobs made = jobs({"a.prn"});
     PrintTaskListUI* list = show();
-    for (int press = 1; press <= 2; ++press)
+    for (int press = 1; press <= 3; ++press)
     {
+        if (press == 2)
+            Pemberlin::Queue_Clear();
         ASSERT_TRUE(UiTestKit::click(row(list, 0)->Preview_Get()));
-        EXPECT_EQ(Pemberlin::Queued_Get().size(), static_cast<size_t>(press));
+        EXPECT_EQ(Pemberlin::Queued_Get(), Names{File_Of(made[0])}) << press;
         EXPECT_EQ(m_owner.jobs.size(), static_cast<size_t>(press));
     }
-    EXPECT_EQ(Pemberlin::Queued_Get().back(), File_Of(made[0]));
 }
 
 // DataChanged fired on another thread changes the status text on the UI thread only (the kit fails

@@ -5,7 +5,9 @@
 // text, no failed waveform write, no box).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -18,6 +20,8 @@
 #include "GC_Helper.h"
 #include "JobProperty_Control.h"
 #include "JobSmallPreview_Control.h"
+#include "Pemberlin.h"
+#include "PipelineHotFolder.h"
 #include "PipelineSeed.h"
 #include "PrintTaskItemUI.h"
 #include "SPrintHistoryRecord.h"
@@ -34,7 +38,56 @@ namespace
 {
 class TourFlowSeeded : public TourFlow
 {
+protected:
+    // A copy of the sample under that name in the start folder, added by hand: the preview library
+    // draws its picture, the card and Job Properties show it, and opening and closing Job Properties
+    // writes nothing to the Error log (without the picture its image region selector logs two failures
+    // each time).
+    void HandCopy_Check(const char* name);
 };
+
+void TourFlowSeeded::HandCopy_Check(const char* name)
+{
+    SCOPED_TRACE(name);
+    const fs::path folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get());
+    const fs::path copy = folder / name;
+    fs::copy_file(folder / pipeline::kSampleFile, copy);
+    const std::wstring path = FileHelper::wide_path_get(copy);
+    const std::wstring picture = path + L".png";
+    const settingstest::CErrorLogMark errors;
+    const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
+    ASSERT_TRUE(job);
+    ASSERT_TRUE(UiTestKit::waitUntil(
+        [&] {
+            std::wstring registered;
+            return GC_Helper::PreviewFilePath().PreviewFilePath_Get(path, registered) && registered == picture;
+        },
+        TourFlow_Wait_ms))
+        << "the picture is drawn and registered";
+    UiTestKit::pump();
+    RECT card{};
+    EXPECT_TRUE(Row_Of(job)->Preview_Get()->Calculate_Image_DestRect(card)) << "the card draws the picture";
+    EXPECT_GT(card.right - card.left, 0);
+    Flow_Shot("added");
+
+    auto seen = std::make_shared<bool>(false);
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&, seen](UiTestKit::ModalContext& modal) {
+        auto* dialog = dynamic_cast<JobProperty_Control*>(modal.window());
+        ASSERT_NE(dialog, nullptr);
+        SelectImageRegion_Control* selector = dialog->Selector_Get();
+        EXPECT_EQ(selector->m_imageFilePath, picture);
+        const RECT image = selector->ImageRect_Get();
+        EXPECT_GT(image.right - image.left, 0) << "the selector draws the picture";
+        EXPECT_GT(image.bottom - image.top, 0);
+        Flow_ShotWindow(dialog->GetHWND(), "property");
+        EXPECT_TRUE(UiTestKit::click(dialog->TitleBar_Get()->CloseButton_Get()));
+        *seen = true;
+    });
+    ASSERT_TRUE(UiTestKit::doubleClick(Row_Of(job)->Preview_Get()));
+    ASSERT_TRUE(UiTestKit::waitUntil([seen] { return *seen; })) << "Job Properties opened";
+    UiTestKit::advance(200);
+    EXPECT_EQ(errors.Text(), "");
+}
 
 TEST_F(TourFlowSeeded, SampleJobPrintsOnTheSeededMachine)
 {
@@ -84,54 +137,47 @@ TEST_F(TourFlowSeeded, SampleJobPrintsOnTheSeededMachine)
     std::cout << "[ sample ] " << m_fixture.width << " x " << m_fixture.height << " pixels, " << bytes << " bytes, printed in "
               << printed_ms << " ms of the emulated printer's clock (" << CTiberonClock::SpeedFactor_Get() << " times real time)\n";
 }
-// A copy of the sample added by hand, as a shop adds its own files: the preview library draws its
-// picture, the card and Job Properties show it, and opening and closing Job Properties writes nothing
-// to the Error log (without the picture its image region selector logs two failures each time).
+// A copy of the sample added by hand, as a shop adds its own files, under a plain name and one with
+// spaces and letters outside ASCII.
 TEST_F(TourFlowSeeded, HandAddedCopyShowsItsPictureAndItsPropertiesLogNothing)
 {
     ASSERT_NE(Flow_Open("hand", "usb3-default"), nullptr);
-    const fs::path folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get());
     for (const char* name : {"hand1.prn", "Kunde M\xC3\xBCller #1.prn"})
-    {
-        SCOPED_TRACE(name);
-        const fs::path copy = folder / name;
-        fs::copy_file(folder / pipeline::kSampleFile, copy);
-        const std::wstring path = FileHelper::wide_path_get(copy);
-        const std::wstring picture = path + L".png";
-        const settingstest::CErrorLogMark errors;
-        const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
-        ASSERT_TRUE(job);
-        ASSERT_TRUE(UiTestKit::waitUntil(
-            [&] {
-                std::wstring registered;
-                return GC_Helper::PreviewFilePath().PreviewFilePath_Get(path, registered) && registered == picture;
-            },
-            TourFlow_Wait_ms))
-            << "the picture is drawn and registered";
-        UiTestKit::pump();
-        RECT card{};
-        EXPECT_TRUE(Row_Of(job)->Preview_Get()->Calculate_Image_DestRect(card)) << "the card draws the picture";
-        EXPECT_GT(card.right - card.left, 0);
-        Flow_Shot("added");
+        ASSERT_NO_FATAL_FAILURE(HandCopy_Check(name));
+}
 
-        auto seen = std::make_shared<bool>(false);
-        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&, seen](UiTestKit::ModalContext& modal) {
-            auto* dialog = dynamic_cast<JobProperty_Control*>(modal.window());
-            ASSERT_NE(dialog, nullptr);
-            SelectImageRegion_Control* selector = dialog->Selector_Get();
-            EXPECT_EQ(selector->m_imageFilePath, picture);
-            const RECT image = selector->ImageRect_Get();
-            EXPECT_GT(image.right - image.left, 0) << "the selector draws the picture";
-            EXPECT_GT(image.bottom - image.top, 0);
-            Flow_ShotWindow(dialog->GetHWND(), "property");
-            EXPECT_TRUE(UiTestKit::click(dialog->TitleBar_Get()->CloseButton_Get()));
-            *seen = true;
-        });
-        ASSERT_TRUE(UiTestKit::doubleClick(Row_Of(job)->Preview_Get()));
-        ASSERT_TRUE(UiTestKit::waitUntil([seen] { return *seen; })) << "Job Properties opened";
-        UiTestKit::advance(200);
-        EXPECT_EQ(errors.Text(), "");
-    }
+// Hot-folder jobs, each queued for its picture and not drawn (their files leave the folder), print and
+// leave the list; the preview library keeps none of them queued (it would fill up over a long run and
+// refuse every later file), and a copy of the sample added by hand afterwards shows its picture.
+TEST_F(TourFlowSeeded, AfterHotFolderJobsPrintedAndLeftAHandAddedCopyShowsItsPicture)
+{
+    ASSERT_NE(Flow_Open("hot_then_hand", "usb3-default"), nullptr);
+    pipeline::SHotFolderFront front;
+    front.wait = [](const std::function<bool()>& done) { return UiTestKit::waitUntil(done, TourFlow_Wait_ms); };
+    front.list = [this](const std::wstring& path) { return m_frame->Add_Task(path); };
+    front.unlist = [this](const std::wstring& path) { return m_frame->Task_Remove(path); };
+    front.errorLog = &settingstest::ErrorLog_Read;
+    const size_t historyBefore = History().size();
+    EXPECT_EQ(pipeline::HotFolder_RowRun(pipeline::HotFolder_InARow(), m_harness, front), "");
+
+    std::vector<std::wstring> printed;
+    for (const SPrintHistoryRecord& record : History())
+        printed.push_back(record.jobFullPath());
+    printed.erase(printed.begin(), printed.begin() + std::ptrdiff_t(std::min(historyBefore, printed.size())));
+    EXPECT_EQ(printed.size(), 3u) << "two files together, and one copied in later";
+    ASSERT_TRUE(UiTestKit::waitUntil(
+        [&] {
+            return std::all_of(printed.begin(), printed.end(), [&](const std::wstring& path) { return !Job_OfFile(path); });
+        },
+        TourFlow_Wait_ms))
+        << "the printed hot-folder jobs left the list";
+    ASSERT_TRUE(Pemberlin::Drawing_WaitIdle(TourFlow_Wait_ms));
+    const std::vector<std::wstring> queued = Pemberlin::Queued_Get();
+    for (const std::wstring& path : printed)
+        EXPECT_EQ(std::count(queued.begin(), queued.end(), path), 0) << FileHelper::fs_path(path).string() << " stays queued";
+    Flow_Shot("hot_folder_printed");
+
+    ASSERT_NO_FATAL_FAILURE(HandCopy_Check("after the hot folder.prn"));
 }
 } // namespace
 } // namespace tourtest
