@@ -67,10 +67,11 @@ void StackTest::Kind_Set(bool usb, bool tool)
 void StackTest::Machine_Set(bool usb, bool tool)
 {
     Kind_Set(usb, tool);
+    // The USB layer on the emulator for a packet machine too: left to choose, it takes the environment.
+    CyBackend_Select(ECyBackendKind::Emulator);
     SEmuPersonality personality;
     if (usb)
     {
-        CyBackend_Select(ECyBackendKind::Emulator);
         personality.Controller = EEmuController::Usb3;
     }
     else

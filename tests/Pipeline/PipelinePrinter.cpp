@@ -113,6 +113,9 @@ bool CEmulatedPrinter::Start(int channels, double clockFactor, bool countOnly, s
     personality.PacketHeadBoards = 1;
     Emu().Reset(personality);
     Emu().PrintFrames_CountOnly_Set(countOnly);
+    // The USB layer too: left to choose at a first use, it would take PRINTER_EMULATOR from the
+    // environment and set the printer up as for a program (no records).
+    CyBackend_Select(ECyBackendKind::Emulator);
     if (!DDL_Helper::IsInitialized() && !DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator))
     {
         error = "the emulator back end cannot be selected";

@@ -72,10 +72,13 @@ bool uiMachineStack_up(bool usb)
 bool uiMachineStack_start(const std::string&)
 {
     const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
+    // Both device layers on the emulated printer, whatever the machine: the window watches the USB
+    // layer on a packet machine too, and left to its own choice that layer would take the shell's
+    // PRINTER_EMULATOR=1 and set the printer up as for a program (no records to compare).
+    CyBackend_Select(ECyBackendKind::Emulator);
     SEmuPersonality personality;
     if (usb)
     {
-        CyBackend_Select(ECyBackendKind::Emulator);
         personality.Controller = EEmuController::Usb3;
         // The double-fibre main boards (types 3-5) have their own register map.
         const int mainBoard = static_cast<int>(GC_Helper::PrinterProperty().EMainBoardType_Get());

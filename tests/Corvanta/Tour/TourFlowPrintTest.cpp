@@ -429,4 +429,34 @@ TEST_F(TourFlowPrint, CopiesAndRegionShot_packet_link)
 {
     Flow_CopiesAndRegion("packet-link");
 }
+
+// What the packet board receives does not hang on the shell the test runs in: a user who follows the
+// run commands exports PRINTER_EMULATOR=1, which, were the USB layer left to its own choice at its
+// first use, would set the emulated printer up as for a program (it keeps no records). Each row sets
+// the variable itself before the stack comes up.
+class TourFlowEnvironment : public TourFlowPrint, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(TourFlowEnvironment, APacketLinkPrintReachesTheBoardWhateverTheShellExports)
+{
+    if (GetParam() != nullptr)
+        ::setenv("PRINTER_EMULATOR", GetParam(), 1);
+    else
+        ::unsetenv("PRINTER_EMULATOR");
+    ASSERT_NE(Flow_Open("environment", "packet-link"), nullptr);
+    const std::wstring path = Fixture_Write("environment.prn", TourPrint_Width, TourPrint_Height);
+    ASSERT_FALSE(path.empty());
+    const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
+    ASSERT_TRUE(job);
+    ASSERT_TRUE(Print_Start(job));
+    ASSERT_TRUE(Job_WaitStatus(job, EPrintElementStatus::Idle));
+    ASSERT_TRUE(Queue_WaitIdle());
+    EXPECT_EQ(Received_Compare(m_fixture), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, TourFlowEnvironment, ::testing::Values(nullptr, "1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param == nullptr ? "Unset" : "PrinterEmulator1");
+                         });
 } // namespace tourtest
