@@ -110,7 +110,13 @@ bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector
                 paths.clear();
                 return false;
             }
-            KLOG(Error) << "failure: folder " << current.native() << " not read, passed over: " << error.message();
+            // Named once while it stays unreadable (its key ends in a separator, no file's does), so
+            // that a scan once a second does not fill the log.
+            const std::string key = current.native() + "/";
+            if (named == nullptr || named->count(key) == 0)
+                KLOG(Error) << "failure: folder " << current.native() << " not read, passed over: " << error.message();
+            passedOver.insert(key);
+            error.clear();
             continue;
         }
         for (const fs::directory_iterator end; it != end; it.increment(error))
@@ -119,7 +125,13 @@ bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector
             // Links are neither listed nor followed, to files or to folders.
             const fs::file_status status = it->symlink_status(typeError);
             if (typeError)
-                KLOG(Error) << "failure: " << it->path().native() << " not read, passed over: " << typeError.message();
+            {
+                // An entry whose kind cannot be read is passed over as a folder that cannot be read.
+                const std::string key = it->path().native() + "/";
+                if (named == nullptr || named->count(key) == 0)
+                    KLOG(Error) << "failure: " << it->path().native() << " not read, passed over: " << typeError.message();
+                passedOver.insert(key);
+            }
             else if (fs::is_regular_file(status))
             {
                 std::wstring path;

@@ -37,8 +37,9 @@ public:
     // "failure" when the folder itself cannot be listed. paths is replaced (empty on failure). A file
     // whose path does not convert exactly is left out with a log line naming it
     // (FileHelper::listed_path_get); a caller that scans again and again passes named, the paths it
-    // was told of before, so that each is logged once while it stays (named is then replaced by the
-    // native paths passed over this time).
+    // was told of before, so that each such file and each unreadable subfolder is logged once while it
+    // stays so (named is then replaced by the native paths passed over this time, a folder's with a
+    // trailing "/").
     static bool ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths,
                                       std::set<std::string>* named = nullptr);
     // Full paths of the folders directly in folder (a link to a folder counts as one, hidden ones

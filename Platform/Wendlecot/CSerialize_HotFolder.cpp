@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "CCustomBoostLog.h"
 #include "FileHelper.h"
@@ -108,6 +110,17 @@ bool CSerialize_HotFolder::Folder_ToEmpty(fs::path& folder, std::string& reason)
     return false;
 }
 
+bool CSerialize_HotFolder::Stamp_Get(const fs::path& file, SHotFolderStamp& stamp)
+{
+    std::error_code error;
+    stamp.size = fs::file_size(file, error);
+    if (error)
+        return false;
+    const auto modified = fs::last_write_time(file, error);
+    stamp.modified = modified.time_since_epoch().count();
+    return !error;
+}
+
 bool CSerialize_HotFolder::RemoveAllFile() const
 {
     KLOG_SCOPE();
@@ -119,27 +132,100 @@ bool CSerialize_HotFolder::RemoveAllFile() const
     std::error_code error;
     if (!fs::exists(folder, error))
         return true;
+    // The files the listing would list: regular files in the folder and in every sub-folder, one
+    // folder at a time, no link followed (a link's target is not the folder's, nor is the link).
+    std::map<std::string, std::pair<SHotFolderStamp, std::string>> left;
+    std::map<std::string, std::string> unreadable;
     bool removed = true;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    std::vector<fs::path> folders{folder};
+    while (!folders.empty())
     {
-        std::error_code entryError;
-        if (it->is_directory(entryError))
-            continue;
-        if (!fs::remove(it->path(), entryError) || entryError)
+        const fs::path current = std::move(folders.back());
+        folders.pop_back();
+        fs::directory_iterator it(current, error);
+        if (error)
         {
-            KLOG(Error) << "failure: remove " << it->path().string() << ": " << entryError.message();
+            if (current == folder)
+            {
+                KLOG(Error) << "failure: list the hot folder " << folder.string() << ": " << error.message();
+                return false;
+            }
+            unreadable[current.native()] = error.message();
+            error.clear();
             removed = false;
             continue;
         }
-        // A job a spooler delivered and that never printed: the shop can send it again.
-        KLOG(Info) << "removed at start, not printed: " << it->path().filename().string();
+        for (const fs::directory_iterator end; it != end; it.increment(error))
+        {
+            std::error_code entryError;
+            const fs::file_status status = it->symlink_status(entryError);
+            if (entryError)
+            {
+                KLOG(Error) << "failure: " << it->path().native() << " not read at start, it stays: " << entryError.message();
+                removed = false;
+                continue;
+            }
+            if (fs::is_directory(status))
+            {
+                folders.push_back(it->path());
+                continue;
+            }
+            if (!fs::is_regular_file(status))
+                continue;
+            const bool gone = fs::remove(it->path(), entryError);
+            if (!entryError)
+            {
+                // A job a spooler delivered and that never printed: the shop can send it again.
+                if (gone)
+                    KLOG(Info) << "removed at start, not printed: " << it->path().lexically_relative(folder).native();
+                continue;
+            }
+            removed = false;
+            SHotFolderStamp stamp;
+            if (Stamp_Get(it->path(), stamp))
+                left[it->path().native()] = {stamp, entryError.message()};
+        }
+        if (error)
+        {
+            KLOG(Error) << "failure: folder " << current.native() << " read only in part at start: " << error.message();
+            error.clear();
+            removed = false;
+        }
     }
-    if (error)
+    // What stays is named once while it stays as it is: both the job list's read and the queue's start
+    // empty the folder, and a start's second emptying meets what the first could not remove.
+    std::lock_guard<std::mutex> lock(m_leftovers.mutex);
+    std::map<std::string, SHotFolderStamp> files;
+    for (const auto& [path, what] : left)
     {
-        KLOG(Error) << "failure: list the hot folder " << folder.string() << ": " << error.message();
-        return false;
+        const auto known = m_leftovers.files.find(path);
+        if (known == m_leftovers.files.end() || !(known->second == what.first))
+            KLOG(Error) << "left from before the start and not deletable, not printed while unchanged: " << path << " ("
+                        << what.second << ")";
+        files[path] = what.first;
     }
+    m_leftovers.files.swap(files);
+    std::set<std::string> named;
+    for (const auto& [path, reason] : unreadable)
+    {
+        if (m_leftovers.foldersNamed.count(path) == 0)
+            KLOG(Error) << "failure: folder " << path << " not read at start, its files stay: " << reason;
+        named.insert(path);
+    }
+    m_leftovers.foldersNamed.swap(named);
     return removed;
+}
+
+std::map<std::string, SHotFolderStamp> CSerialize_HotFolder::Leftovers_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_leftovers.mutex);
+    return m_leftovers.files;
+}
+
+void CSerialize_HotFolder::Leftover_Forget(const std::string& nativePath) const
+{
+    std::lock_guard<std::mutex> lock(m_leftovers.mutex);
+    m_leftovers.files.erase(nativePath);
 }
 
 bool CSerialize_HotFolder::Root_Write(pt::ptree& root) const

@@ -1,8 +1,11 @@
 #pragma once
 // The hot folder into which received and converted jobs are dropped. File "HotFolder.xml"; "Folder" is
 // optional (absent: the value stays).
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "GCSerialize_Base.h"
@@ -12,6 +15,14 @@ struct SHotFolder
     // Absolute, or relative to the start folder.
     std::wstring Folder = L"HotFolder";
     bool operator==(const SHotFolder&) const = default;
+};
+
+// What tells a file from the next one of its name: its size and last write time.
+struct SHotFolderStamp
+{
+    uintmax_t size = 0;
+    int64_t modified = 0;
+    bool operator==(const SHotFolderStamp&) const = default;
 };
 
 class CSerialize_HotFolder : public GCSerialize_Base
@@ -28,9 +39,20 @@ public:
     // offered for printing and deleted after it, so it counts as no hot folder; one Error line per
     // setting value names the setting and the reason.
     std::wstring Folder_FullPath() const;
-    // Removes the files directly in the folder (sub-folders stay); a missing folder, or no hot folder,
-    // has nothing to remove. False when a file cannot be removed.
+    // Removes every regular file below the folder, its sub-folders walked as the hot-folder listing
+    // walks them (links neither followed nor removed; the folders stay), each named at Info by its
+    // path below the folder. A missing folder, or no hot folder, has nothing to remove. A file that
+    // cannot be removed is kept as a leftover with its stamp and named once at Error while it stays
+    // unchanged (the job list's read and the queue's start both empty the folder). False when a file
+    // or a sub-folder stays.
     bool RemoveAllFile() const;
+    // The files a start could not remove, by native path, with their stamps then: a search passes
+    // them over while they stay unchanged.
+    std::map<std::string, SHotFolderStamp> Leftovers_Get() const;
+    // A leftover that changed (a new job of its name) or has gone.
+    void Leftover_Forget(const std::string& nativePath) const;
+    // The file's stamp; false when it cannot be read (gone meanwhile).
+    static bool Stamp_Get(const std::filesystem::path& file, SHotFolderStamp& stamp);
 
 protected:
     std::wstring XmlFileName() const override { return L"HotFolder.xml"; }
@@ -61,6 +83,20 @@ private:
         bool valid = false;
     };
 
+    // What the starts of this run left in the folder: the run's state, not a setting, so that neither
+    // the store's reload nor a read configuration (both assign the object) forgets it; a copy starts
+    // without any. Sub-folders a start could not read, named once.
+    struct SLeftovers
+    {
+        SLeftovers() = default;
+        SLeftovers(const SLeftovers&) {}
+        SLeftovers& operator=(const SLeftovers&) { return *this; }
+        std::mutex mutex;
+        std::map<std::string, SHotFolderStamp> files;
+        std::set<std::string> foldersNamed;
+    };
+
     SHotFolder m_hotFolder;
     mutable SRefusalLogged m_refusalLogged;
+    mutable SLeftovers m_leftovers;
 };

@@ -1,12 +1,15 @@
 #include "CHotFolderSearch.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 
 #include "CAutoRipParserPlug.h"
 #include "CCustomBoostLog.h"
+#include "CSerialize_HotFolder.h"
 #include "FileHelper.h"
+#include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Mirrowen.h"
 #include "Osmiral.h"
@@ -35,14 +38,41 @@ bool HotFolderSearch_WholeSize(const std::wstring& path, int64_t& whole)
 
 bool CHotFolderSearch::Stamp_Get(const std::wstring& path, SStamp& stamp)
 {
-    std::error_code error;
-    const std::filesystem::path file = FileHelper::fs_path(path);
-    stamp.size = std::filesystem::file_size(file, error);
-    if (error)
+    SHotFolderStamp read;
+    if (!CSerialize_HotFolder::Stamp_Get(FileHelper::fs_path(path), read))
         return false;
-    const auto modified = std::filesystem::last_write_time(file, error);
-    stamp.modified = modified.time_since_epoch().count();
-    return !error;
+    stamp.size = read.size;
+    stamp.modified = read.modified;
+    return true;
+}
+
+void CHotFolderSearch::Leftovers_Take(const std::vector<std::wstring>& files)
+{
+    const CSerialize_HotFolder& store = GC_Helper::HotFolder();
+    const std::map<std::string, SHotFolderStamp> leftovers = store.Leftovers_Get();
+    if (leftovers.empty())
+        return;
+    std::map<std::string, std::wstring> listed;
+    for (const std::wstring& file : files)
+        listed.emplace(HotFolderSearch_Narrow(file), file);
+    for (const auto& [native, stamp] : leftovers)
+    {
+        const auto file = listed.find(native);
+        SStamp now;
+        // Gone, or changed since the start (a new job of that name): forgotten.
+        if (file == listed.end() || !Stamp_Get(file->second, now) || now.size != stamp.size || now.modified != stamp.modified)
+        {
+            store.Leftover_Forget(native);
+            continue;
+        }
+        if (m_passedOver.count(file->second) != 0)
+            continue;
+        SPassedOver entry;
+        entry.stamp = now;
+        entry.why = EWhy::LeftFromStart;
+        entry.logged = true;
+        m_passedOver[file->second] = entry;
+    }
 }
 
 bool CHotFolderSearch::PassedOver(const std::wstring& path)
@@ -141,6 +171,7 @@ bool CHotFolderSearch::Run(const std::vector<std::wstring>& files, const SWindow
         it = listed.count(it->first) == 0 ? m_passedOver.erase(it) : std::next(it);
     for (auto it = m_incompleteNamed.begin(); it != m_incompleteNamed.end();)
         it = listed.count(it->first) == 0 ? m_incompleteNamed.erase(it) : std::next(it);
+    Leftovers_Take(files);
 
     std::wstring served;
     if (!Ravenholt::HotFolderFilePath_Get(served))

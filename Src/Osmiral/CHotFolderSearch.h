@@ -3,7 +3,9 @@
 // request, the files it cannot take now gone past in the listed order to the first one it can take.
 // A file it cannot take while it stays as it is (a print file the machine refuses, a settled copy that
 // is not whole, a printed file that could not be deleted, a file that is no print file and could not
-// be deleted) is remembered by path, size and time, named once, and passed over until it changes.
+// be deleted) is remembered by path, size and time, named once, and passed over until it changes. So
+// is a file the start could not remove (the store's leftovers, which the start named): it is passed
+// over without a line.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -49,6 +51,7 @@ private:
         Refused,
         Incomplete,
         NoRipUndeleted,
+        LeftFromStart,
     };
     struct SStamp
     {
@@ -63,7 +66,10 @@ private:
         bool logged = false;
     };
 
+    // The store's stamp of the file, so that a start's leftover compares with what the search sees.
     static bool Stamp_Get(const std::wstring& path, SStamp& stamp);
+    // Takes in the start's leftovers among the listed files; forgets in the store those gone or changed.
+    void Leftovers_Take(const std::vector<std::wstring>& files);
     // True while the file is remembered and unchanged (named once); a changed file is forgotten.
     bool PassedOver(const std::wstring& path);
     void Remember(const std::wstring& path, EWhy why, const std::string& reason = {});

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
@@ -12,6 +13,7 @@
 #include "CRyxQueue.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_DPConfig.h"
+#include "CSerialize_HotFolder.h"
 #include "CTiberonClock.h"
 #include "EBrannochId.h"
 #include "DCC_Helper.h"
@@ -47,6 +49,16 @@ std::vector<std::wstring> QueueHotFolder_Files(std::set<std::string>& namesPasse
     if (!folder.empty() && std::filesystem::is_directory(FileHelper::fs_path(folder), error))
         StaticHelper::ScanFilesUseRecursive(folder, files, &namesPassedOver);
     return files;
+}
+
+// A file the start could not remove and that is unchanged since: the start has named it.
+bool QueueHotFolder_LeftFromStart(const std::wstring& file)
+{
+    const std::string native = FileHelper::native_path_get(file);
+    const std::map<std::string, SHotFolderStamp> leftovers = GC_Helper::HotFolder().Leftovers_Get();
+    const auto left = leftovers.find(native);
+    SHotFolderStamp now;
+    return left != leftovers.end() && CSerialize_HotFolder::Stamp_Get(FileHelper::fs_path(file), now) && now == left->second;
 }
 } // namespace
 
@@ -391,7 +403,7 @@ bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
         std::error_code error;
         if (!std::filesystem::remove(FileHelper::fs_path(file), error) || error)
         {
-            if (m_scanUndeletable.insert(file).second)
+            if (m_scanUndeletable.insert(file).second && !QueueHotFolder_LeftFromStart(file))
                 KLOG(Error) << "failure: " << StringUtils::wstring_2_string(file)
                             << " is no RIP file and was not deleted: " << error.message();
             m_scanSkipped.insert(file);

@@ -98,6 +98,6 @@ private:
     std::map<std::wstring, SFileState> m_seen;
     std::set<std::wstring> m_tried;                 // attempts that failed before a job ran, this pass
     std::map<std::wstring, SFileState> m_leftAlone; // images that could not be deleted or moved
-    std::set<std::string> m_namesPassedOver;        // images whose names do not convert, named once
+    std::set<std::string> m_namesPassedOver;        // images whose names do not convert, and folders not read, named once
     CStelvarStopLink m_link;
 };

@@ -330,7 +330,8 @@ TEST_F(JobList, HotFolderFileThatStaysLetsTheWholeListLoad)
             return 1;
         if (!fs::exists(HotFile()))
             return 2;
-        if (!log.Has("failure: remove ") || !log.Has("failure: empty the hot folder"))
+        if (log.Count("left from before the start and not deletable, not printed while unchanged: ") != 1 ||
+            !log.Has("/HotFolder/dropped.prt (") || !log.Has("failure: empty the hot folder"))
             return 3;
         if (log.Has("failure: read the job list"))
             return 4;

@@ -222,8 +222,10 @@ TEST_F(QueueUsbTest, ACancelBeforeAPrintBeginsEndsTheElementWithoutIt)
 // file is offered (message 40) at each scan while it lies there.
 TEST_F(QueuePacketTest, Ve82OffersRipFilesOnlyAndDeletesTheOthers)
 {
-    MendInvalid_Write(MendHot("sub/bad.txt"));
-    Queue_Start(EStyle::Ve82);
+    Queue_Make(EStyle::Ve82);
+    // Once the start has emptied the hot folder.
+    Watch().At(5, 1, [] { MendInvalid_Write(MendHot("sub/bad.txt")); });
+    Queue_Run();
     ASSERT_TRUE(Watch().Until(7, 2));
     EXPECT_EQ(MendTrace_Prefix(Trace(), 11), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 7}));
     EXPECT_FALSE(fs::exists(MendHot("sub/bad.txt")));
@@ -303,32 +305,55 @@ TEST_F(QueuePacketTest, AFileNoSearchTakesLetsTheThreadPark)
 
 // A file that is no RIP file and cannot be deleted (a folder without write permission) is passed over
 // for the rest of the scan: the thread parks as if the folder were empty, and looks at it again in its
-// next idle period instead of staying in the scan. The failure is logged once while the file stays.
+// next idle period instead of staying in the scan. The failure is logged once while the file stays: by
+// the scan for a file that came during the run, by the start alone for one left from before it.
 TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
 {
-    MendInvalid_Write(MendHot("locked/bad.txt"));
-    fs::permissions(MendHot("locked"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const std::string mark = MendLog_Mark();
-    Queue_Make(EStyle::Ve82);
+    const struct
     {
-        const pipeline::CThreadPermissionsKept kept;
-        ASSERT_TRUE(kept.Dropped());
-        Queue_Run();
+        const char* what;
+        bool beforeStart;
+    } cases[] = {{"came during the run", false}, {"left from before the start", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Records_Clear();
+        const auto layOut = [] {
+            MendInvalid_Write(MendHot("locked/bad.txt"));
+            fs::permissions(MendHot("locked"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        };
+        if (c.beforeStart)
+            layOut();
+        const std::string mark = MendLog_Mark();
+        Queue_Make(EStyle::Ve82);
+        if (!c.beforeStart)
+            Watch().At(5, 1, layOut);
+        {
+            const pipeline::CThreadPermissionsKept kept;
+            ASSERT_TRUE(kept.Dropped());
+            Queue_Run();
+        }
+        const bool parked = Watch().Until(7, 2);
+        Queue_Stop();
+        fs::permissions(MendHot("locked"), fs::perms::owner_all, fs::perm_options::add);
+        ASSERT_TRUE(parked) << ::testing::PrintToString(Trace());
+        EXPECT_EQ(MendTrace_Prefix(Trace(), 12), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 6, 7}));
+        EXPECT_TRUE(fs::exists(MendHot("locked/bad.txt")));
+        const std::string log = testlog::Log_After(mark, "Error");
+        const auto times = [&log](const std::string& named) {
+            size_t n = 0;
+            for (size_t at = log.find(named); at != std::string::npos; at = log.find(named, at + 1))
+                ++n;
+            return n;
+        };
+        const std::string path = MendHot("locked/bad.txt").string();
+        EXPECT_EQ(times("failure: " + path + " is no RIP file and was not deleted"), c.beforeStart ? 0u : 1u) << log;
+        EXPECT_EQ(times("left from before the start and not deletable, not printed while unchanged: " + path), c.beforeStart ? 1u : 0u)
+            << log;
+        EXPECT_EQ(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 0u);
+        fs::remove_all(MendHot("locked"));
     }
-    const bool parked = Watch().Until(7, 2);
-    Queue_Stop();
-    fs::permissions(MendHot("locked"), fs::perms::owner_all, fs::perm_options::add);
-    ASSERT_TRUE(parked) << ::testing::PrintToString(Trace());
-    EXPECT_EQ(MendTrace_Prefix(Trace(), 12), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 6, 7}));
-    EXPECT_TRUE(fs::exists(MendHot("locked/bad.txt")));
-    const std::string log = testlog::Log_After(mark, "Error");
-    const std::string named = "failure: " + MendHot("locked/bad.txt").string() + " is no RIP file and was not deleted";
-    size_t namedTimes = 0;
-    for (size_t at = log.find(named); at != std::string::npos; at = log.find(named, at + 1))
-        ++namedTimes;
-    EXPECT_EQ(namedTimes, 1u) << "named once while it stays";
-    EXPECT_EQ(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 0u);
 }
 
 // A file written less than 2 s ago is not judged: the scan takes the next file; once the file is old
@@ -336,9 +361,12 @@ TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
 // (the first led to no element) goes on to the parking step.
 TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
 {
-    MendInvalid_Write(MendHot("sub/a.txt"));
-    MendValid_Write(MendHot("sub/b.prn"));
     Queue_Make(EStyle::Ve82);
+    // Once the start has emptied the hot folder.
+    Watch().At(5, 1, [] {
+        MendInvalid_Write(MendHot("sub/a.txt"));
+        MendValid_Write(MendHot("sub/b.prn"));
+    });
     Watch().At(6, 1, [] { fs::last_write_time(MendHot("sub/a.txt"), fs::file_time_type::clock::now()); });
     Watch().At(5, 2, [] { MendOld_Make(MendHot("sub/a.txt")); });
     Queue_Run();
@@ -355,13 +383,16 @@ TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
 // (never deletes) it, and the next file is offered meanwhile.
 TEST_F(QueuePacketTest, Ve82NeverDeletesAFileTooShortForAHeader)
 {
-    settingstest::File_Write(MendHot("sub/a.prn"), std::string(40, 'x'));
-    MendValid_Write(MendHot("sub/a60.prn"));
-    settingstest::File_Write(MendHot("sub/a60.prn"), settingstest::File_Read(MendHot("sub/a60.prn")).substr(0, 60));
-    for (const char* name : {"sub/a.prn", "sub/a60.prn"})
-        MendOld_Make(MendHot(name));
-    MendValid_Write(MendHot("sub/b.prn"));
     Queue_Make(EStyle::Ve82);
+    // Once the start has emptied the hot folder.
+    Watch().At(5, 1, [] {
+        settingstest::File_Write(MendHot("sub/a.prn"), std::string(40, 'x'));
+        MendValid_Write(MendHot("sub/a60.prn"));
+        settingstest::File_Write(MendHot("sub/a60.prn"), settingstest::File_Read(MendHot("sub/a60.prn")).substr(0, 60));
+        for (const char* name : {"sub/a.prn", "sub/a60.prn"})
+            MendOld_Make(MendHot(name));
+        MendValid_Write(MendHot("sub/b.prn"));
+    });
     Queue_Run();
     ASSERT_TRUE(Watch().Until(5, 3));
     Queue_Stop();

@@ -683,3 +683,387 @@ std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, 
     return faults.str();
 }
 } // namespace pipeline
+
+namespace pipeline
+{
+namespace
+{
+// The regular files below the folder by their paths below it; links neither followed nor listed.
+std::set<std::string> HotFolderStart_Files(const fs::path& folder)
+{
+    std::set<std::string> names;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error))
+    {
+        std::error_code kind;
+        if (!it->is_symlink(kind) && it->is_regular_file(kind))
+            names.insert(it->path().lexically_relative(folder).string());
+    }
+    return names;
+}
+
+// Every folder below (and the folder) readable and writable again, so that a row's files can go.
+void HotFolderStart_Open(const fs::path& folder)
+{
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error))
+    {
+        std::error_code kind;
+        if (!it->is_symlink(kind) && it->is_directory(kind))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, kind);
+    }
+}
+
+size_t HotFolderStart_Scans(const CHotFolderQueueWatch& watch, size_t from)
+{
+    const std::vector<SHotFolderEntry> entries = watch.Entries();
+    size_t scans = 0;
+    for (size_t i = from; i < entries.size(); ++i)
+        scans += entries[i].state == HotFolder_StateScan ? 1 : 0;
+    return scans;
+}
+
+// The parking step ran from entry `from` on, and the machine stands parked with its heads protected.
+bool HotFolderStart_Parked(const CHotFolderQueueWatch& watch, size_t from)
+{
+    const std::vector<SHotFolderEntry> entries = watch.Entries();
+    bool parking = false;
+    for (size_t i = from; i < entries.size() && !parking; ++i)
+        parking = entries[i].state == HotFolder_StateEmpty;
+    return parking && PWC_Helper::HeadProtect_IsRunning() && HotFolder_CarriageParked();
+}
+
+// At least HotFolderStart_Cycles idle cycles from entry `from` on, the machine parked ("" or what not).
+std::string HotFolderStart_Idle(const CHotFolderQueueWatch& watch, size_t from, const SHotFolderStartFront& front)
+{
+    if (front.wait([&] { return HotFolderStart_Scans(watch, from) >= size_t(HotFolderStart_Cycles) && HotFolderStart_Parked(watch, from); }))
+        return "";
+    std::ostringstream fault;
+    fault << "over " << HotFolderStart_Scans(watch, from) << " scans the machine did not stand parked with its heads protected (head protection "
+          << (PWC_Helper::HeadProtect_IsRunning() ? "on" : "off") << ", the carriage at " << CEmuMotion::Instance().Position_Get(EEmuAxis::X)
+          << ")\n";
+    return fault.str();
+}
+
+std::string HotFolderStart_Tail(const std::string& text, size_t from)
+{
+    return "\n" + (text.size() > from ? text.substr(from) : std::string());
+}
+
+std::string HotFolderStart_Lines(const std::vector<SHotFolderLine>& lines, const std::string& log, const char* channel)
+{
+    std::ostringstream faults;
+    for (const SHotFolderLine& line : lines)
+        if (HotFolder_Count(log, line.text) != line.count)
+            faults << channel << " \"" << line.text << "\" logged " << HotFolder_Count(log, line.text) << " times, expected "
+                   << line.count << "\n";
+    return faults.str();
+}
+
+// Holds the capability drop for a run and opens the folder again at its end.
+struct SHotFolderStartDrop
+{
+    explicit SHotFolderStartDrop(const fs::path& hot) : folder(hot) { kept.emplace(); }
+    ~SHotFolderStartDrop()
+    {
+        kept.reset();
+        HotFolderStart_Open(folder);
+    }
+    bool Dropped() const { return kept && kept->Dropped(); }
+    fs::path folder;
+    std::optional<CThreadPermissionsKept> kept;
+};
+
+// A printed file and the Error line of the search that it was not deleted.
+constexpr const char* HotFolderStart_Undeleted = "printed already and not deletable, passed over while unchanged";
+constexpr const char* HotFolderStart_Left = "left from before the start and not deletable, not printed while unchanged: ";
+} // namespace
+
+const std::vector<SHotFolderStartRow>& HotFolderStart_Rows()
+{
+    using K = EHotFolderFile;
+    static const std::vector<SHotFolderStartRow> rows = {
+        {"a whole file at the top level",
+         {{K::Whole, "pre_top.prn"}},
+         "",
+         false,
+         {},
+         {},
+         {{HotFolderStart_Left, 0}},
+         {{"removed at start, not printed: pre_top.prn\n", 1}},
+         nullptr},
+        {"a whole file in a subfolder",
+         {{K::Whole, "sub/pre_sub.prn"}},
+         "",
+         false,
+         {},
+         {"sub"},
+         {{HotFolderStart_Left, 0}},
+         {{"removed at start, not printed: sub/pre_sub.prn\n", 1}},
+         nullptr},
+        {"a whole file the start cannot delete, at the top level",
+         {{K::Whole, "c_top.prn"}},
+         ".",
+         false,
+         {"c_top.prn"},
+         {},
+         {{HotFolderStart_Left, 1}, {"/c_top.prn (Permission denied)", 1}, {"passed over while unchanged", 0}},
+         {{"removed at start", 0}},
+         "c_top.prn"},
+        {"a whole file the start cannot delete, in a subfolder it may not write",
+         {{K::Whole, "a_locked/c_sub.prn"}, {K::Whole, "b_gone.prn"}},
+         "a_locked",
+         false,
+         {"a_locked/c_sub.prn"},
+         {"a_locked"},
+         {{HotFolderStart_Left, 1}, {"/a_locked/c_sub.prn (Permission denied)", 1}, {"passed over while unchanged", 0}},
+         {{"removed at start, not printed: b_gone.prn\n", 1}},
+         "a_locked/c_sub.prn"},
+        {"a text file the start cannot delete",
+         {{K::Text, "a_locked/notes.txt"}},
+         "a_locked",
+         false,
+         {"a_locked/notes.txt"},
+         {"a_locked"},
+         {{HotFolderStart_Left, 1}, {"/a_locked/notes.txt (Permission denied)", 1}, {"notes.txt", 1}},
+         {{"removed at start", 0}},
+         nullptr},
+        {"links to a file and to a folder outside the folder",
+         {},
+         "",
+         true,
+         {},
+         {},
+         {{"hot-outside", 0}},
+         {{"removed at start", 0}},
+         nullptr},
+    };
+    return rows;
+}
+
+std::string HotFolderStart_RowRun(const SHotFolderStartRow& row, const SMachine& machine, const SHotFolderStartFront& front)
+{
+    std::ostringstream faults;
+    const fs::path folder = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+    if (folder.empty())
+        return "no hot folder";
+    const fs::path outside = folder.parent_path().parent_path() / "hot-outside";
+    const size_t errorsBefore = front.errorLog().size();
+    const size_t infosBefore = front.infoLog().size();
+    const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+    std::string laidOut;
+    const auto layOut = [&] {
+        std::error_code error;
+        HotFolderStart_Open(folder);
+        fs::remove_all(folder, error);
+        fs::remove_all(outside, error);
+        fs::create_directories(folder, error);
+        std::vector<std::pair<fs::path, EHotFolderFile>> files;
+        for (const SHotFolderFile& file : row.files)
+            files.emplace_back(folder / file.name, file.kind);
+        if (row.links)
+        {
+            files.emplace_back(outside / "aim.prn", EHotFolderFile::Whole);
+            files.emplace_back(outside / "deep" / "aimed.prn", EHotFolderFile::Whole);
+        }
+        for (const auto& [path, kind] : files)
+        {
+            fs::create_directories(path.parent_path(), error);
+            if (!HotFolder_File_Make(machine, path, kind, laidOut))
+                return;
+        }
+        if (row.links)
+        {
+            fs::create_symlink(outside / "aim.prn", folder / "to-file.prn", error);
+            fs::create_directory_symlink(outside / "deep", folder / "to-folder", error);
+        }
+        if (*row.locked != '\0')
+        {
+            fs::create_directories(folder / row.locked, error);
+            fs::permissions(folder / row.locked, fs::perms::owner_read | fs::perms::owner_exec, error);
+        }
+        if (error)
+            laidOut = "not laid out: " + error.message();
+    };
+    // The stack starts, and the row runs, as an ordinary user meets the mode bits.
+    const SHotFolderStartDrop drop(folder);
+    if (!drop.Dropped())
+        return "the capabilities were not dropped";
+    if (!front.restart(layOut))
+        return "the program did not start again";
+    if (!laidOut.empty())
+        return laidOut;
+    CHotFolderQueueWatch queue(folder, historyBefore);
+    if (!queue.Installed())
+        return "the print queue is no state machine";
+    faults << HotFolderStart_Idle(queue, 0, front);
+    if (!HotFolder_PrintedSince(historyBefore).empty())
+        faults << "printed " << HotFolder_Shown(HotFolder_PrintedSince(historyBefore)) << " after the start\n";
+    const std::set<std::string> left(row.left.begin(), row.left.end());
+    if (HotFolderStart_Files(folder) != left)
+        faults << "left " << HotFolder_Shown(HotFolderStart_Files(folder)) << ", expected " << HotFolder_Shown(left) << "\n";
+    for (const char* name : row.folders)
+        if (!fs::is_directory(folder / name))
+            faults << "the folder " << name << " is gone\n";
+    if (row.links)
+    {
+        for (const fs::path& there : {outside / "aim.prn", outside / "deep" / "aimed.prn"})
+            if (!fs::exists(there))
+                faults << "removed outside the folder: " << there.string() << "\n";
+        if (!fs::is_symlink(folder / "to-file.prn") || !fs::is_symlink(folder / "to-folder"))
+            faults << "a link was removed\n";
+    }
+    faults << HotFolderStart_Lines(row.errors, HotFolderStart_Tail(front.errorLog(), errorsBefore), "Error");
+    faults << HotFolderStart_Lines(row.infos, HotFolderStart_Tail(front.infoLog(), infosBefore), "Info");
+    if (row.rewritten != nullptr)
+    {
+        // Rewritten in its place: a new job of that name, printed once, then passed over as printed.
+        const std::string name = fs::path(row.rewritten).filename().string();
+        const size_t errorsRewritten = front.errorLog().size();
+        const size_t from = queue.Entries().size();
+        queue.Expect({name});
+        std::string reason;
+        if (!HotFolder_File_Make(machine, folder / row.rewritten, EHotFolderFile::Whole, reason))
+            return faults.str() + reason;
+        if (!front.wait([&] { return HotFolder_Prints(historyBefore, name) >= 1 && HotFolder_Quiet(); }))
+            faults << "the rewritten " << name << " never printed\n";
+        SHotFolderFront park;
+        park.wait = front.wait;
+        faults << HotFolder_ParkCheck(queue, from, park);
+        faults << HotFolderStart_Idle(queue, queue.Entries().size(), front);
+        if (HotFolder_Prints(historyBefore, name) != 1)
+            faults << "the rewritten " << name << " printed " << HotFolder_Prints(historyBefore, name) << " times\n";
+        if (HotFolderStart_Files(folder) != left)
+            faults << "left " << HotFolder_Shown(HotFolderStart_Files(folder)) << " after the rewrite\n";
+        const std::string errors = HotFolderStart_Tail(front.errorLog(), errorsRewritten);
+        faults << HotFolderStart_Lines({{HotFolderStart_Undeleted, 1}, {HotFolderStart_Left, 0}}, errors, "Error after the rewrite");
+    }
+    if (!faults.str().empty())
+        faults << "the row's error log:" << HotFolderStart_Tail(front.errorLog(), errorsBefore);
+    return faults.str();
+}
+
+std::string HotFolderStart_ThreeStarts(const SMachine& machine, const SHotFolderStartFront& front)
+{
+    std::ostringstream faults;
+    const fs::path folder = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+    if (folder.empty())
+        return "no hot folder";
+    const fs::path locked = folder / "a_locked";
+    const std::string name = "c_printed.prn";
+    const size_t errorsBefore = front.errorLog().size();
+    const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+    const SHotFolderStartDrop drop(folder);
+    if (!drop.Dropped())
+        return "the capabilities were not dropped";
+    const auto layOut = [&] {
+        std::error_code error;
+        HotFolderStart_Open(folder);
+        fs::remove_all(folder, error);
+        fs::create_directories(locked, error);
+    };
+    if (!front.restart(layOut))
+        return "the program did not start";
+    // It comes while the program runs; its folder then loses its write bit before the window (whose
+    // search runs on this thread) looks again.
+    std::string reason;
+    if (!HotFolder_File_Make(machine, locked / name, EHotFolderFile::Whole, reason))
+        return reason;
+    std::error_code error;
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, error);
+    if (error)
+        return "the folder kept its write bit";
+    if (!front.wait([&] { return HotFolder_Prints(historyBefore, name) >= 1 && HotFolder_Quiet(); }))
+        return "it never printed";
+    for (int start = 1; start <= 3; ++start)
+    {
+        if (start > 1 && !front.restart({}))
+            return faults.str() + "start " + std::to_string(start) + " did not come up";
+        const size_t errorsStart = front.errorLog().size();
+        CHotFolderQueueWatch queue(folder, historyBefore);
+        faults << HotFolderStart_Idle(queue, 0, front);
+        if (HotFolder_Prints(historyBefore, name) != 1)
+            faults << "printed " << HotFolder_Prints(historyBefore, name) << " times after start " << start << "\n";
+        if (!fs::exists(locked / name))
+            faults << "deleted at start " << start << "\n";
+        // Named in the run that printed it, by the search; by a later start once at most.
+        const std::string errors = HotFolderStart_Tail(front.errorLog(), errorsStart);
+        if (start > 1 && HotFolder_Count(errors, HotFolderStart_Undeleted) != 0)
+            faults << "start " << start << " named it as printed again\n";
+        if (HotFolder_Count(errors, name + " (") > 1)
+            faults << "start " << start << " named it " << HotFolder_Count(errors, name + " (") << " times\n";
+    }
+    const std::string errors = HotFolderStart_Tail(front.errorLog(), errorsBefore);
+    faults << HotFolderStart_Lines({{HotFolderStart_Undeleted, 1}}, errors, "Error");
+    if (HotFolder_Count(errors, HotFolderStart_Left) < 1)
+        faults << "no start named it as left\n";
+    if (!faults.str().empty())
+        faults << "the error log:" << errors;
+    return faults.str();
+}
+
+std::string HotFolderStart_Unreadable(const SMachine& machine, const SHotFolderStartFront& front)
+{
+    std::ostringstream faults;
+    const fs::path folder = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+    if (folder.empty())
+        return "no hot folder";
+    const fs::path unreadable = folder / "priv";
+    const std::string line = "failure: folder " + unreadable.string() + " not read, passed over: Permission denied";
+    const size_t errorsBefore = front.errorLog().size();
+    const size_t historyBefore = GC_Helper::PrintHistory().printHistory_list().size();
+    const SHotFolderStartDrop drop(folder);
+    if (!drop.Dropped())
+        return "the capabilities were not dropped";
+    const auto layOut = [&] {
+        std::error_code error;
+        HotFolderStart_Open(folder);
+        fs::remove_all(folder, error);
+        fs::create_directories(unreadable, error);
+        fs::permissions(unreadable, fs::perms::none, error);
+    };
+    if (!front.restart(layOut))
+        return "the program did not start";
+    CHotFolderQueueWatch queue(folder, historyBefore);
+    if (!queue.Installed())
+        return "the print queue is no state machine";
+    const auto named = [&] { return HotFolder_Count(HotFolderStart_Tail(front.errorLog(), errorsBefore), line); };
+    const auto step = [&](const char* what, size_t expected) {
+        faults << HotFolderStart_Idle(queue, queue.Entries().size(), front);
+        if (named() != expected)
+            faults << what << ": named " << named() << " times in all, expected " << expected << "\n";
+    };
+    // The queue's listing names it; the start named it in its own words.
+    step("the folder otherwise empty", 1);
+    const std::string start = "failure: folder " + unreadable.string() + " not read at start";
+    if (HotFolder_Count(HotFolderStart_Tail(front.errorLog(), errorsBefore), start) != 1)
+        faults << "the start named it " << HotFolder_Count(HotFolderStart_Tail(front.errorLog(), errorsBefore), start) << " times\n";
+    // A whole file beside it makes the window search: the search's listing names it once.
+    const auto print = [&](const fs::path& path) {
+        const std::string name = path.filename().string();
+        queue.Expect({name});
+        std::string reason;
+        if (!HotFolder_File_Make(machine, path, EHotFolderFile::Whole, reason))
+            faults << reason << "\n";
+        else if (!front.wait([&] { return HotFolder_Prints(historyBefore, name) == 1 && !fs::exists(path) && HotFolder_Quiet(); }))
+            faults << name << " did not print and go\n";
+    };
+    print(folder / "b_whole.prn");
+    step("a file beside it searched", 2);
+    // Readable with a whole file in it: the file prints; unreadable again: named again, once.
+    std::error_code error;
+    fs::permissions(unreadable, fs::perms::owner_all, error);
+    print(unreadable / "in.prn");
+    step("readable", 2);
+    fs::permissions(unreadable, fs::perms::none, error);
+    step("unreadable again", 3);
+    if (!faults.str().empty())
+        faults << "the error log:" << HotFolderStart_Tail(front.errorLog(), errorsBefore);
+    return faults.str();
+}
+} // namespace pipeline

@@ -86,4 +86,47 @@ std::set<std::string> HotFolder_Contents(const std::filesystem::path& folder);
 // Runs the row in the (emptied) hot folder; "" when everything came as the row expects, else what
 // did not.
 std::string HotFolder_RowRun(const SHotFolderRow& row, const SMachine& machine, const SHotFolderFront& front);
+// A start of the program with the hot folder laid out before it, each row in a start of its own: the
+// history records, the files and folders left, and the Error and Info lines over at least
+// HotFolderStart_Cycles idle cycles after the start, the machine parked with its heads protected.
+// The rows' files that cannot be deleted lie in a folder without its write bit (the hot folder itself
+// or a subfolder), the capabilities that pass over it dropped while the stack starts and the row runs.
+struct SHotFolderStartRow
+{
+    const char* name;
+    std::vector<SHotFolderFile> files;
+    // The folder below the hot folder that loses its write bit: "" none, "." the hot folder itself.
+    const char* locked = "";
+    // Links in the folder to a whole file and to a folder (holding one) outside it.
+    bool links = false;
+    std::vector<const char*> left;
+    std::vector<const char*> folders;
+    std::vector<SHotFolderLine> errors;
+    std::vector<SHotFolderLine> infos;
+    // A file left that is rewritten once the start has been judged: then it prints, once.
+    const char* rewritten = nullptr;
+};
+
+constexpr int HotFolderStart_Cycles = 5;
+
+struct SHotFolderStartFront
+{
+    // Closes the program (when it runs) and starts it again on the same start folder, layOut run
+    // before the stack starts, on the calling thread (whose capabilities the threads it starts keep);
+    // true once the window is up and the printer ready.
+    std::function<bool(const std::function<void()>&)> restart;
+    std::function<bool(const std::function<bool()>&)> wait;
+    std::function<std::string()> errorLog;
+    std::function<std::string()> infoLog;
+};
+
+const std::vector<SHotFolderStartRow>& HotFolderStart_Rows();
+// Each runs with the program up on the seeded machine; "" when everything came as expected.
+std::string HotFolderStart_RowRun(const SHotFolderStartRow& row, const SMachine& machine, const SHotFolderStartFront& front);
+// A file printed during a run that the program cannot delete, over this start and two more: printed once.
+std::string HotFolderStart_ThreeStarts(const SMachine& machine, const SHotFolderStartFront& front);
+// A subfolder the program cannot read, the folder otherwise empty: named once by the queue's listing
+// and once by the window's search; made readable with a whole file in it, the file prints; made
+// unreadable again, named again once.
+std::string HotFolderStart_Unreadable(const SMachine& machine, const SHotFolderStartFront& front);
 } // namespace pipeline

@@ -7,6 +7,7 @@
 #include "FileHelper.h"
 #include "StaticHelper.h"
 #include "LogAfter.h"
+#include "PipelinePermissions.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -431,6 +432,52 @@ TEST(TiberonStaticHelper, ScanFilesUseRecursivePassesOverAFolderItCannotRead)
     EXPECT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths));
     EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(folder / "a" / "near.txt"), Wide(folder / "top.txt")}));
     EXPECT_NE(testlog::Log_After(marker).find("failure"), std::string::npos);
+
+    // Scanned again and again by two callers (the queue, the window's search): named once by each
+    // while it stays unreadable, the other files listed as before.
+    const auto lines = [](const std::string& log) {
+        size_t n = 0;
+        for (size_t at = log.find(" not read, passed over: "); at != std::string::npos; at = log.find(" not read, passed over: ", at + 1))
+            ++n;
+        return n;
+    };
+    const std::string repeated = "scan-mark: repeated;";
+    KLOG(Error) << repeated;
+    std::set<std::string> queue;
+    std::set<std::string> search;
+    for (int scan = 0; scan < 5; ++scan)
+    {
+        ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths, &queue));
+        EXPECT_EQ(paths.size(), 2u);
+        ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths, &search));
+    }
+    EXPECT_EQ(lines(testlog::Log_After(repeated)), 2u) << testlog::Log_After(repeated);
+
+    // Readable in between, then unreadable again: named again, once. Mode bits hold for root too once
+    // the capabilities that pass over them are dropped.
+    std::filesystem::create_directories(folder / "b");
+    std::ofstream(folder / "b" / "in.txt") << "x";
+    const pipeline::CThreadPermissionsKept kept;
+    ASSERT_TRUE(kept.Dropped());
+    std::filesystem::permissions(folder / "b", std::filesystem::perms::none);
+    const std::string locked = "scan-mark: locked;";
+    KLOG(Error) << locked;
+    for (int scan = 0; scan < 3; ++scan)
+        ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths, &queue));
+    std::filesystem::permissions(folder / "b", std::filesystem::perms::owner_all);
+    ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths, &queue));
+    EXPECT_EQ(paths.size(), 3u);
+    std::filesystem::permissions(folder / "b", std::filesystem::perms::none);
+    for (int scan = 0; scan < 3; ++scan)
+        ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths, &queue));
+    std::filesystem::permissions(folder / "b", std::filesystem::perms::owner_all);
+    const std::string logged = testlog::Log_After(locked);
+    const std::string line = "failure: folder " + (folder / "b").string() + " not read, passed over: Permission denied";
+    size_t named = 0;
+    for (size_t at = logged.find(line); at != std::string::npos; at = logged.find(line, at + 1))
+        ++named;
+    EXPECT_EQ(named, 2u) << logged;
+    EXPECT_EQ(lines(logged), 2u) << "the chain stays named: " << logged;
 }
 
 TEST(TiberonFileHelper, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile)

@@ -3,12 +3,14 @@
 // operator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "BoostXmlSerialize_Base.h"
 #include "CM_Helper.h"
@@ -57,6 +59,7 @@
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_HeadSetting.h"
 #include "CSerialize_HotFolder.h"
+#include "PipelinePermissions.h"
 #include "CSerialize_InkStripe.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PreviewFilePath.h"
@@ -1032,6 +1035,22 @@ TEST_F(SettingsClasses, WaveformChoicesOffsetsAndNamesOfTheUsbHeads)
     EXPECT_EQ(read.WaveformExtNameUsb_Get(2), L"Wave3");
 }
 
+namespace
+{
+std::string SettingsClasses_InfoLog()
+{
+    std::string text;
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(settingstest::StartFolder() / "Log" / "Info", error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files)
+        text += settingstest::File_Read(file);
+    return text;
+}
+} // namespace
+
 TEST_F(SettingsClasses, HotFolderIsEmptiedWhateverTheFileNames)
 {
     const fs::path folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "热_ÄÖ";
@@ -1041,11 +1060,85 @@ TEST_F(SettingsClasses, HotFolderIsEmptiedWhateverTheFileNames)
     ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"热_ÄÖ"}, false));
     EXPECT_EQ(GC_Helper::HotFolder().Folder_FullPath(), FileHelper::wide_path_get(folder));
 
+    const std::string infoBefore = SettingsClasses_InfoLog();
     EXPECT_TRUE(GC_Helper::HotFolder_RemoveAllFile());
     EXPECT_FALSE(fs::exists(folder / "打印_ÄÖ.prt"));
     EXPECT_FALSE(fs::exists(folder / "plain.prt"));
-    EXPECT_TRUE(fs::exists(folder / "子目录/kept.prt"));
+    // The search lists the sub-folders' files: they go too, the folder stays.
+    EXPECT_FALSE(fs::exists(folder / "子目录/kept.prt"));
+    EXPECT_TRUE(fs::is_directory(folder / "子目录"));
+    const std::string info = SettingsClasses_InfoLog().substr(infoBefore.size());
+    EXPECT_NE(info.find("removed at start, not printed: 子目录/kept.prt"), std::string::npos) << info;
     fs::remove_all(folder);
+}
+
+// What a start cannot remove stays, kept with its stamp and named once however often the start
+// empties the folder (the job list's read and the queue's start both do), again once it changed; a
+// sub-folder it cannot read likewise, again once it was readable in between. A link is neither
+// followed nor removed. The capabilities that pass over mode bits are dropped (tests run as root).
+TEST_F(SettingsClasses, HotFolderFilesAStartCannotRemoveAreKeptAndNamedOnce)
+{
+    // As the store resolves the folder (its lines and leftovers name the resolved paths).
+    const fs::path start = fs::weakly_canonical(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()));
+    const fs::path folder = start / "Hot";
+    const fs::path outside = start / "Outside";
+    for (const char* name : {"top.prn", "locked/stays.prn", "locked/notes.txt", "unread/inside.prn"})
+        settingstest::File_Write(folder / name, "x");
+    settingstest::File_Write(outside / "aim.prn", "x");
+    settingstest::File_Write(outside / "deep" / "aimed.prn", "x");
+    fs::create_symlink(outside / "aim.prn", folder / "to-file.prn");
+    fs::create_directory_symlink(outside / "deep", folder / "to-folder");
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder / "unread", fs::perms::none);
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"Hot"}, false));
+    const std::string stays = (folder / "locked" / "stays.prn").string();
+    const std::string left = "left from before the start and not deletable, not printed while unchanged: ";
+    const std::string unread = "failure: folder " + (folder / "unread").string() + " not read at start";
+    {
+        const pipeline::CThreadPermissionsKept kept;
+        ASSERT_TRUE(kept.Dropped());
+        const settingstest::CErrorLogMark mark;
+        EXPECT_FALSE(GC_Helper::HotFolder_RemoveAllFile());
+        EXPECT_FALSE(GC_Helper::HotFolder_RemoveAllFile()) << "a start's second emptying";
+        EXPECT_FALSE(fs::exists(folder / "top.prn"));
+        for (const fs::path& there : {folder / "locked" / "stays.prn", folder / "locked" / "notes.txt", outside / "aim.prn",
+                                      outside / "deep" / "aimed.prn"})
+            EXPECT_TRUE(fs::exists(there)) << there;
+        EXPECT_TRUE(fs::is_symlink(folder / "to-file.prn"));
+        EXPECT_TRUE(fs::is_symlink(folder / "to-folder"));
+        EXPECT_EQ(mark.Count(left + stays + " (Permission denied)"), 1u) << mark.Text();
+        EXPECT_EQ(mark.Count(left), 2u) << mark.Text();
+        EXPECT_EQ(mark.Count(unread), 1u) << mark.Text();
+        const auto leftovers = GC_Helper::HotFolder().Leftovers_Get();
+        ASSERT_EQ(leftovers.size(), 2u);
+        SHotFolderStamp stamp;
+        ASSERT_TRUE(CSerialize_HotFolder::Stamp_Get(stays, stamp));
+        ASSERT_EQ(leftovers.count(stays), 1u);
+        EXPECT_EQ(leftovers.at(stays), stamp);
+
+        // Changed: named again with its new stamp. Readable in between, then unreadable again: named again.
+        settingstest::File_Write(stays, "xy");
+        fs::permissions(folder / "unread", fs::perms::owner_all);
+        EXPECT_FALSE(GC_Helper::HotFolder_RemoveAllFile());
+        EXPECT_FALSE(fs::exists(folder / "unread" / "inside.prn"));
+        settingstest::File_Write(folder / "unread" / "again.prn", "x");
+        fs::permissions(folder / "unread", fs::perms::none);
+        EXPECT_FALSE(GC_Helper::HotFolder_RemoveAllFile());
+        EXPECT_EQ(mark.Count(left + stays), 2u) << mark.Text();
+        EXPECT_EQ(mark.Count(left), 3u) << mark.Text();
+        EXPECT_EQ(mark.Count(unread), 2u) << mark.Text();
+        EXPECT_EQ(GC_Helper::HotFolder().Leftovers_Get().at(stays).size, 2u);
+        GC_Helper::HotFolder().Leftover_Forget(stays);
+        EXPECT_EQ(GC_Helper::HotFolder().Leftovers_Get().count(stays), 0u);
+        // The store's reload assigns the object: the run's leftovers stay.
+        ASSERT_TRUE(GC_Helper::Store_Reload());
+        ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"Hot"}, false));
+        EXPECT_EQ(GC_Helper::HotFolder().Leftovers_Get().size(), 1u);
+    }
+    fs::permissions(folder / "locked", fs::perms::owner_all);
+    fs::permissions(folder / "unread", fs::perms::owner_all);
+    fs::remove_all(folder);
+    fs::remove_all(outside);
 }
 
 // The preview library registers the pictures it draws from a thread of its own while the UI thread
