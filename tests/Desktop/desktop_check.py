@@ -578,6 +578,10 @@ def seeding_program():
     return program
 
 
+class PortTaken(RuntimeError):
+    """The free port was taken by another process between its probe and the program's bind."""
+
+
 def print_server_listens(desk, start):
     """The program's print-data server listens on the start folder's port and logged no bind failure
     (a server that cannot bind ends its thread: its failure is what the wait then meets)."""
@@ -587,7 +591,10 @@ def print_server_listens(desk, start):
             with open(path, "rb") as f:
                 text += f.read().decode("utf-8", "replace")
         at = text.find("Address already in use")
-        expect(at < 0, "the program's Error log has a bind failure: %s" % text[max(0, at - 300):at + 300])
+        if at >= 0:
+            # Beside other tests a port free at its probe can be another socket's by the program's
+            # bind (an outgoing connection's local port among them): the case starts again elsewhere.
+            raise PortTaken("the program's Error log has a bind failure: %s" % text[max(0, at - 300):at + 300])
         return port_listening(desk.print_port)
     desk.wait("the print-data server to listen on port %d" % desk.print_port, listening, START_DEADLINE_S)
 
@@ -1361,6 +1368,19 @@ def main():
     harness = args.case.startswith("harness-")
     if not harness and not (args.program and args.machine):
         parser.error("a case of a program needs --program and --machine")
+    tries = 3
+    for attempt in range(1, tries + 1):
+        code = run_case(args, harness, last=attempt == tries)
+        if code is not None:
+            return code
+        print("%s: the print-data port was taken before the program bound it; try %d of %d on another port"
+              % (args.case, attempt + 1, tries))
+    return 1
+
+
+def run_case(args, harness, last):
+    """The case once in a fresh start folder: its exit code, or None when its free port was taken by
+    another process before the program bound it and a further try is left."""
     root = tempfile.mkdtemp(prefix="desktop-")
     start = root
     holder = None
@@ -1384,6 +1404,11 @@ def main():
         desk.screen_shot("end")
         print("%s: passed (shots in %s)" % (args.case, args.shots))
         return 0
+    except PortTaken as e:
+        if not last:
+            return None
+        print("%s: FAILED: %s" % (args.case, e))
+        return 1
     except (AssertionError, RuntimeError) as e:
         print("%s: FAILED: %s (shots in %s)" % (args.case, e, args.shots))
         # What the screen held then, for the reader of the failure.

@@ -923,7 +923,7 @@ std::string HotFolderStart_RowRun(const SHotFolderStartRow& row, const SMachine&
     if (row.rewritten != nullptr)
     {
         // Rewritten in its place: a new job of that name, printed once, then passed over as printed.
-        const std::string name = fs::path(row.rewritten).filename().string();
+        const std::string name = fs::path(std::string(row.rewritten)).filename().string();
         const size_t errorsRewritten = front.errorLog().size();
         const size_t from = queue.Entries().size();
         queue.Expect({name});

@@ -110,7 +110,7 @@ bool Options_Take(const commandline::CCommandLine& line, SOptions& options, std:
     // Started in a folder of its own: a relative FILE is the caller's.
     const char* caller = std::getenv("PRINTER_CALLER_FOLDER");
     const fs::path file = line.Arguments().front();
-    options.file = (caller != nullptr && file.is_relative() ? fs::path(caller) / file : file).string();
+    options.file = (caller != nullptr && file.is_relative() ? fs::path(std::string(caller)) / file : file).string();
     return true;
 }
 
