@@ -50,17 +50,28 @@ inline std::string SettingsXml(const std::string& body)
     return "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<CustomSerializeNode>" + body + "</CustomSerializeNode>\n";
 }
 
-inline std::string ErrorLog_Read()
+// Every line of a log channel ("Error", "Info") so far, its files in the order they were begun.
+inline std::string LogChannel_Read(const char* channel)
 {
     std::string text;
     std::error_code error;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(StartFolder() / "Log" / "Error", error))
+    for (const auto& entry : std::filesystem::directory_iterator(StartFolder() / "Log" / channel, error))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files)
         text += File_Read(file);
     return text;
+}
+
+inline std::string ErrorLog_Read()
+{
+    return LogChannel_Read("Error");
+}
+
+inline std::string InfoLog_Read()
+{
+    return LogChannel_Read("Info");
 }
 
 // The Error channel's text written after construction.

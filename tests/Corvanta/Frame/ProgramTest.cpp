@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "CorvantaStartup.h"
+#include "UiPortHold.h"
 
 namespace
 {
@@ -60,43 +61,6 @@ std::string programTest_log(const fs::path& folder, const char* channel)
     for (const auto& entry : fs::directory_iterator(folder / "Log" / channel, error))
         all += programTest_read(entry.path());
     return all;
-}
-
-// A port the system gives, free when it returns (0 when it gave none).
-int programTest_freePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
-// Whether a socket of this computer listens on the port on the IPv4 any-address (/proc/net/tcp: local
-// address 00000000:<port in hex>, state 0A), seen without connecting to it.
-bool programTest_listening(int port)
-{
-    std::ifstream table("/proc/net/tcp");
-    char local[32];
-    std::snprintf(local, sizeof local, "00000000:%04X", port);
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line))
-    {
-        char address[64] = {}, remote[64] = {}, state[8] = {};
-        if (std::sscanf(line.c_str(), "%*s %63s %63s %7s", address, remote, state) == 3 && std::strcmp(address, local) == 0 &&
-            std::strcmp(state, "0A") == 0)
-            return true;
-    }
-    return false;
 }
 
 class Program : public ::testing::Test
@@ -305,7 +269,7 @@ TEST_F(Program, AReleaseThatFailsOrThrowsStillClosesTheTipWindowAndExitsZero)
 // once the start-up has opened the device.
 TEST_F(Program, WithTheStationServerOnAStartAndASigtermWriteNoUsbFailure)
 {
-    const int station = programTest_freePort();
+    const int station = UiTestKit::freePort();
     ASSERT_NE(station, 0) << "the system gives no port";
     const fs::path property = m_folder / "AssemblyData" / "Variable" / "PrinterProperty.xml";
     std::string text = programTest_read(property);
@@ -320,7 +284,7 @@ TEST_F(Program, WithTheStationServerOnAStartAndASigtermWriteNoUsbFailure)
     ASSERT_TRUE(logShows(ProgramTest_FirstLayout, 1, 240)) << output("station");
     // The device opened and the start-up on its way: the waveform written.
     EXPECT_TRUE(logShows("waveform write ended with 100", 1, 240)) << "the machine never started";
-    EXPECT_TRUE(programTest_listening(station)) << "no station server on " << station;
+    EXPECT_TRUE(UiTestKit::portListening(station)) << "no station server on " << station;
     ::kill(pid, SIGTERM);
     EXPECT_EQ(exitCode(pid), 0) << output("station");
     EXPECT_TRUE(logShows(ProgramTest_Released, 1, 1));

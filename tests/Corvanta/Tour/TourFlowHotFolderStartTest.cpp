@@ -19,19 +19,6 @@ namespace tourtest
 {
 namespace
 {
-std::string TourFlowHotFolderStart_InfoLog()
-{
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(settingstest::StartFolder() / "Log" / "Info", error))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::string text;
-    for (const auto& file : files)
-        text += settingstest::File_Read(file);
-    return text;
-}
-
 class TourFlowHotFolderStart : public TourFlow
 {
 protected:
@@ -51,7 +38,7 @@ protected:
         };
         front.wait = [](const std::function<bool()>& done) { return UiTestKit::waitUntil(done, TourFlow_Wait_ms); };
         front.errorLog = &settingstest::ErrorLog_Read;
-        front.infoLog = &TourFlowHotFolderStart_InfoLog;
+        front.infoLog = &settingstest::InfoLog_Read;
         return front;
     }
 

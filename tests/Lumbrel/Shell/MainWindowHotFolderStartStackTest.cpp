@@ -25,19 +25,6 @@ namespace mainwindowhotfolderstart
 {
 constexpr int64_t kWait_ms = 600000;
 
-std::string InfoLog_Read()
-{
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(settingstest::StartFolder() / "Log" / "Info", error))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::string text;
-    for (const auto& file : files)
-        text += settingstest::File_Read(file);
-    return text;
-}
-
 class MainWindowHotFolderStartStackTest : public MainWindowSeededFixture
 {
 protected:
@@ -73,7 +60,7 @@ protected:
         front.restart = [this](const std::function<void()>& layOut) { return Start(layOut); };
         front.wait = [](const std::function<bool()>& done) { return UiTestKit::waitUntil(done, kWait_ms); };
         front.errorLog = &settingstest::ErrorLog_Read;
-        front.infoLog = &InfoLog_Read;
+        front.infoLog = &settingstest::InfoLog_Read;
         return front;
     }
 
