@@ -33,29 +33,40 @@ constexpr uint32_t QueuePop_Wait_ms = 100;
 // The feathering nozzle type whose pass number the history halves.
 constexpr int32_t HistoryHalvedPass_NozzleType = 4;
 
-// Set by a test while the queue thread may run it: each run takes its own reference.
-struct SQueueIdleHook
+// A test seam's hook, set by a test while a thread of the queue may run it: each run takes its own
+// reference, so that a hook set or cleared meanwhile does not end under a running one.
+template <class Hook>
+class CQueueTestHook
 {
-    std::mutex lock;
-    std::shared_ptr<const PrintQueueManager_Base::IdleWait_Hook> hook;
+public:
+    void Set(Hook hook)
+    {
+        auto set = hook ? std::make_shared<const Hook>(std::move(hook)) : nullptr;
+        const std::lock_guard guard(m_lock);
+        m_hook = std::move(set);
+    }
+    std::shared_ptr<const Hook> Get()
+    {
+        const std::lock_guard guard(m_lock);
+        return m_hook;
+    }
+
+private:
+    std::mutex m_lock;
+    std::shared_ptr<const Hook> m_hook;
 };
 
-SQueueIdleHook& PrintQueueManager_Base_IdleHook()
+// Run by the queue thread at each idle wait.
+CQueueTestHook<PrintQueueManager_Base::IdleWait_Hook>& PrintQueueManager_Base_IdleHook()
 {
-    static SQueueIdleHook hook;
+    static CQueueTestHook<PrintQueueManager_Base::IdleWait_Hook> hook;
     return hook;
 }
 
-// Set by a test while a cancel of all may run it, on the cancelling thread.
-struct SQueueCancelAllHook
+// Run by the cancelling thread inside a cancel of all.
+CQueueTestHook<PrintQueueManager_Base::CancelAllMarked_Hook>& PrintQueueManager_Base_CancelAllHook()
 {
-    std::mutex lock;
-    std::shared_ptr<const PrintQueueManager_Base::CancelAllMarked_Hook> hook;
-};
-
-SQueueCancelAllHook& PrintQueueManager_Base_CancelAllHook()
-{
-    static SQueueCancelAllHook hook;
+    static CQueueTestHook<PrintQueueManager_Base::CancelAllMarked_Hook> hook;
     return hook;
 }
 
@@ -277,41 +288,23 @@ void PrintQueueManager_Base::Stop()
 
 void PrintQueueManager_Base::IdleWait_Test_Set(IdleWait_Hook hook)
 {
-    auto set = hook ? std::make_shared<const IdleWait_Hook>(std::move(hook)) : nullptr;
-    SQueueIdleHook& idle = PrintQueueManager_Base_IdleHook();
-    const std::lock_guard lock(idle.lock);
-    idle.hook = std::move(set);
+    PrintQueueManager_Base_IdleHook().Set(std::move(hook));
 }
 
 void PrintQueueManager_Base::IdleWait_Hook_Run(const char* where)
 {
-    std::shared_ptr<const IdleWait_Hook> hook;
-    {
-        SQueueIdleHook& idle = PrintQueueManager_Base_IdleHook();
-        const std::lock_guard lock(idle.lock);
-        hook = idle.hook;
-    }
-    if (hook)
+    if (const auto hook = PrintQueueManager_Base_IdleHook().Get())
         (*hook)(*this, where);
 }
 
 void PrintQueueManager_Base::CancelAllMarked_Test_Set(CancelAllMarked_Hook hook)
 {
-    auto set = hook ? std::make_shared<const CancelAllMarked_Hook>(std::move(hook)) : nullptr;
-    SQueueCancelAllHook& marked = PrintQueueManager_Base_CancelAllHook();
-    const std::lock_guard lock(marked.lock);
-    marked.hook = std::move(set);
+    PrintQueueManager_Base_CancelAllHook().Set(std::move(hook));
 }
 
 void PrintQueueManager_Base::CancelAllMarked_Hook_Run()
 {
-    std::shared_ptr<const CancelAllMarked_Hook> hook;
-    {
-        SQueueCancelAllHook& marked = PrintQueueManager_Base_CancelAllHook();
-        const std::lock_guard lock(marked.lock);
-        hook = marked.hook;
-    }
-    if (hook)
+    if (const auto hook = PrintQueueManager_Base_CancelAllHook().Get())
         (*hook)(*this);
 }
 
