@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     commandline::CCommandLine line({
         .program = "seed_start_folder",
         .forms = {"[--print-data-port PORT] [--] FOLDER", "--pictures FOLDER", "--print-data-port PORT --in FOLDER"},
-        .options = {{"print-data-port", "PORT", "the print-data server's port (0: one the system gives) in place of 9100"},
+        .options = {{"print-data-port", "PORT", "the print-data server's port in place of the machine's (0: one the system gives)"},
                     {"pictures", "", "give a start folder seeded before the Qt front end's pictures it lacks"},
                     {"in", "", "write only the print-data port, into an existing start folder"}},
         .fewest = 1,
