@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -100,13 +101,26 @@ bool CCommandLine::Read(int argc, char** argv)
     return true;
 }
 
+void CCommandLine::Declared_Check(const std::string& name) const
+{
+    // A name the usage does not declare is a slip of the program's own code, which would otherwise
+    // read as an option never given: it stops the program at once, whatever the line.
+    for (const SOption& option : m_usage.options)
+        if (option.name == name)
+            return;
+    std::cerr << m_usage.program << ": asks for --" << name << ", an option its usage does not declare\n";
+    std::abort();
+}
+
 bool CCommandLine::Has(const std::string& name) const
 {
+    Declared_Check(name);
     return m_values.count(name) != 0;
 }
 
 std::string CCommandLine::Value(const std::string& name) const
 {
+    Declared_Check(name);
     const auto found = m_values.find(name);
     return found == m_values.end() ? std::string() : found->second;
 }

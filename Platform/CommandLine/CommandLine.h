@@ -60,6 +60,8 @@ public:
     std::string Usage() const;
 
 private:
+    void Declared_Check(const std::string& name) const;
+
     SUsage m_usage;
     std::map<std::string, std::string> m_values;
     std::vector<std::string> m_arguments;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "PipelineSeed.h"
 
 namespace command_line_test
@@ -212,5 +213,19 @@ TEST_F(CommandLineTest, ABenchmarkRunsAndWritesOnlyBelowItsOwnTemporaryFolder)
         EXPECT_TRUE(Entries(m_from).empty()) << Entries(m_from).front();
         EXPECT_TRUE(Entries(m_temporary).empty()) << Entries(m_temporary).front();
     }
+}
+
+// A program that asks for an option its usage does not declare (a slip of its own code) stops at once
+// instead of reading it as never given.
+TEST(CommandLineReader, AnOptionTheUsageDoesNotDeclareStopsTheProgram)
+{
+    commandline::CCommandLine line({.program = "p", .options = {{.name = "known", .help = "an option"}}});
+    char program[] = "p";
+    char known[] = "--known";
+    char* argv[] = {program, known, nullptr};
+    ASSERT_TRUE(line.Read(2, argv));
+    EXPECT_TRUE(line.Has("known"));
+    EXPECT_DEATH(line.Has("knwon"), "asks for --knwon, an option its usage does not declare");
+    EXPECT_DEATH(line.Value("knwon"), "an option its usage does not declare");
 }
 } // namespace command_line_test
